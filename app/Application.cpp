@@ -1,0 +1,52 @@
+#include "Application.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , title(ApplicationTitle(applicationFilePath()))
+{
+    // The name, not the display name: a display name would be appended to every
+    // window caption.
+    setApplicationName(title);
+    // The window asks for Tahoma, which Linux lacks. At the window's size Liberation Sans
+    // sets Russian text to the widths the layout was drawn for; the usual fallback, DejaVu
+    // Sans, is about 15 % wider and would run labels into their fields.
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+}
+
+void TApplication::ShowException(const QString &message)
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+
+    // The box disables the other windows while it is open; afterwards the window and the
+    // control that had the focus get it back.
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focusWidget = QApplication::focusWidget();
+    QMessageBox box(QMessageBox::Critical, title, WithFullStop(message), QMessageBox::Ok);
+    box.exec();
+    if (activeWindow)
+        activeWindow->activateWindow();
+    if (focusWidget)
+        focusWidget->setFocus();
+}
+
+QString ApplicationTitle(const QString &executablePath)
+{
+    QString name = executablePath.mid(executablePath.lastIndexOf(u'/') + 1);
+    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    return name.left(1) + name.mid(1).toLower();
+}
+
+QString WithFullStop(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}

@@ -1,0 +1,53 @@
+#include "QueueModel.h"
+
+namespace {
+
+// A fresh draw from 1 to bound. A bound is taken as an unsigned 32-bit number, so a
+// bound of 0 draws 1 and a negative bound draws from nearly the whole 32-bit range.
+std::int64_t Draw(TRandomSource &source, std::int32_t bound)
+{
+    source.ReseedFromClock();
+    return std::int64_t{source.RandomBelow(static_cast<std::uint32_t>(bound))} + 1;
+}
+
+} // namespace
+
+TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterval,
+                                TRandomSource &source)
+{
+    TSimulationResult result;
+    TCustomerMinutes service{};
+    TCustomerMinutes arrival{};
+    TCustomerMinutes serviceStart{};
+    TCustomerMinutes serviceEnd{};
+    std::int64_t queueSum = 0;
+    std::int64_t idleSum = 0;
+
+    // Customer 1 arrives at time 0 and is served at once.
+    service[1] = Draw(source, maxService);
+
+    // Each pass starts customer i and finishes customer i - 1, so customer 73 gets an
+    // arrival, a start of service and an idle gap, but no end of service.
+    for (int i = 2; i <= CustomerCount; ++i) {
+        const std::int64_t interval = Draw(source, maxInterval);
+        service[i] = Draw(source, maxService);
+        arrival[i] = arrival[i - 1] + interval;
+        serviceEnd[i - 1] = serviceStart[i - 1] + service[i - 1];
+        serviceStart[i] = serviceEnd[i - 1] > arrival[i] ? serviceEnd[i - 1] : arrival[i];
+        result.timeInShop[i - 1] = serviceEnd[i - 1] - arrival[i - 1];
+        result.timeInQueue[i - 1] = result.timeInShop[i - 1] - service[i - 1];
+        result.sellerIdle[i] = serviceStart[i] - serviceEnd[i - 1];
+        queueSum += result.timeInQueue[i - 1];
+        idleSum += result.sellerIdle[i];
+    }
+
+    // Whole-number division truncates toward zero, as the averages must.
+    result.avgQueue = queueSum / AveragedCount;
+    result.avgIdle = idleSum / AveragedCount;
+    return result;
+}
+
+TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterval)
+{
+    return RunSimulation(maxService, maxInterval, ProgramRandomSource());
+}

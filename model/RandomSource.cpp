@@ -1,0 +1,50 @@
+#include "RandomSource.h"
+
+#include <time.h>
+
+#include <utility>
+
+namespace {
+
+constexpr std::uint32_t SeedMultiplier = 134775813;
+
+}
+
+TRandomSource::TRandomSource(Clock clock)
+    : clock(std::move(clock))
+{
+}
+
+void TRandomSource::ReseedFromClock()
+{
+    seed = clock();
+}
+
+std::uint32_t TRandomSource::RandomBelow(std::uint32_t n)
+{
+    // Unsigned arithmetic wraps modulo 2^32 by definition.
+    seed = seed * SeedMultiplier + 1;
+    return static_cast<std::uint32_t>((std::uint64_t{seed} * n) >> 32);
+}
+
+std::uint32_t ReadSystemClock()
+{
+    timespec now{};
+    if (clock_gettime(CLOCK_MONOTONIC, &now) == 0) {
+        const auto nanoseconds = static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u
+                                 + static_cast<std::uint64_t>(now.tv_nsec);
+        return static_cast<std::uint32_t>(nanoseconds);
+    }
+    if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) {
+        const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u
+                                  + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
+        return static_cast<std::uint32_t>(milliseconds);
+    }
+    return 0;
+}
+
+TRandomSource &ProgramRandomSource()
+{
+    static TRandomSource source{ReadSystemClock};
+    return source;
+}

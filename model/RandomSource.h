@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+// The program's pseudo-random generator: a 32-bit seed, reseeded from a clock before
+// every draw. The clock is a constructor argument so that a run can be pinned.
+class TRandomSource
+{
+public:
+    using Clock = std::function<std::uint32_t()>;
+
+    explicit TRandomSource(Clock clock);
+
+    // The seed becomes the clock's current reading.
+    void ReseedFromClock();
+
+    // Advances the seed and returns a whole number from 0 to n - 1 (0 for n = 0).
+    std::uint32_t RandomBelow(std::uint32_t n);
+
+    std::uint32_t Seed() const { return seed; }
+
+private:
+    Clock clock;
+    std::uint32_t seed = 0;
+};
+
+// Low 32 bits of the monotonic clock in nanoseconds; where that clock cannot be read,
+// the milliseconds since the system started.
+std::uint32_t ReadSystemClock();
+
+// The one generator the program shares, reading the system clock.
+TRandomSource &ProgramRandomSource();

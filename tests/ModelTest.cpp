@@ -1,0 +1,181 @@
+#include "QueueModel.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+// Reading that the generator turns into seed 4160191484, about 0.9686 of 2^32: a draw
+// below n then gives the whole part of 0.9686 * n.
+constexpr std::uint32_t HighReading = 0xFFFFFFFF;
+
+// A clock that reads `high` at the given calls (counted from 1) and 0 at all others.
+// Reading 0 gives seed 1, so those draws are 0 and their durations 1.
+TRandomSource::Clock ClockHighAt(std::vector<int> calls, std::uint32_t high = HighReading)
+{
+    return [calls, high, count = 0]() mutable {
+        ++count;
+        for (int call : calls)
+            if (call == count)
+                return high;
+        return std::uint32_t{0};
+    };
+}
+
+TRandomSource::Clock ConstantClock(std::uint32_t reading)
+{
+    return [reading] { return reading; };
+}
+
+} // namespace
+
+// Seeds and draws worked out by hand from seed' = seed * 134775813 + 1 (mod 2^32) and
+// draw = (seed' * n) >> 32.
+TEST(RandomSourceTest, AdvancesSeedAndDrawsHighBitsOfProduct)
+{
+    struct Case { std::uint32_t seed, n, nextSeed, draw; };
+    const Case cases[] = {
+        {0, 10, 1, 0},
+        {1, 100, 134775814, 3},
+        {0xFFFFFFFF, 100, 4160191484, 96},
+        {0xFFFFFFFF, 0, 4160191484, 0},
+        {12345, 0xFFFFFFFF, 1655067934, 1655067933},
+        {0x80000000, 7, 2147483649, 3},
+        {0xDEADBEEF, 1000, 1599076012, 372},
+    };
+    for (const Case &c : cases) {
+        TRandomSource source{ConstantClock(c.seed)};
+        source.ReseedFromClock();
+        EXPECT_EQ(source.RandomBelow(c.n), c.draw) << "seed " << c.seed << ", n " << c.n;
+        EXPECT_EQ(source.Seed(), c.nextSeed) << "seed " << c.seed << ", n " << c.n;
+    }
+}
+
+TEST(RandomSourceTest, DrawsWithoutReseedFollowTheSequence)
+{
+    TRandomSource source{ConstantClock(0)};
+    source.ReseedFromClock();
+    EXPECT_EQ(source.RandomBelow(100), 0u);  // seed 1
+    EXPECT_EQ(source.RandomBelow(100), 3u);  // seed 134775814
+    EXPECT_EQ(source.Seed(), 134775814u);
+}
+
+TEST(RandomSourceTest, SystemClockIsFinerThanMilliseconds)
+{
+    // A hundred reads take microseconds: a millisecond count would give one value.
+    std::set<std::uint32_t> readings;
+    for (int i = 0; i < 100; ++i)
+        readings.insert(ReadSystemClock());
+    EXPECT_GT(readings.size(), 1u);
+}
+
+TEST(RunSimulationTest, ReseedsBeforeEachOf145Draws)
+{
+    int reads = 0;
+    TRandomSource source{[&reads] { return static_cast<std::uint32_t>(++reads); }};
+    RunSimulation(5, 5, source);
+    EXPECT_EQ(reads, 145);
+}
+
+// With a clock that stands still every gap is the same G and every service the same S.
+// When S > G customer k waits (k - 1)(S - G), so the queue sum over customers 1 to 72 is
+// 2556 (S - G) and the seller is never idle; otherwise nobody waits and the seller
+// stands idle G - S before each of customers 2 to 73.
+struct SteadyCase
+{
+    const char *name;
+    std::int32_t maxService, maxInterval;
+    std::uint32_t reading;
+    std::int64_t avgQueue, avgIdle;
+    std::int64_t shop1, shop72, queue72, idle2, idle73;
+};
+
+class SteadyRunTest : public testing::TestWithParam<SteadyCase> {};
+
+TEST_P(SteadyRunTest, MatchesFiguresWorkedOutByHand)
+{
+    const SteadyCase &c = GetParam();
+    TRandomSource source{ConstantClock(c.reading)};
+    const TSimulationResult r = RunSimulation(c.maxService, c.maxInterval, source);
+
+    EXPECT_EQ(r.avgQueue, c.avgQueue);
+    EXPECT_EQ(r.avgIdle, c.avgIdle);
+    // Customer 1 is served on arrival: time in shop is its own service duration.
+    EXPECT_EQ(r.timeInShop[1], c.shop1);
+    EXPECT_EQ(r.timeInQueue[1], 0);
+    EXPECT_EQ(r.sellerIdle[1], 0);
+    EXPECT_EQ(r.timeInShop[72], c.shop72);
+    EXPECT_EQ(r.timeInQueue[72], c.queue72);
+    EXPECT_EQ(r.sellerIdle[2], c.idle2);
+    EXPECT_EQ(r.sellerIdle[73], c.idle73);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SteadyRunTest,
+    testing::Values(
+        // Bounds 0: every draw is 0, so every duration is 1 and nobody waits.
+        SteadyCase{"BoundsZero", 0, 0, HighReading, 0, 0, 1, 1, 0, 0, 0},
+        // Bounds 1 draw 0 as well.
+        SteadyCase{"BoundsOne", 1, 1, HighReading, 0, 0, 1, 1, 0, 0, 0},
+        // S = 10, G = 4: waits grow by 6; 2556 * 6 / 72 = 213.
+        SteadyCase{"QueueGrows", 10, 4, HighReading, 213, 0, 10, 436, 426, 0, 0},
+        // S = 3, G = 2: 2556 / 72 = 35.5, truncated to 35.
+        SteadyCase{"AverageTruncates", 3, 2, HighReading, 35, 0, 3, 74, 71, 0, 0},
+        // S = 4, G = 10: the seller waits 6 before every customer after the first.
+        SteadyCase{"SellerWaits", 4, 10, HighReading, 0, 6, 4, 4, 0, 6, 6},
+        // S = 2080095742, G = 1: customer 72 waits 71 * 2080095741 and the queue sum is
+        // 2556 * 2080095741 = 5316724713996, far past the 32-bit range.
+        SteadyCase{"PastThirtyTwoBits", 2147483647, 1, HighReading, 73843398805, 0,
+                   2080095742, 149766893353, 147686797611, 0, 0}),
+    [](const testing::TestParamInfo<SteadyCase> &info) { return info.param.name; });
+
+// One high reading among zeros shows which draw it feeds: draws go service of customer
+// 1, then for each later customer its gap first and its service second.
+TEST(RunSimulationTest, DrawsInTheOrderServiceThenGapThenService)
+{
+    struct Case { int highCall; std::int64_t avgQueue, avgIdle, shop1, shop2, queue2, idle2, queue3; };
+    const Case cases[] = {
+        // Service of customer 1 is 10: everyone after waits 9; 71 * 9 / 72 = 8.
+        {1, 8, 0, 10, 10, 9, 0, 9},
+        // Gap before customer 2 is 10: the seller idles 9; 9 / 72 = 0.
+        {2, 0, 0, 1, 1, 0, 9, 0},
+        // Service of customer 2 is 10: customers 3 to 72 wait 9; 70 * 9 / 72 = 8.
+        {3, 8, 0, 1, 10, 0, 0, 9},
+    };
+    for (const Case &c : cases) {
+        TRandomSource source{ClockHighAt({c.highCall})};
+        const TSimulationResult r = RunSimulation(10, 10, source);
+        SCOPED_TRACE(c.highCall);
+        EXPECT_EQ(r.avgQueue, c.avgQueue);
+        EXPECT_EQ(r.avgIdle, c.avgIdle);
+        EXPECT_EQ(r.timeInShop[1], c.shop1);
+        EXPECT_EQ(r.timeInShop[2], c.shop2);
+        EXPECT_EQ(r.timeInQueue[2], c.queue2);
+        EXPECT_EQ(r.sellerIdle[2], c.idle2);
+        EXPECT_EQ(r.timeInQueue[3], c.queue3);
+    }
+}
+
+TEST(RunSimulationTest, IdleAverageCoversTheGapBeforeCustomer73)
+{
+    // Reading 144 is the gap before customer 73: G = 10, the seller idles 9 before it.
+    TRandomSource source{ClockHighAt({144})};
+    const TSimulationResult r = RunSimulation(10, 10, source);
+    EXPECT_EQ(r.sellerIdle[73], 9);
+    EXPECT_EQ(r.sellerIdle[72], 0);
+    // 8 customers' gaps of 10 give idle 9 each: 72 / 72 = 1.
+    TRandomSource eight{ClockHighAt({2, 4, 6, 8, 10, 12, 14, 16})};
+    EXPECT_EQ(RunSimulation(10, 10, eight).avgIdle, 1);
+}
+
+TEST(RunSimulationTest, ProgramSourceIsReseededFromTheSystemClock)
+{
+    TRandomSource &shared = ProgramRandomSource();
+    const std::uint32_t before = shared.Seed();
+    const TSimulationResult r = RunSimulation(0, 0);
+    EXPECT_NE(shared.Seed(), before);
+    EXPECT_EQ(r.avgQueue, 0);
+    EXPECT_EQ(r.timeInShop[72], 1);
+}

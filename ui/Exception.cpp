@@ -1,0 +1,7 @@
+#include "Exception.h"
+
+Exception::Exception(const QString &message)
+    : message(message)
+    , utf8(message.toUtf8())
+{
+}

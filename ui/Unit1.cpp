@@ -1,0 +1,132 @@
+#include "Unit1.h"
+#include "ui_Unit1.h"
+
+#include "Exception.h"
+#include "QueueModel.h"
+#include "StrToInt.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QWindow>
+
+std::int32_t maxService = 0;
+std::int32_t maxInterval = 0;
+std::int32_t customerNo = 0;
+
+namespace {
+
+// uic applies only the size of a top-level form; its place on the screen is set here.
+constexpr QPoint FormPlace{180, 194};
+
+const QString MinutesSuffix = QStringLiteral(" мин");
+const QString NegativeServiceMessage =
+    QStringLiteral("Максимальная длительность обслуживания должна быть не меньше 0");
+const QString NegativeIntervalMessage =
+    QStringLiteral("Максимальный промежуток между приходами должен быть не меньше 0");
+
+QString MinutesText(std::int64_t minutes)
+{
+    return QString::number(minutes) + MinutesSuffix;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    outerSize = fittedSize = size();
+    move(FormPlace);
+    FitLabelsAndScrollRange();
+
+    connect(ui->edt1, &QLineEdit::textChanged, this, &TForm1::edt1Change);
+    connect(ui->edt2, &QLineEdit::textChanged, this, &TForm1::edt2Change);
+    connect(ui->edt8, &QLineEdit::textChanged, this, &TForm1::edt8Change);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // The first control in tab order takes the focus when the window is activated.
+    ui->Button1->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::edt1Change()
+{
+    Guarded([this] { maxService = StrToInt(ui->edt1->text()); });
+}
+
+void TForm1::edt2Change()
+{
+    Guarded([this] { maxInterval = StrToInt(ui->edt2->text()); });
+}
+
+void TForm1::edt8Change()
+{
+    Guarded([this] { customerNo = StrToInt(ui->edt8->text()); });
+}
+
+void TForm1::Button1Click()
+{
+    Guarded([this] {
+        // Negative bounds would draw from nearly the whole 32-bit range.
+        if (maxService < 0)
+            throw Exception(NegativeServiceMessage);
+        if (maxInterval < 0)
+            throw Exception(NegativeIntervalMessage);
+
+        const TSimulationResult result = RunSimulation(maxService, maxInterval);
+        // Customers 1 to 72 have every figure; customer 73 only its idle time before service.
+        const bool complete = customerNo >= 1 && customerNo <= AveragedCount;
+        const bool generated = customerNo >= 1 && customerNo <= CustomerCount;
+
+        ui->edt3->setText(MinutesText(result.avgQueue));
+        ui->edt4->setText(MinutesText(result.avgIdle));
+        ui->edt6->setText(complete ? MinutesText(result.timeInShop[customerNo]) : QString());
+        ui->edt7->setText(complete ? MinutesText(result.timeInQueue[customerNo]) : QString());
+        ui->edt9->setText(generated ? MinutesText(result.sellerIdle[customerNo]) : QString());
+    });
+}
+
+template <typename Body>
+void TForm1::Guarded(Body body)
+{
+    try {
+        body();
+    } catch (const Exception &error) {
+        emit exceptionRaised(error.Message());
+    } catch (const std::exception &error) {
+        emit exceptionRaised(QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::FitLabelsAndScrollRange()
+{
+    // Labels take the size of their text in whatever font the system matched.
+    for (QLabel *label : ui->clientArea->findChildren<QLabel *>())
+        label->adjustSize();
+
+    // The scroll range is the area the controls cover, measured from the top left.
+    QRect covered;
+    for (QWidget *control : ui->clientArea->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        covered |= control->geometry();
+    ui->clientArea->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
+}
+
+bool TForm1::event(QEvent *event)
+{
+    // The frame's size is known once the window is shown, or, under some window
+    // managers, only once it is first activated.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        FitOuterSize();
+    return QWidget::event(event);
+}
+
+void TForm1::FitOuterSize()
+{
+    // Only while the window has the size given to it here, not one the user chose.
+    if (!windowHandle() || size() != fittedSize)
+        return;
+    fittedSize = outerSize.shrunkBy(windowHandle()->frameMargins());
+    resize(fittedSize);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+// The three input values, kept for the whole program. Each is 0 at start and is
+// replaced whenever its field's text converts to a whole number.
+extern std::int32_t maxService;   // from edt1: upper bound of a service duration, minutes
+extern std::int32_t maxInterval;  // from edt2: upper bound of the gap between arrivals, minutes
+extern std::int32_t customerNo;   // from edt8: the customer whose own figures are shown
+
+// The program's window: three input fields, the button that runs the queue model and
+// five output fields. Layout and texts come from Unit1.ui.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+signals:
+    // An error escaped one of the handlers; the handler stopped where it was raised.
+    void exceptionRaised(const QString &message);
+
+private slots:
+    void edt1Change();
+    void edt2Change();
+    void edt8Change();
+    void Button1Click();
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    // Runs a handler's body and turns any error it raises into exceptionRaised,
+    // so that no exception unwinds through the toolkit.
+    template <typename Body>
+    void Guarded(Body body);
+
+    void FitLabelsAndScrollRange();
+    void FitOuterSize();
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QSize outerSize;   // the form file's size, frame included
+    QSize fittedSize;  // the size last given to the window to keep that outer size
+};
