@@ -32,12 +32,16 @@ QString MinutesText(std::int64_t minutes)
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
-    outerSize = fittedSize = size();
-    move(FormPlace);
+    // The toolkit scales controls and fonts together on a denser screen; the window's own
+    // place and outer size stay in screen pixels, so scroll bars may then show at once.
+    const qreal ratio = devicePixelRatioF();
+    outerSize = fittedSize = (QSizeF(size()) / ratio).toSize();
+    resize(outerSize);
+    move((QPointF(FormPlace) / ratio).toPoint());
     FitLabelsAndScrollRange();
 
     connect(ui->edt1, &QLineEdit::textChanged, this, &TForm1::edt1Change);
@@ -119,7 +123,7 @@ bool TForm1::event(QEvent *event)
     // managers, only once it is first activated.
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         FitOuterSize();
-    return QWidget::event(event);
+    return QMainWindow::event(event);
 }
 
 void TForm1::FitOuterSize()

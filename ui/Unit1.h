@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ extern std::int32_t customerNo;   // from edt8: the customer whose own figures a
 
 // The program's window: three input fields, the button that runs the queue model and
 // five output fields. Layout and texts come from Unit1.ui.
-class TForm1 : public QWidget
+class TForm1 : public QMainWindow
 {
     Q_OBJECT
 

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds the project and runs all its tests headless.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$root/build" --output-on-failure
