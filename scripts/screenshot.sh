@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Takes the README's picture of the window: starts the built program on a virtual screen
+# at 96 dpi with a window manager, types the bounds and a customer number as a user
+# would, presses the button and saves the window, frame included.
+# usage: scripts/screenshot.sh [OUT.png]   (default docs/window.png; build first)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "${1:-$root/docs/window.png}")
+"$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
+
+xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -s "$root/build/Queue" "$out" <<'SCREEN'
+set -euo pipefail
+program=$1 out=$2
+openbox >/dev/null 2>&1 &
+sleep 1
+QT_QPA_PLATFORM=xcb "$program" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --name "моделирование очереди" | head -1)
+sleep 1
+read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
+# Clicks the middle of a control given by its place in the window's client area.
+click() { xdotool mousemove $((x + $1)) $((y + $2)) click 1; sleep 0.2; }
+click 372 42;  xdotool type --delay 50 "6"      # edt1: longest service
+click 928 42;  xdotool type --delay 50 "5"      # edt2: longest gap between arrivals
+click 456 162; xdotool type --delay 50 "10"     # edt8: customer number
+click 724 172                                   # Button1
+sleep 1
+frame=$(xwininfo -id "$window" -tree | awk '/Parent window id/{print $4}')
+import -window "$frame" "$out"
+SCREEN
+echo "$out"
