@@ -30,6 +30,7 @@ void TApplication::ShowException(const QString &message)
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
     QMessageBox box(QMessageBox::Critical, title, WithFullStop(message), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);  // a message quotes what was typed: never markup
     box.exec();
     if (activeWindow)
         activeWindow->activateWindow();

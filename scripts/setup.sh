@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-    g++ cmake ninja-build pkg-config
+    g++ cmake ninja-build
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libgtest-dev
     fonts-liberation2 fontconfig

@@ -22,6 +22,7 @@ struct Box
 {
     QString caption, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
     QStringList buttons;
 };
 
@@ -35,7 +36,7 @@ public:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
-            Box seen{box->windowTitle(), box->text(), box->icon(), {}};
+            Box seen{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}};
             for (QAbstractButton *button : box->buttons())
                 seen.buttons << button->text();
             boxes << seen;
@@ -146,6 +147,8 @@ void WindowTest::cleanup()
 void WindowTest::windowHasCaptionPlaceAndIcon()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("моделирование очереди"));
+    // The application title comes from this executable's name, WindowTest.
+    QCOMPARE(static_cast<TApplication *>(qApp)->Title(), QStringLiteral("Windowtest"));
     QCOMPARE(form->windowHandle()->title(), form->windowTitle());
     // Place and outer size are screen pixels whatever the scale, to within the one logical
     // pixel that the toolkit rounds a window to.
@@ -316,6 +319,7 @@ void WindowTest::typingStoresEachConvertedText_data()
     QTest::newRow("7 then blank") << "7 " << QList<int>{7, 7} << QStringList{"7 "};
     QTest::newRow("hex") << "$1f" << QList<int>{0, 1, 31} << QStringList{"$"};
     QTest::newRow("cyrillic") << QStringLiteral("3ы") << QList<int>{3, 3} << QStringList{QStringLiteral("3ы")};
+    QTest::newRow("markup") << "<b>" << QList<int>{0, 0, 0} << QStringList{"<", "<b", "<b>"};
 }
 
 void WindowTest::typingStoresEachConvertedText()
@@ -341,6 +345,7 @@ void WindowTest::typingStoresEachConvertedText()
             QCOMPARE(seen[i].text, u'\'' + failures[i] + QStringLiteral("' is not a valid integer value."));
             QCOMPARE(seen[i].caption, static_cast<TApplication *>(qApp)->Title());
             QCOMPARE(seen[i].icon, QMessageBox::Critical);
+            QCOMPARE(seen[i].format, Qt::PlainText);
             QCOMPARE(seen[i].buttons, QStringList{"OK"});
         }
     }
