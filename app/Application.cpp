@@ -41,7 +41,8 @@ void TApplication::ShowException(const QString &message)
 QString ApplicationTitle(const QString &executablePath)
 {
     QString name = executablePath.mid(executablePath.lastIndexOf(u'/') + 1);
-    name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+    if (const qsizetype stop = name.indexOf(u'.'); stop >= 0)
+        name.truncate(stop);
     return name.left(1) + name.mid(1).toLower();
 }
 

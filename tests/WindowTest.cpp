@@ -128,9 +128,7 @@ void WindowTest::init()
 {
     maxService = maxInterval = customerNo = 0;
     form = std::make_unique<TForm1>();
-    QObject::connect(form.get(), &TForm1::exceptionRaised, qApp, [](const QString &message) {
-        static_cast<TApplication *>(qApp)->ShowException(message);
-    });
+    connect(form.get(), &TForm1::exceptionRaised, static_cast<TApplication *>(qApp), &TApplication::ShowException);
     form->show();
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
