@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev
     libgtest-dev
     fonts-liberation2 fontconfig
     "$@"

@@ -4,5 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
-export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$root/build" --output-on-failure
