@@ -1,10 +1,109 @@
 #include "Application.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QStringList>
+#include <QTextLayout>
 #include <QWidget>
+
+namespace {
+
+// A long message is shown abridged so that the box fits on the screen: wrapped to at most
+// half the screen's width and half its height, its middle lines left out.
+constexpr int MaxShownWidth = 500;
+constexpr int MaxShownLines = 12;
+// Characters kept from each end of a paragraph before it is laid out: more than the shown
+// lines can hold, so the cut never shows, and laying out a huge text stays cheap.
+constexpr qsizetype MaxLaidOutCharacters = 2000;
+
+constexpr QChar Ellipsis(0x2026);
+
+bool IsParagraphBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// The text with its middle replaced by an ellipsis, keeping `keep` characters at each end
+// and never splitting a surrogate pair.
+QString CutMiddle(QStringView text, qsizetype keep)
+{
+    if (text.size() <= 2 * keep)
+        return text.toString();
+    qsizetype headEnd = keep, tailStart = text.size() - keep;
+    if (text[headEnd - 1].isHighSurrogate())
+        --headEnd;
+    if (text[tailStart].isLowSurrogate())
+        ++tailStart;
+    QString cut = text.first(headEnd).toString();
+    cut += Ellipsis;
+    cut += text.sliced(tailStart);
+    return cut;
+}
+
+// The paragraph broken into lines of at most `width` pixels: at word boundaries, and
+// inside a word that is wider than a line, which sets brokenWord.
+QStringList WrappedLines(const QString &paragraph, const QFont &font, int width, bool &brokenWord)
+{
+    QTextLayout layout(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines << paragraph.mid(line.textStart(), line.textLength());
+        const qsizetype end = line.textStart() + line.textLength();
+        brokenWord |= end < paragraph.size() && !paragraph[end - 1].isSpace();
+    }
+    layout.endLayout();
+    if (lines.isEmpty())
+        lines << QString();
+    return lines;
+}
+
+struct ShownMessage
+{
+    QString text;
+    bool abridged = false;    // some of the message is left out
+    bool brokenWord = false;  // a word was too wide for a line and was broken inside
+};
+
+// The message as the box shows it: wrapped to `width` pixels, and if that takes more than
+// `maxLines` lines, its first and last lines around an ellipsis.
+ShownMessage Shown(QStringView message, const QFont &font, int width, int maxLines)
+{
+    ShownMessage shown;
+    QStringList lines;
+    const qsizetype keep = (maxLines + 1) / 2;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= message.size(); ++i) {
+        if (i < message.size() && !IsParagraphBreak(message[i]))
+            continue;
+        const QStringView paragraph = message.sliced(start, i - start);
+        start = i + 1;
+        shown.abridged |= paragraph.size() > 2 * MaxLaidOutCharacters;
+        lines << WrappedLines(CutMiddle(paragraph, MaxLaidOutCharacters), font, width, shown.brokenWord);
+        // Of a long run of lines only the first ones and the latest ones are kept.
+        if (lines.size() > 3 * maxLines) {
+            lines.remove(keep, lines.size() - 2 * keep);
+            shown.abridged = true;
+        }
+    }
+    if (lines.size() > maxLines) {
+        lines.remove(keep, lines.size() - maxLines + 1);
+        lines.insert(keep, QString(Ellipsis));
+        shown.abridged = true;
+    }
+    shown.text = lines.join(u'\n');
+    return shown;
+}
+
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -18,6 +117,7 @@ TApplication::TApplication(int &argc, char **argv)
     // Sans, is about 15 % wider and would run labels into their fields.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+    installTranslator(&standardTexts);
 }
 
 void TApplication::ShowException(const QString &message)
@@ -29,8 +129,20 @@ void TApplication::ShowException(const QString &message)
     // control that had the focus get it back.
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
-    QMessageBox box(QMessageBox::Critical, title, WithFullStop(message), QMessageBox::Ok);
+    const QString fullMessage = WithFullStop(message);
+    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);  // a message quotes what was typed: never markup
+    // A message that quotes a long text is abridged to fit the screen; its whole text is
+    // then under the details button, where it can be read, selected and copied.
+    const QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen->availableGeometry().size();
+    const int width = qMin(MaxShownWidth, available.width() / 2);
+    const int maxLines = qBound(3, available.height() / 2 / QFontMetrics(box.font()).lineSpacing(), MaxShownLines);
+    const ShownMessage shown = Shown(fullMessage, box.font(), width, maxLines);
+    // The box wraps an ordinary message itself; this one needs wrapping it cannot do.
+    box.setText(shown.abridged || shown.brokenWord ? shown.text : fullMessage);
+    if (shown.abridged)
+        box.setDetailedText(fullMessage);
     box.exec();
     if (activeWindow)
         activeWindow->activateWindow();

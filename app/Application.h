@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StandardTexts.h"
+
 #include <QApplication>
 #include <QString>
 
@@ -21,6 +23,7 @@ public slots:
 
 private:
     QString title;
+    TStandardTexts standardTexts;
 };
 
 // The title from an executable's path: the file name up to its first full stop, with

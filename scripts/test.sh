@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the project and runs all its tests headless.
+# Sets up a Debian 12 machine, builds the project and runs all its tests headless:
+# once in the normal build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh"
-ctest --test-dir "$root/build" --output-on-failure
+for preset in default sanitize; do
+    echo "== $preset build"
+    "$root/scripts/build.sh" "$preset"
+    ctest --preset "$preset"
+done

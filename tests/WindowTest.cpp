@@ -1,4 +1,6 @@
 #include "Application.h"
+#include "BoxCatcher.h"
+#include "PinnedClock.h"
 #include "QueueModel.h"
 #include "Unit1.h"
 
@@ -11,55 +13,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
 namespace {
-
-// An error box as the user saw it.
-struct Box
-{
-    QString caption, text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat format = Qt::AutoText;
-    QStringList buttons;
-};
-
-// Closes every error box that opens while it lives, with its OK button, and records it.
-class BoxCatcher
-{
-public:
-    BoxCatcher()
-    {
-        QObject::connect(&timer, &QTimer::timeout, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            Box seen{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}};
-            for (QAbstractButton *button : box->buttons())
-                seen.buttons << button->text();
-            boxes << seen;
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-        });
-        timer.start(5);
-    }
-
-    // The boxes seen so far, forgetting them.
-    QList<Box> take() { return std::exchange(boxes, {}); }
-
-private:
-    QTimer timer;
-    QList<Box> boxes;
-};
-
-// Pins the clock of the program's generator for one test.
-class PinnedClock
-{
-public:
-    explicit PinnedClock(TRandomSource::Clock clock) { ProgramRandomSource() = TRandomSource{std::move(clock)}; }
-    ~PinnedClock() { ProgramRandomSource() = TRandomSource{ReadSystemClock}; }
-};
 
 // Reading 0 gives every draw 0; 0xFFFFFFFF gives about 0.9686 of the bound.
 constexpr std::uint32_t HighReading = 0xFFFFFFFF;

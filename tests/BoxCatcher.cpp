@@ -1,0 +1,45 @@
+#include "BoxCatcher.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+BoxCatcher::BoxCatcher()
+{
+    qApp->installEventFilter(this);
+}
+
+BoxCatcher::~BoxCatcher()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool BoxCatcher::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto *box = qobject_cast<QMessageBox *>(watched)) {
+            // Once the box runs its own event loop, as the user would meet it.
+            QTimer::singleShot(0, this, [this, box = QPointer<QMessageBox>(box)] {
+                if (box)
+                    CloseBox(box);
+            });
+        }
+    }
+    return false;
+}
+
+void BoxCatcher::CloseBox(QMessageBox *box)
+{
+    Box seen{box->windowTitle(), box->text(), box->detailedText(), box->icon(), box->textFormat(), {},
+             box->frameGeometry(), box->screen()->availableGeometry()};
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons << button->text();
+    QAbstractButton *ok = box->button(QMessageBox::Ok);
+    seen.okShown = ok && ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+    boxes << seen;
+    QTest::mouseClick(ok, Qt::LeftButton);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+
+// An error box as the user saw it.
+struct Box
+{
+    QString caption, text, details;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList buttons;
+    QRect frame;      // the box, frame included
+    QRect available;  // the screen's area for windows
+    bool okShown = false;  // the OK button is visible and inside the box
+};
+
+// Closes every message box that opens while it lives, with its OK button, and records it.
+class BoxCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    BoxCatcher();
+    ~BoxCatcher() override;
+
+    // The boxes seen so far, forgetting them.
+    QList<Box> take() { return std::exchange(boxes, {}); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CloseBox(QMessageBox *box);
+
+    QList<Box> boxes;
+};

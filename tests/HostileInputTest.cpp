@@ -1,0 +1,289 @@
+#include "Application.h"
+#include "BoxCatcher.h"
+#include "PinnedClock.h"
+#include "Unit1.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr qsizetype Megabyte = 1 << 20;
+
+QString Rejection(const QString &text)
+{
+    return u'\'' + text + QStringLiteral("' is not a valid integer value.");
+}
+
+// The process's resident memory in bytes, once the allocator has handed back what it can.
+qint64 ResidentBytes()
+{
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    qint64 size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+constexpr bool SanitizedBuild =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
+} // namespace
+
+// Input that no user types on purpose: huge pastes, invisible and foreign characters,
+// numbers just out of range, and long runs of presses and edits.
+class HostileInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void megabytePasteIsReportedInABoxThatFits_data();
+    void megabytePasteIsReportedInABoxThatFits();
+    void oddTextsGetTheRulesAnswer_data();
+    void oddTextsGetTheRulesAnswer();
+    void tenThousandPressesKeepMemoryFlat();
+    void tenThousandAlternatingEditsKeepWorking();
+
+private:
+    QLineEdit *field(const char *name) { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
+    void press() { QTest::mouseClick(form->findChild<QPushButton *>("Button1"), Qt::LeftButton); }
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<BoxCatcher> boxes;
+};
+
+void HostileInputTest::initTestCase()
+{
+    // The headless platform warns of every box it cannot size by hints; thousands of
+    // boxes would bury the results.
+    static QtMessageHandler testHandler = nullptr;
+    testHandler = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &text) {
+        if (!text.contains(QLatin1String("propagateSizeHints")))
+            testHandler(type, context, text);
+    });
+}
+
+void HostileInputTest::init()
+{
+    maxService = maxInterval = customerNo = 0;
+    form = std::make_unique<TForm1>();
+    connect(form.get(), &TForm1::exceptionRaised, static_cast<TApplication *>(qApp), &TApplication::ShowException);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    boxes = std::make_unique<BoxCatcher>();
+}
+
+void HostileInputTest::cleanup()
+{
+    QCOMPARE(boxes->take().size(), 0);  // every test takes the boxes it expects
+    boxes.reset();
+    form.reset();
+}
+
+void HostileInputTest::megabytePasteIsReportedInABoxThatFits_data()
+{
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("digits") << QString(Megabyte, u'9');
+    QTest::newRow("full-width letters") << QString(Megabyte, QChar(0xFF37));
+    QTest::newRow("words") << QStringLiteral("очередь ").repeated(Megabyte / 8);
+    QTest::newRow("lines") << QStringLiteral("1\n").repeated(Megabyte / 2);
+    QTest::newRow("surrogate pairs") << QStringLiteral("😀").repeated(Megabyte / 2);
+}
+
+void HostileInputTest::megabytePasteIsReportedInABoxThatFits()
+{
+    QFETCH(QString, pasted);
+    field("edt1")->setFocus();
+    QTest::keyClick(field("edt1"), Qt::Key_7);
+    QCOMPARE(maxService, 7);
+
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(field("edt1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field("edt1"), Qt::Key_V, Qt::ControlModifier);
+
+    // The field keeps the whole text and the stored value stays.
+    QCOMPARE(field("edt1")->text(), pasted);
+    QCOMPARE(maxService, 7);
+
+    const QList<Box> seen = boxes->take();
+    QCOMPARE(seen.size(), 1);
+    const Box &box = seen[0];
+    QVERIFY2(box.available.contains(box.frame),
+             qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.frame.x()).arg(box.frame.y())
+                            .arg(box.frame.width()).arg(box.frame.height())));
+    QVERIFY(box.okShown);
+    QCOMPARE(box.buttons.first(), QStringLiteral("OK"));
+    QCOMPARE(box.buttons.size(), 2);
+    QCOMPARE(box.buttons.last(), QStringLiteral("Показать подробности..."));
+    // The box quotes the text abridged, ending as the message ends; the whole message is
+    // under the details button.
+    QCOMPARE(box.details, Rejection(pasted));
+    QVERIFY(box.text.size() < box.details.size() / 100);
+    // It begins and ends as the message does, across the lines the box breaks it into.
+    const QString shown = QString(box.text).remove(u'\n');
+    QVERIFY(shown.startsWith(u'\'' + pasted.left(1)));
+    QVERIFY(shown.endsWith(QString(pasted.right(2)).remove(u'\n') + QStringLiteral("' is not a valid integer value.")));
+
+    // The OK button closed the box and the window goes on working.
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), field("edt1"));
+    field("edt1")->clear();
+    QCOMPARE(boxes->take().size(), 1);  // an empty field is not a number either
+    QTest::keyClick(field("edt1"), Qt::Key_5);
+    QCOMPARE(maxService, 5);
+}
+
+void HostileInputTest::oddTextsGetTheRulesAnswer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("value");  // when accepted
+
+    QTest::newRow("tab before") << "\t5" << false << 0;
+    QTest::newRow("control character") << "5\x01" << false << 0;
+    QTest::newRow("escape") << "\x1b[2J" << false << 0;
+    QTest::newRow("NUL inside") << QStringLiteral("5") + QChar(0) + QStringLiteral("5") << false << 0;
+    QTest::newRow("NUL alone") << QString(QChar(0)) << false << 0;
+    QTest::newRow("line feed") << "1\n2" << false << 0;
+    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F42") << false << 0;
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E24") << false << 0;
+    QTest::newRow("full-width digits") << QStringLiteral("４２") << false << 0;
+    QTest::newRow("Arabic-Indic digits") << QStringLiteral("٤٢") << false << 0;
+    QTest::newRow("no-break space") << QStringLiteral("\u00A042") << false << 0;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'1' << false << 0;
+    QTest::newRow("2147483648") << "2147483648" << false << 0;
+    QTest::newRow("-2147483649") << "-2147483649" << false << 0;
+    QTest::newRow("$100000000") << "$100000000" << false << 0;
+    QTest::newRow("0x") << "0x" << false << 0;
+    QTest::newRow("$") << "$" << false << 0;
+    QTest::newRow("-2147483648") << "-2147483648" << true << int(-2147483647 - 1);
+    QTest::newRow("2147483647") << "2147483647" << true << 2147483647;
+    QTest::newRow("$FFFFFFFF") << "$FFFFFFFF" << true << -1;
+    QTest::newRow("$80000000") << "$80000000" << true << int(-2147483647 - 1);
+    QTest::newRow("leading zeros") << "  -000000000000000042" << true << -42;
+    QTest::newRow("0x00000000ff") << "0x00000000ff" << true << 255;
+}
+
+void HostileInputTest::oddTextsGetTheRulesAnswer()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(int, value);
+
+    const struct { const char *name; std::int32_t *stored; } fields[] = {
+        {"edt1", &maxService}, {"edt2", &maxInterval}, {"edt8", &customerNo}};
+    for (const auto &f : fields) {
+        field(f.name)->setText(QStringLiteral("42"));
+        QCOMPARE(*f.stored, 42);
+        field(f.name)->setText(text);
+        QCOMPARE(field(f.name)->text(), text);
+        const QList<Box> seen = boxes->take();
+        if (accepted) {
+            QCOMPARE(seen.size(), 0);
+            QCOMPARE(*f.stored, value);
+        } else {
+            QCOMPARE(seen.size(), 1);
+            QCOMPARE(seen[0].text, Rejection(text));
+            QCOMPARE(seen[0].details, QString());
+            QCOMPARE(*f.stored, 42);
+        }
+    }
+}
+
+void HostileInputTest::tenThousandPressesKeepMemoryFlat()
+{
+    field("edt1")->setText("2147483647");
+    field("edt2")->setText("2147483647");
+    field("edt8")->setText("72");
+    // Warm up: the first presses fill the toolkit's caches of glyphs and layouts.
+    for (int i = 0; i < 500; ++i)
+        press();
+    const qint64 before = ResidentBytes();
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < 10000; ++i) {
+        press();
+        QVERIFY(field("edt3")->text().endsWith(QStringLiteral(" мин")));
+    }
+    const qint64 after = ResidentBytes();
+    qInfo("10000 presses in %lld ms; resident memory %lld KiB before, %lld KiB after (%+lld KiB)",
+          timer.elapsed(), before / 1024, after / 1024, (after - before) / 1024);
+    QCOMPARE(boxes->take().size(), 0);
+    // The address sanitizer holds freed memory back on purpose; its leak check covers that build.
+    if (!SanitizedBuild)
+        QVERIFY2(after - before < 256 * 1024, "resident memory grew by a quarter of a megabyte or more");
+}
+
+void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
+{
+    PinnedClock clock([] { return 0xFFFFFFFFu; });
+    QLineEdit *edit = field("edt2");
+    // Types a valid bound and one the rule rejects in turn, each over the whole field; the
+    // last valid one stays stored.
+    const auto typeEdits = [&] {
+        int reported = 0;
+        for (int i = 0; i < 10000; ++i) {
+            edit->selectAll();
+            const bool valid = i % 2 == 0;
+            QTest::keyClick(edit, valid ? Qt::Key_4 : Qt::Key_Q);
+            if (maxInterval != 4)
+                return -1;
+            const QList<Box> seen = boxes->take();
+            if (seen.size() != (valid ? 0 : 1) || (!valid && seen[0].text != Rejection("q")))
+                return -1;
+            reported += !valid;
+        }
+        // Setting the text drops the field's undo history of those edits. The field keeps
+        // the history's room for the next edits, so the first round grows by that room.
+        edit->setText("4");
+        return reported;
+    };
+
+    const qint64 start = ResidentBytes();
+    QCOMPARE(typeEdits(), 5000);
+    const qint64 before = ResidentBytes();
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(typeEdits(), 5000);
+    const qint64 elapsed = timer.elapsed();
+    const qint64 after = ResidentBytes();
+    qInfo("10000 edits, 5000 of them reported, in %lld ms; resident memory %lld KiB before, %lld KiB "
+          "after (%+lld KiB); the first 10000 edits grew it by %lld KiB, the room of their undo history",
+          elapsed, before / 1024, after / 1024, (after - before) / 1024, (before - start) / 1024);
+    if (!SanitizedBuild)
+        QVERIFY2(after - before < 256 * 1024, "resident memory grew by a quarter of a megabyte or more");
+
+    // Still working: service 10, gap 4 as before, customer 2 waits 6.
+    field("edt1")->setText("10");
+    field("edt8")->setText("2");
+    press();
+    QCOMPARE(field("edt7")->text(), QStringLiteral("6 мин"));
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    HostileInputTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "HostileInputTest.moc"
