@@ -5,3 +5,4 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh"
 ctest --test-dir "$root/build" --output-on-failure
+"$root/scripts/fuzz.sh"
