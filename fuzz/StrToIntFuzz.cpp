@@ -29,8 +29,9 @@ namespace {
 constexpr std::int64_t TwoTo31 = std::int64_t{1} << 31;
 constexpr std::int64_t TwoTo32 = std::int64_t{1} << 32;
 
-// Mode 2's characters: those of the rule, then tab, NUL, no-break space, full-width 0
-// and 5, Arabic-Indic 0 and 3, right-to-left mark, minus sign, lone surrogates, BOM.
+// Mode 2's characters: those of the rule, the letters after F and a full stop, then tab,
+// NUL, no-break space, full-width 0 and 5, Arabic-Indic 0 and 3, right-to-left mark,
+// minus sign, lone surrogates and byte-order mark.
 constexpr char16_t Alphabet[] = {
     u' ', u'+', u'-', u'$', u'x', u'X', u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7',
     u'8', u'9', u'a', u'b', u'c', u'd', u'e', u'f', u'A', u'B', u'C', u'D', u'E', u'F',
