@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev
     libgtest-dev
     fonts-liberation2 fontconfig
+    clang-14 libfuzzer-14-dev libclang-rt-14-dev
     "$@"
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds the project and runs all its tests headless:
-# once in the normal build, once built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once in the normal build, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# then fuzzes the conversion and the model for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -10,3 +11,4 @@ for preset in default sanitize; do
     "$root/scripts/build.sh" "$preset"
     ctest --preset "$preset"
 done
+"$root/scripts/fuzz.sh"

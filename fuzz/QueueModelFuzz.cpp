@@ -1,0 +1,127 @@
+// Fuzzes RunSimulation with arbitrary bounds and arbitrary clock readings.
+//
+// An input is the service bound and the gap bound (two 32-bit numbers, low byte first)
+// followed by the clock's readings, four bytes each; when the readings run out the clock
+// starts again from the first one (it reads 0 when there are none). Every input must run
+// without a sanitizer report. For bounds of 0 or more the run's figures are checked
+// against the draws worked out here from the same readings: waits and idle times are
+// never negative, time in shop is wait plus service, customers arrive in order and the
+// seller starts each one at the later of its arrival and the previous end of service,
+// and both averages are their sums divided by 72, truncated.
+
+#include "QueueModel.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Draws = 145;
+constexpr int Averaged = 72;
+constexpr int Customers = 73;
+
+[[noreturn]] void Finding(const char *what, int customer)
+{
+    std::fprintf(stderr, "QueueModelFuzz: %s (customer %d)\n", what, customer);
+    __builtin_trap();
+}
+
+void Expect(bool holds, const char *what, int customer = 0)
+{
+    if (!holds)
+        Finding(what, customer);
+}
+
+std::uint32_t ReadWord(const std::uint8_t *bytes)
+{
+    return std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8
+           | std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
+}
+
+// A duration as the generator gives it after a reseed to `reading`: the seed steps once
+// and the draw is the high half of seed times bound, plus one.
+std::int64_t DrawAfter(std::uint32_t reading, std::int32_t bound)
+{
+    const std::uint32_t seed = reading * 134775813u + 1u;
+    const std::uint64_t product = std::uint64_t{seed} * static_cast<std::uint32_t>(bound);
+    return static_cast<std::int64_t>(product >> 32) + 1;
+}
+
+void CheckRun(std::int32_t maxService, std::int32_t maxInterval,
+              const std::vector<std::uint32_t> &readings, const TSimulationResult &r)
+{
+    auto reading = [&](int call) {
+        return readings.empty() ? 0u : readings[static_cast<std::size_t>(call) % readings.size()];
+    };
+    // Draw order: service of customer 1, then for each later customer its gap and its
+    // service. Arrivals are the running sum of the gaps, the first at time 0.
+    std::array<std::int64_t, Customers + 1> service{}, arrival{};
+    service[1] = DrawAfter(reading(0), maxService);
+    for (int k = 2; k <= Customers; ++k) {
+        arrival[k] = arrival[k - 1] + DrawAfter(reading(2 * k - 3), maxInterval);
+        service[k] = DrawAfter(reading(2 * k - 2), maxService);
+    }
+
+    Expect(r.timeInQueue[1] == 0 && r.sellerIdle[1] == 0, "customer 1 not served at once", 1);
+    Expect(r.timeInShop[Customers] == 0 && r.timeInQueue[Customers] == 0,
+           "figures for the unfinished customer", Customers);
+
+    // Starts of service as the result tells them: the previous end plus the idle time.
+    std::int64_t start = 0;
+    std::int64_t seenArrival = 0;
+    std::int64_t queueSum = 0, idleSum = 0;
+    for (int k = 1; k <= Customers; ++k) {
+        if (k > 1) {
+            const std::int64_t previousEnd = start + service[k - 1];
+            Expect(r.sellerIdle[k] >= 0, "negative idle time", k);
+            start = previousEnd + r.sellerIdle[k];
+            Expect(start == std::max(arrival[k], previousEnd),
+                   "service does not start at the later of arrival and previous end", k);
+            idleSum += r.sellerIdle[k];
+        }
+        if (k > Averaged)
+            break;
+        Expect(r.timeInQueue[k] >= 0, "negative wait", k);
+        Expect(r.timeInShop[k] == r.timeInQueue[k] + service[k],
+               "time in shop is not wait plus service", k);
+        const std::int64_t previousArrival = seenArrival;
+        seenArrival = start - r.timeInQueue[k];
+        Expect(seenArrival == arrival[k], "arrival differs from the drawn gaps", k);
+        Expect(k == 1 || seenArrival > previousArrival, "arrivals out of order", k);
+        queueSum += r.timeInQueue[k];
+    }
+    Expect(r.avgQueue == queueSum / Averaged, "queue average is not the sum over 72");
+    Expect(r.avgIdle == idleSum / Averaged, "idle average is not the sum over 72");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 8)
+        return 0;
+    const auto maxService = static_cast<std::int32_t>(ReadWord(data));
+    const auto maxInterval = static_cast<std::int32_t>(ReadWord(data + 4));
+    std::vector<std::uint32_t> readings;
+    for (std::size_t k = 8; k + 4 <= size; k += 4)
+        readings.push_back(ReadWord(data + k));
+
+    std::size_t calls = 0;
+    TRandomSource source{[&] {
+        const std::uint32_t value = readings.empty() ? 0u : readings[calls % readings.size()];
+        ++calls;
+        return value;
+    }};
+    const TSimulationResult result = RunSimulation(maxService, maxInterval, source);
+
+    // A negative bound only has to run cleanly: the window never passes one.
+    if (maxService < 0 || maxInterval < 0)
+        return 0;
+    Expect(calls == Draws, "the clock was not read once before each of the 145 draws");
+    CheckRun(maxService, maxInterval, readings, result);
+    return 0;
+}
