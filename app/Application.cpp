@@ -6,6 +6,22 @@
 #include <QPointer>
 #include <QWidget>
 
+namespace {
+
+// The window's own icon is the 32 x 32 picture; these larger renderings of it go to the
+// window manager as well, for task switchers and high-density screens.
+constexpr int LargerIconSizes[] = {48, 64, 128, 256};
+
+QIcon ApplicationIcon()
+{
+    QIcon icon(QStringLiteral(":/MAINICON.png"));
+    for (const int size : LargerIconSizes)
+        icon.addFile(QStringLiteral(":/queue-%1.png").arg(size));
+    return icon;
+}
+
+}  // namespace
+
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
     , title(ApplicationTitle(applicationFilePath()))
@@ -17,7 +33,7 @@ TApplication::TApplication(int &argc, char **argv)
     // sets Russian text to the widths the layout was drawn for; the usual fallback, DejaVu
     // Sans, is about 15 % wider and would run labels into their fields.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+    setWindowIcon(ApplicationIcon());
 }
 
 void TApplication::ShowException(const QString &message)
