@@ -34,6 +34,8 @@ TApplication::TApplication(int &argc, char **argv)
     // Sans, is about 15 % wider and would run labels into their fields.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     setWindowIcon(ApplicationIcon());
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    setDesktopFileName(QStringLiteral(APPLICATION_ID));
 }
 
 void TApplication::ShowException(const QString &message)

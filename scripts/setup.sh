@@ -9,6 +9,8 @@ packages=(
     qt6-base-dev
     libgtest-dev
     fonts-liberation2 fontconfig
+    # install and package checks: validators, a virtual screen, the .deb's tools
+    desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils
     "$@"
 )
 
