@@ -2,7 +2,7 @@
 # Checks what `cmake --install` and the Debian package put on a machine, without
 # installing anything on this one: each check installs into a temporary folder.
 # usage: tests/dist-test.sh CHECK BUILD-DIR SOURCE-DIR APPLICATION-ID VERSION
-#   CHECK is one of: files, validators, window, package, lintian
+#   CHECK is one of: files, uninstall, validators, window, package, lintian
 set -euo pipefail
 check=$1 build=$2 source=$3 id=$4 version=$5
 
@@ -75,6 +75,16 @@ check_files() {
     zcat "$prefix/share/doc/$package/changelog.gz" | head -1 | grep -q "^$package ($version) " ||
         fail "the change log does not start with $version"
     zcat "$prefix/share/man/man1/Queue.1.gz" | grep -q '^\.TH QUEUE 1 ' || fail "no manual page for Queue"
+}
+
+# scripts/uninstall.sh takes away every file the install put there, and nothing else.
+check_uninstall() {
+    local prefix=$work/usr
+    install_to "$prefix"
+    echo "not the program's" > "$prefix/bin/other"
+    "$source/scripts/uninstall.sh" "$prefix" "$build" >/dev/null
+    [ "$(files_under "$prefix")" = "bin/other" ] || fail "left after uninstall: $(files_under "$prefix")"
+    [ ! -e "$prefix/share/doc/$package" ] || fail "share/doc/$package is left"
 }
 
 check_validators() {
