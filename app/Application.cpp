@@ -22,6 +22,18 @@ constexpr qsizetype MaxLaidOutCharacters = 2000;
 
 constexpr QChar Ellipsis(0x2026);
 
+// The window's own icon is the 32 x 32 picture; these larger renderings of it go to the
+// window manager as well, for task switchers and high-density screens.
+constexpr int LargerIconSizes[] = {48, 64, 128, 256};
+
+QIcon ApplicationIcon()
+{
+    QIcon icon(QStringLiteral(":/MAINICON.png"));
+    for (const int size : LargerIconSizes)
+        icon.addFile(QStringLiteral(":/queue-%1.png").arg(size));
+    return icon;
+}
+
 bool IsParagraphBreak(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
@@ -116,7 +128,9 @@ TApplication::TApplication(int &argc, char **argv)
     // sets Russian text to the widths the layout was drawn for; the usual fallback, DejaVu
     // Sans, is about 15 % wider and would run labels into their fields.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+    setWindowIcon(ApplicationIcon());
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    setDesktopFileName(QStringLiteral(APPLICATION_ID));
     installTranslator(&standardTexts);
 }
 

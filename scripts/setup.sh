@@ -9,7 +9,10 @@ packages=(
     qt6-base-dev
     libgtest-dev
     fonts-liberation2 fontconfig
+    # fuzzing: clang with libFuzzer and its sanitizer runtimes
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
+    # install and package checks: validators, a virtual screen, the .deb's tools
+    desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils
     "$@"
 )
 

@@ -116,7 +116,7 @@ void WindowTest::windowHasCaptionPlaceAndIcon()
 
     const QIcon icon = form->windowIcon();
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
-    const QImage picture = icon.pixmap(32, 32).toImage();
+    const QImage picture = icon.pixmap(QSize(32, 32), 1.0).toImage();
     QCOMPARE(picture.size(), QSize(32, 32));
     QSet<QRgb> colours;
     for (int y = 0; y < 32; ++y)
