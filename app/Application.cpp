@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStringList>
+#include <QTextEdit>
 #include <QTextLayout>
 #include <QWidget>
 
@@ -86,29 +87,35 @@ struct ShownMessage
 };
 
 // The message as the box shows it: wrapped to `width` pixels, and if that takes more than
-// `maxLines` lines, its first and last lines around an ellipsis.
+// `maxLines` lines, its first and last lines around an ellipsis. Only the paragraphs at
+// either end are laid out, however many lie between.
 ShownMessage Shown(QStringView message, const QFont &font, int width, int maxLines)
 {
     ShownMessage shown;
-    QStringList lines;
-    const qsizetype keep = (maxLines + 1) / 2;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= message.size(); ++i) {
-        if (i < message.size() && !IsParagraphBreak(message[i]))
-            continue;
-        const QStringView paragraph = message.sliced(start, i - start);
-        start = i + 1;
+    const auto wrap = [&](QStringView paragraph) {
         shown.abridged |= paragraph.size() > 2 * MaxLaidOutCharacters;
-        lines << WrappedLines(CutMiddle(paragraph, MaxLaidOutCharacters), font, width, shown.brokenWord);
-        // Of a long run of lines only the first ones and the latest ones are kept.
-        if (lines.size() > 3 * maxLines) {
-            lines.remove(keep, lines.size() - 2 * keep);
-            shown.abridged = true;
+        return WrappedLines(CutMiddle(paragraph, MaxLaidOutCharacters), font, width, shown.brokenWord);
+    };
+
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= message.size() && lines.size() <= maxLines; ++i) {
+        if (i == message.size() || IsParagraphBreak(message[i])) {
+            lines << wrap(message.sliced(start, i - start));
+            start = i + 1;
         }
     }
     if (lines.size() > maxLines) {
-        lines.remove(keep, lines.size() - maxLines + 1);
-        lines.insert(keep, QString(Ellipsis));
+        const qsizetype headCount = maxLines / 2, tailCount = maxLines - headCount - 1;
+        QStringList tail;
+        qsizetype end = message.size();
+        for (qsizetype i = message.size() - 1; i >= -1 && tail.size() < tailCount; --i) {
+            if (i < 0 || IsParagraphBreak(message[i])) {
+                tail = wrap(message.sliced(i + 1, end - i - 1)) + tail;
+                end = i;
+            }
+        }
+        lines = lines.first(headCount) + QStringList(QString(Ellipsis)) + tail.last(qMin(tailCount, tail.size()));
         shown.abridged = true;
     }
     shown.text = lines.join(u'\n');
@@ -155,8 +162,13 @@ void TApplication::ShowException(const QString &message)
     const ShownMessage shown = Shown(fullMessage, box.font(), width, maxLines);
     // The box wraps an ordinary message itself; this one needs wrapping it cannot do.
     box.setText(shown.abridged || shown.brokenWord ? shown.text : fullMessage);
-    if (shown.abridged)
+    if (shown.abridged) {
         box.setDetailedText(fullMessage);
+        // Breaking lines anywhere lays out a megabyte in a fraction of a second; looking for
+        // word boundaries in a text without any would take minutes.
+        if (auto *details = box.findChild<QTextEdit *>())
+            details->setWordWrapMode(QTextOption::WrapAnywhere);
+    }
     box.exec();
     if (activeWindow)
         activeWindow->activateWindow();

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 BoxCatcher::BoxCatcher()
@@ -40,6 +42,19 @@ void BoxCatcher::CloseBox(QMessageBox *box)
         seen.buttons << button->text();
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     seen.okShown = ok && ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
+    if (openDetails) {
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) != QMessageBox::ActionRole)
+                continue;
+            QElapsedTimer timer;
+            timer.start();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCoreApplication::processEvents();  // lays the details out and paints them
+            seen.detailsMilliseconds = timer.elapsed();
+            const auto *details = box->findChild<QTextEdit *>();
+            seen.detailsShown = details && details->isVisible() && details->toPlainText() == box->detailedText();
+        }
+    }
     boxes << seen;
     QTest::mouseClick(ok, Qt::LeftButton);
 }

@@ -16,6 +16,9 @@ struct Box
     QRect frame;      // the box, frame included
     QRect available;  // the screen's area for windows
     bool okShown = false;  // the OK button is visible and inside the box
+    // With openDetails: the details button showed the whole message, taking this long.
+    bool detailsShown = false;
+    qint64 detailsMilliseconds = -1;
 };
 
 // Closes every message box that opens while it lives, with its OK button, and records it.
@@ -27,6 +30,9 @@ public:
     BoxCatcher();
     ~BoxCatcher() override;
 
+    // Before closing a box that has details, shows them.
+    void setOpenDetails(bool open) { openDetails = open; }
+
     // The boxes seen so far, forgetting them.
     QList<Box> take() { return std::exchange(boxes, {}); }
 
@@ -37,4 +43,5 @@ private:
     void CloseBox(QMessageBox *box);
 
     QList<Box> boxes;
+    bool openDetails = false;
 };

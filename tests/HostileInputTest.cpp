@@ -112,6 +112,7 @@ void HostileInputTest::megabytePasteIsReportedInABoxThatFits_data()
 void HostileInputTest::megabytePasteIsReportedInABoxThatFits()
 {
     QFETCH(QString, pasted);
+    boxes->setOpenDetails(true);
     field("edt1")->setFocus();
     QTest::keyClick(field("edt1"), Qt::Key_7);
     QCOMPARE(maxService, 7);
@@ -137,7 +138,12 @@ void HostileInputTest::megabytePasteIsReportedInABoxThatFits()
     // The box quotes the text abridged, ending as the message ends; the whole message is
     // under the details button.
     QCOMPARE(box.details, Rejection(pasted));
+    // The details show at once; laid out by word they took minutes for a megabyte.
+    QVERIFY(box.detailsShown);
+    QVERIFY2(box.detailsMilliseconds < 20000, qPrintable(QString::number(box.detailsMilliseconds)));
+    qInfo("details shown in %lld ms", box.detailsMilliseconds);
     QVERIFY(box.text.size() < box.details.size() / 100);
+    QVERIFY(box.text.contains(QChar(0x2026)));  // an ellipsis where text is left out
     // It begins and ends as the message does, across the lines the box breaks it into.
     const QString shown = QString(box.text).remove(u'\n');
     QVERIFY(shown.startsWith(u'\'' + pasted.left(1)));
