@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "BoxCatcher.h"
 #include "PinnedClock.h"
+#include "ShownForm.h"
 #include "QueueModel.h"
 #include "Unit1.h"
 
@@ -83,11 +84,7 @@ void WindowTest::type(const char *field, const QString &text)
 
 void WindowTest::init()
 {
-    maxService = maxInterval = customerNo = 0;
-    form = std::make_unique<TForm1>();
-    connect(form.get(), &TForm1::exceptionRaised, static_cast<TApplication *>(qApp), &TApplication::ShowException);
-    form->show();
-    QApplication::setActiveWindow(form.get());
+    form = ShowForm();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     boxes = std::make_unique<BoxCatcher>();
 }
