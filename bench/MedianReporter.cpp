@@ -1,11 +1,20 @@
 #include "MedianReporter.h"
 
+#include <unistd.h>
+
+TMedianReporter::TMedianReporter()
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+{
+}
+
 void TMedianReporter::ReportRuns(const std::vector<Run> &runs)
 {
     ConsoleReporter::ReportRuns(runs);
     for (const Run &run : runs) {
-        if (run.error_occurred)
+        if (run.error_occurred) {
+            failed = true;
             continue;
+        }
         const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (!single && !median)

@@ -11,16 +11,23 @@
 class TMedianReporter : public benchmark::ConsoleReporter
 {
 public:
+    // In colour only on a terminal, as the library's own report.
+    TMedianReporter();
+
     void ReportRuns(const std::vector<Run> &runs) override;
 
     // Seconds per iteration of the benchmark with this name ("Function/args");
     // 0 when it did not run.
     double Median(const std::string &name) const;
 
+    // Whether a benchmark stopped with an error, such as a check that failed.
+    bool Failed() const { return failed; }
+
 private:
     std::map<std::string, double> medians;
+    bool failed = false;
 };
 
-// Default flags for a benchmark's main, placed before the given ones so that those win:
-// interleaved repetitions, reported as aggregates. Returns the new argument list.
+// The command line with a benchmark's default flags put before the given ones, so that
+// the given ones win; ends in a null pointer, as argv does.
 std::vector<char *> WithDefaultFlags(int argc, char **argv, std::vector<char *> defaults);

@@ -3,6 +3,7 @@
 #include "MedianReporter.h"
 #include "QueueModel.h"
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <cstdio>
@@ -58,9 +59,10 @@ BENCHMARK(RunOnPinnedClock)->Apply([](benchmark::internal::Benchmark *b) {
 int main(int argc, char **argv)
 {
     char repetitions[] = "--benchmark_repetitions=15";
+    char minTime[] = "--benchmark_min_time=0.1";
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, interleaved, aggregates});
+    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, minTime, interleaved, aggregates});
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
@@ -75,16 +77,19 @@ int main(int argc, char **argv)
         std::printf("Run on the system clock / %d clock reads: %.2f (goal: at most 1.5)\n", ReadsPerRun,
                     real / reads);
 
+    // Cost by bound, with the dearest over the cheapest: about 1 when bounds cost nothing.
+    std::string costs;
     double cheapest = 0, dearest = 0;
     for (std::int64_t bound : Bounds) {
         const double cost = reporter.Median("RunOnPinnedClock/" + std::to_string(bound));
         if (cost <= 0)
             continue;
+        costs += (costs.empty() ? "" : ", ") + std::to_string(bound) + ": " + std::to_string(std::lround(cost * 1e9));
         cheapest = cheapest == 0 || cost < cheapest ? cost : cheapest;
         dearest = cost > dearest ? cost : dearest;
     }
     if (cheapest > 0)
-        std::printf("Run on a pinned clock: %.0f to %.0f ns over bounds 0 to %lld (dearest / cheapest: %.2f)\n",
-                    cheapest * 1e9, dearest * 1e9, static_cast<long long>(std::end(Bounds)[-1]), dearest / cheapest);
-    return 0;
+        std::printf("Run on a pinned clock, ns by bound: %s (dearest / cheapest: %.2f)\n", costs.c_str(),
+                    dearest / cheapest);
+    return reporter.Failed() ? 1 : 0;
 }

@@ -93,9 +93,10 @@ BENCHMARK_CAPTURE(Keystroke, Painted, Until::Painted);
 int main(int argc, char **argv)
 {
     char repetitions[] = "--benchmark_repetitions=9";
+    char minTime[] = "--benchmark_min_time=0.1";
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
     char aggregates[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, interleaved, aggregates});
+    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, minTime, interleaved, aggregates});
     int count = static_cast<int>(args.size()) - 1;
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data()))
@@ -116,15 +117,15 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const struct { const char *name, *what; } measures[] = {
-        {"Press/Stored", "Press of Button1, click to the five texts in place"},
-        {"Press/Painted", "Press of Button1, with the repaint that follows"},
-        {"Keystroke/Stored", "Keystroke into edt1, to the value stored"},
-        {"Keystroke/Painted", "Keystroke into edt1, with the repaint that follows"},
+    const struct { const char *name, *what, *note; } measures[] = {
+        {"Press/Stored", "Press of Button1, click to the five texts in place", "goal: under 1 ms"},
+        {"Keystroke/Stored", "Keystroke into edt1, to the value stored", "goal: under 1 ms"},
+        {"Press/Painted", "Press of Button1, with the repaint that follows", "no goal"},
+        {"Keystroke/Painted", "Keystroke into edt1, with the repaint that follows", "no goal"},
     };
     for (const auto &measure : measures) {
         if (const double median = reporter.Median(measure.name); median > 0)
-            std::printf("%s: median %.3f ms (goal: under 1 ms)\n", measure.what, median * 1e3);
+            std::printf("%s: median %.3f ms (%s)\n", measure.what, median * 1e3, measure.note);
     }
-    return 0;
+    return reporter.Failed() ? 1 : 0;
 }

@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev
     libgtest-dev
     fonts-liberation2 fontconfig
+    libbenchmark-dev libxcb1-dev xvfb xauth
     "$@"
 )
 
