@@ -58,7 +58,7 @@ BENCHMARK(RunOnPinnedClock)->Apply([](benchmark::internal::Benchmark *b) {
 
 int main(int argc, char **argv)
 {
-    char repetitions[] = "--benchmark_repetitions=15";
+    char repetitions[] = "--benchmark_repetitions=25";
     char minTime[] = "--benchmark_min_time=0.1";
     char interleaved[] = "--benchmark_enable_random_interleaving=true";
     char aggregates[] = "--benchmark_report_aggregates_only=true";

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -183,7 +184,7 @@ double Median(std::vector<double> values)
 
 int main(int argc, char **argv)
 {
-    int pairs = 21;
+    int pairs = 31;
     int first = 1;
     if (argc > 2 && std::strcmp(argv[1], "--pairs") == 0) {
         pairs = std::atoi(argv[2]);
