@@ -13,6 +13,8 @@ packages=(
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     # install and package checks: validators, a virtual screen, the .deb's tools
     desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils
+    # benchmarks: Google Benchmark, and the XCB headers for the start-up measure
+    libbenchmark-dev libxcb1-dev
     "$@"
 )
 

@@ -1,0 +1,95 @@
+// The model's cost: a run on the real clock against its floor, the 145 clock reads that a
+// run makes; the model alone on a pinned clock; and its cost across the bounds.
+#include "MedianReporter.h"
+#include "QueueModel.h"
+
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+// Draws per run: one service for customer 1, then a gap and a service for each other one.
+constexpr int ReadsPerRun = 2 * CustomerCount - 1;
+
+// The bounds of the window's picture.
+constexpr std::int32_t ServiceBound = 6;
+constexpr std::int32_t IntervalBound = 5;
+
+// A deterministic clock that still gives every draw a different seed.
+TRandomSource PinnedSource()
+{
+    return TRandomSource{[reading = std::uint32_t{0}]() mutable { return reading += 2654435761u; }};
+}
+
+void ClockReads(benchmark::State &state)
+{
+    for (auto _ : state) {
+        for (int i = 0; i < ReadsPerRun; ++i)
+            benchmark::DoNotOptimize(ReadSystemClock());
+    }
+}
+BENCHMARK(ClockReads);
+
+void RunOnSystemClock(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunSimulation(ServiceBound, IntervalBound));
+}
+BENCHMARK(RunOnSystemClock);
+
+void RunOnPinnedClock(benchmark::State &state)
+{
+    TRandomSource source = PinnedSource();
+    const auto bound = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunSimulation(bound, bound, source));
+}
+constexpr std::int64_t Bounds[] = {0, 1, 10, 1000, 1000000, std::numeric_limits<std::int32_t>::max()};
+BENCHMARK(RunOnPinnedClock)->Apply([](benchmark::internal::Benchmark *b) {
+    for (std::int64_t bound : Bounds)
+        b->Arg(bound);
+});
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    char repetitions[] = "--benchmark_repetitions=25";
+    char minTime[] = "--benchmark_min_time=0.1";
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, minTime, interleaved, aggregates});
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+    TMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double reads = reporter.Median("ClockReads");
+    const double real = reporter.Median("RunOnSystemClock");
+    if (reads > 0 && real > 0)
+        std::printf("Run on the system clock / %d clock reads: %.2f (goal: at most 1.5)\n", ReadsPerRun,
+                    real / reads);
+
+    // Cost by bound, with the dearest over the cheapest: about 1 when bounds cost nothing.
+    std::string costs;
+    double cheapest = 0, dearest = 0;
+    for (std::int64_t bound : Bounds) {
+        const double cost = reporter.Median("RunOnPinnedClock/" + std::to_string(bound));
+        if (cost <= 0)
+            continue;
+        costs += (costs.empty() ? "" : ", ") + std::to_string(bound) + ": " + std::to_string(std::lround(cost * 1e9));
+        cheapest = cheapest == 0 || cost < cheapest ? cost : cheapest;
+        dearest = cost > dearest ? cost : dearest;
+    }
+    if (cheapest > 0)
+        std::printf("Run on a pinned clock, ns by bound: %s (dearest / cheapest: %.2f)\n", costs.c_str(),
+                    dearest / cheapest);
+    return reporter.Failed() ? 1 : 0;
+}

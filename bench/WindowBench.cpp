@@ -1,0 +1,131 @@
+// The window's cost, headless: one press of Button1 from the click to the five output
+// fields holding their texts, and one keystroke into edt1. The real window runs inside
+// the program's application object.
+#include "Application.h"
+#include "MedianReporter.h"
+#include "QueueModel.h"
+#include "Unit1.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+TForm1 *form = nullptr;
+
+template <typename T = QLineEdit>
+T *Control(const char *name)
+{
+    return form->findChild<T *>(QString::fromLatin1(name));
+}
+
+// The five output fields, in the order the press writes them.
+constexpr const char *OutputNames[] = {"edt3", "edt4", "edt6", "edt7", "edt9"};
+
+// Each benchmark comes in two measures: up to the texts being in place, and with the
+// repaint that the event loop then makes included.
+enum class Until { Stored, Painted };
+
+void Press(benchmark::State &state, Until until)
+{
+    // A clock that stands still: service 10 and gap 4 for everyone, so that every press
+    // writes the same figures for customer 72.
+    ProgramRandomSource() = TRandomSource{[] { return std::uint32_t{0xFFFFFFFF}; }};
+    Control("edt1")->setText(QStringLiteral("10"));
+    Control("edt2")->setText(QStringLiteral("4"));
+    Control("edt8")->setText(QStringLiteral("72"));
+    const QString expected[] = {QStringLiteral("213 мин"), QStringLiteral("0 мин"), QStringLiteral("436 мин"),
+                                QStringLiteral("426 мин"), QStringLiteral("0 мин")};
+    QLineEdit *outputs[std::size(OutputNames)];
+    for (std::size_t i = 0; i < std::size(OutputNames); ++i)
+        outputs[i] = Control(OutputNames[i]);
+    auto *button = Control<QPushButton>("Button1");
+
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (until == Until::Painted)
+            QApplication::processEvents();
+        state.PauseTiming();
+        for (std::size_t i = 0; i < std::size(outputs); ++i) {
+            if (outputs[i]->text() != expected[i]) {
+                state.SkipWithError("an output field does not hold its text after the press");
+                break;
+            }
+            outputs[i]->clear();  // the next press writes every field anew
+        }
+        // The event loop paints the cleared fields before the next click, as it would
+        // between a user's clicks.
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    ProgramRandomSource() = TRandomSource{ReadSystemClock};
+}
+BENCHMARK_CAPTURE(Press, Stored, Until::Stored);
+BENCHMARK_CAPTURE(Press, Painted, Until::Painted);
+
+void Keystroke(benchmark::State &state, Until until)
+{
+    QLineEdit *edit = Control("edt1");
+    edit->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        edit->setText(QStringLiteral("1"));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QTest::keyClick(edit, Qt::Key_2);
+        if (until == Until::Painted)
+            QApplication::processEvents();
+        if (maxService != 12) {
+            state.SkipWithError("the keystroke did not store 12");
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(Keystroke, Stored, Until::Stored);
+BENCHMARK_CAPTURE(Keystroke, Painted, Until::Painted);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    char repetitions[] = "--benchmark_repetitions=9";
+    char minTime[] = "--benchmark_min_time=0.1";
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, minTime, interleaved, aggregates});
+    int count = static_cast<int>(args.size()) - 1;
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+        return 1;
+
+    TApplication application(count, args.data());
+    auto window = std::make_unique<TForm1>();
+    form = window.get();
+    QObject::connect(form, &TForm1::exceptionRaised, &application, &TApplication::ShowException);
+    form->show();
+    QApplication::setActiveWindow(form);
+    if (!QTest::qWaitForWindowActive(form)) {
+        std::fprintf(stderr, "The window did not become active\n");
+        return 1;
+    }
+
+    TMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const struct { const char *name, *what, *note; } measures[] = {
+        {"Press/Stored", "Press of Button1, click to the five texts in place", "goal: under 1 ms"},
+        {"Keystroke/Stored", "Keystroke into edt1, to the value stored", "goal: under 1 ms"},
+        {"Press/Painted", "Press of Button1, with the repaint that follows", "no goal"},
+        {"Keystroke/Painted", "Keystroke into edt1, with the repaint that follows", "no goal"},
+    };
+    for (const auto &measure : measures) {
+        if (const double median = reporter.Median(measure.name); median > 0)
+            std::printf("%s: median %.3f ms (%s)\n", measure.what, median * 1e3, measure.note);
+    }
+    return reporter.Failed() ? 1 : 0;
+}
