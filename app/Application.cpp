@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QScreen>
 #include <QStringList>
 #include <QTextEdit>
@@ -135,7 +136,11 @@ TApplication::TApplication(int &argc, char **argv)
     // sets Russian text to the widths the layout was drawn for; the usual fallback, DejaVu
     // Sans, is about 15 % wider and would run labels into their fields.
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-    setWindowIcon(ApplicationIcon());
+    // The window shows with the 32 x 32 picture; the larger renderings follow once the
+    // event loop runs, so that the window does not wait for four more images to be decoded
+    // before it appears.
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+    QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon()); });
     // Lets the desktop match the window to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral(APPLICATION_ID));
     installTranslator(&standardTexts);

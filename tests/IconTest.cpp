@@ -39,7 +39,8 @@ QImage pixels(const QImage &image)
 
 void IconTest::offersEverySize()
 {
-    QCOMPARE(sorted(qApp->windowIcon().availableSizes()), Sizes);
+    // The larger sizes join the 32 x 32 picture once the event loop has run.
+    QTRY_COMPARE(sorted(qApp->windowIcon().availableSizes()), Sizes);
 }
 
 void IconTest::eachSizeIsItsOwnPicture_data()
@@ -68,8 +69,8 @@ void IconTest::windowPassesTheIconOn()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The native window's icon is what the window manager receives.
+    QTRY_COMPARE(sorted(form.windowHandle()->icon().availableSizes()), Sizes);
     const QIcon icon = form.windowHandle()->icon();
-    QCOMPARE(sorted(icon.availableSizes()), Sizes);
     QCOMPARE(pixels(icon.pixmap(QSize(32, 32), 1.0).toImage()), pixels(QImage(QStringLiteral(RES_DIR "/MAINICON.png"))));
 }
 
