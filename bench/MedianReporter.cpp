@@ -32,11 +32,20 @@ double TMedianReporter::Median(const std::string &name) const
     return found == medians.end() ? 0.0 : found->second;
 }
 
-std::vector<char *> WithDefaultFlags(int argc, char **argv, std::vector<char *> defaults)
+bool InitializeBenchmarks(int &argc, char **&argv, int repetitions)
 {
-    std::vector<char *> args{argv[0]};
-    args.insert(args.end(), defaults.begin(), defaults.end());
+    // The command line outlives main's own use of it, as argv does.
+    static std::vector<std::string> defaults;
+    static std::vector<char *> args;
+    defaults = {"--benchmark_repetitions=" + std::to_string(repetitions), "--benchmark_min_time=0.1",
+                "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=true"};
+    args = {argv[0]};
+    for (std::string &flag : defaults)
+        args.push_back(flag.data());
     args.insert(args.end(), argv + 1, argv + argc);
     args.push_back(nullptr);
-    return args;
+    argc = static_cast<int>(args.size()) - 1;
+    argv = args.data();
+    benchmark::Initialize(&argc, argv);
+    return !benchmark::ReportUnrecognizedArguments(argc, argv);
 }

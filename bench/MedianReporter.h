@@ -28,6 +28,8 @@ private:
     bool failed = false;
 };
 
-// The command line with a benchmark's default flags put before the given ones, so that
-// the given ones win; ends in a null pointer, as argv does.
-std::vector<char *> WithDefaultFlags(int argc, char **argv, std::vector<char *> defaults);
+// Starts the library with the benchmarks' default flags put before the given ones, so that
+// the given ones win: this many repetitions of at least 0.1 s each, in random order, with
+// the aggregates alone reported. Leaves in argc and argv what the library does not take;
+// false when a flag is unknown.
+bool InitializeBenchmarks(int &argc, char **&argv, int repetitions);

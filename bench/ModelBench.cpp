@@ -58,14 +58,7 @@ BENCHMARK(RunOnPinnedClock)->Apply([](benchmark::internal::Benchmark *b) {
 
 int main(int argc, char **argv)
 {
-    char repetitions[] = "--benchmark_repetitions=25";
-    char minTime[] = "--benchmark_min_time=0.1";
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, minTime, interleaved, aggregates});
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!InitializeBenchmarks(argc, argv, 25))
         return 1;
     TMedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -92,17 +92,10 @@ BENCHMARK_CAPTURE(Keystroke, Painted, Until::Painted);
 
 int main(int argc, char **argv)
 {
-    char repetitions[] = "--benchmark_repetitions=9";
-    char minTime[] = "--benchmark_min_time=0.1";
-    char interleaved[] = "--benchmark_enable_random_interleaving=true";
-    char aggregates[] = "--benchmark_report_aggregates_only=true";
-    std::vector<char *> args = WithDefaultFlags(argc, argv, {repetitions, minTime, interleaved, aggregates});
-    int count = static_cast<int>(args.size()) - 1;
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
+    if (!InitializeBenchmarks(argc, argv, 9))
         return 1;
 
-    TApplication application(count, args.data());
+    TApplication application(argc, argv);
     auto window = std::make_unique<TForm1>();
     form = window.get();
     QObject::connect(form, &TForm1::exceptionRaised, &application, &TApplication::ShowException);
