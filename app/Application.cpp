@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "ShownMessage.h"
+#include "Unit1.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -52,8 +53,43 @@ TApplication::TApplication(int &argc, char **argv)
     installTranslator(&standardTexts);
 }
 
+std::unique_ptr<TForm1> TApplication::CreateForm()
+{
+    auto form = std::make_unique<TForm1>();
+    connect(form.get(), &TForm1::exceptionRaised, this, &TApplication::ShowException);
+    form->show();
+    return form;
+}
+
+std::unique_ptr<QMessageBox> TApplication::ExceptionBox(const QString &message, const QScreen *screen) const
+{
+    const QString fullMessage = WithFullStop(message);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);  // a message quotes what was typed: never markup
+    // A message that quotes a long text is abridged to fit the screen; its whole text is
+    // then under the details button, where it can be read, selected and copied.
+    const QSize available = screen->availableGeometry().size();
+    const int width = qMin(MaxShownWidth, available.width() / 2);
+    const int maxLines = qBound(3, available.height() / 2 / QFontMetrics(box->font()).lineSpacing(), MaxShownLines);
+    const TShownMessage shown = ShownMessage(fullMessage, box->font(), width, maxLines);
+    // The box wraps an ordinary message itself; this one needs wrapping it cannot do.
+    box->setText(shown.abridged || shown.brokenWord ? shown.text : fullMessage);
+    if (shown.abridged) {
+        box->setDetailedText(fullMessage);
+        // The box has no accessor for its details pane; it is the one QTextEdit the box
+        // makes for the detailed text. Breaking its lines anywhere lays out a megabyte in a
+        // fraction of a second; looking for word boundaries in a text without any would
+        // take minutes.
+        if (auto *details = box->findChild<QTextEdit *>())
+            details->setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+    return box;
+}
+
 void TApplication::ShowException(const QString &message)
 {
+    // An error raised while a control holds the mouse (a press in progress) would leave
+    // the grab on it, and the box, though modal, would never get a click.
     if (QWidget *grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
 
@@ -61,26 +97,8 @@ void TApplication::ShowException(const QString &message)
     // control that had the focus get it back.
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
-    const QString fullMessage = WithFullStop(message);
-    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);  // a message quotes what was typed: never markup
-    // A message that quotes a long text is abridged to fit the screen; its whole text is
-    // then under the details button, where it can be read, selected and copied.
     const QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
-    const QSize available = screen->availableGeometry().size();
-    const int width = qMin(MaxShownWidth, available.width() / 2);
-    const int maxLines = qBound(3, available.height() / 2 / QFontMetrics(box.font()).lineSpacing(), MaxShownLines);
-    const TShownMessage shown = ShownMessage(fullMessage, box.font(), width, maxLines);
-    // The box wraps an ordinary message itself; this one needs wrapping it cannot do.
-    box.setText(shown.abridged || shown.brokenWord ? shown.text : fullMessage);
-    if (shown.abridged) {
-        box.setDetailedText(fullMessage);
-        // Breaking lines anywhere lays out a megabyte in a fraction of a second; looking for
-        // word boundaries in a text without any would take minutes.
-        if (auto *details = box.findChild<QTextEdit *>())
-            details->setWordWrapMode(QTextOption::WrapAnywhere);
-    }
-    box.exec();
+    ExceptionBox(message, screen)->exec();
     if (activeWindow)
         activeWindow->activateWindow();
     if (focusWidget)

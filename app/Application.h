@@ -5,6 +5,12 @@
 #include <QApplication>
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
+class QScreen;
+class TForm1;
+
 // The application object: its title, its icon and the default report of errors that
 // escape an event handler.
 class TApplication : public QApplication
@@ -16,9 +22,17 @@ public:
 
     QString Title() const { return title; }
 
+    // Creates the main window with its errors going to ShowException, and shows it. The
+    // program, its tests and its benchmarks all get their window here.
+    std::unique_ptr<TForm1> CreateForm();
+
+    // The box that reports an error: stop icon, the application title as caption, one OK
+    // button, and the message abridged to fit `screen` when it is long.
+    std::unique_ptr<QMessageBox> ExceptionBox(const QString &message, const QScreen *screen) const;
+
 public slots:
-    // Shows the error in a modal box with the stop icon and the application title as
-    // caption, then returns to the event loop.
+    // Shows the error's box modally, then gives the window and the control that had the
+    // focus back, and returns to the event loop.
     void ShowException(const QString &message);
 
 private:

@@ -16,6 +16,12 @@ bool IsParagraphBreak(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
+// CR LF ends one paragraph, not two: its LF is part of the break that its CR began.
+bool IsSecondHalfOfCrLf(QStringView text, qsizetype i)
+{
+    return i > 0 && text[i] == u'\n' && text[i - 1] == u'\r';
+}
+
 // The text with its middle replaced by an ellipsis, keeping `keep` characters at each end
 // and never splitting a surrogate pair.
 QString CutMiddle(QStringView text, qsizetype keep)
@@ -68,7 +74,9 @@ TShownMessage ShownMessage(QStringView message, const QFont &font, int width, in
     QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= message.size() && lines.size() <= maxLines; ++i) {
-        if (i == message.size() || IsParagraphBreak(message[i])) {
+        if (i < message.size() && IsSecondHalfOfCrLf(message, i)) {
+            start = i + 1;
+        } else if (i == message.size() || IsParagraphBreak(message[i])) {
             lines << wrap(message.sliced(start, i - start));
             start = i + 1;
         }
@@ -81,6 +89,8 @@ TShownMessage ShownMessage(QStringView message, const QFont &font, int width, in
             if (i < 0 || IsParagraphBreak(message[i])) {
                 tail = wrap(message.sliced(i + 1, end - i - 1)) + tail;
                 end = i;
+                if (i > 0 && IsSecondHalfOfCrLf(message, i))
+                    end = --i;  // the CR before it is part of the same break
             }
         }
         lines = lines.first(headCount) + QStringList(QString(Ellipsis)) + tail.last(qMin(tailCount, tail.size()));

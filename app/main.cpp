@@ -4,8 +4,6 @@
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
-    TForm1 Form1;
-    QObject::connect(&Form1, &TForm1::exceptionRaised, &application, &TApplication::ShowException);
-    Form1.show();
+    const std::unique_ptr<TForm1> Form1 = application.CreateForm();
     return application.exec();
 }

@@ -1,19 +1,15 @@
-// The model's cost: a run on the real clock against its floor, the 145 clock reads that a
-// run makes; the model alone on a pinned clock; and its cost across the bounds.
+// The model's cost: a run on the real clock against its floor, the clock reads that a run
+// makes before its draws; the model alone on a pinned clock; and its cost across the bounds.
 #include "MedianReporter.h"
 #include "QueueModel.h"
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <cstdio>
 #include <limits>
 #include <string>
 
 namespace {
-
-// Draws per run: one service for customer 1, then a gap and a service for each other one.
-constexpr int ReadsPerRun = 2 * CustomerCount - 1;
 
 // The bounds of the window's picture.
 constexpr std::int32_t ServiceBound = 6;
@@ -28,7 +24,7 @@ TRandomSource PinnedSource()
 void ClockReads(benchmark::State &state)
 {
     for (auto _ : state) {
-        for (int i = 0; i < ReadsPerRun; ++i)
+        for (int i = 0; i < DrawCount; ++i)
             benchmark::DoNotOptimize(ReadSystemClock());
     }
 }
@@ -67,7 +63,7 @@ int main(int argc, char **argv)
     const double reads = reporter.Median("ClockReads");
     const double real = reporter.Median("RunOnSystemClock");
     if (reads > 0 && real > 0)
-        std::printf("Run on the system clock / %d clock reads: %.2f (goal: at most 1.5)\n", ReadsPerRun,
+        std::printf("Run on the system clock / %d clock reads: %.2f (goal: at most 1.5)\n", DrawCount,
                     real / reads);
 
     // Cost by bound, with the dearest over the cheapest: about 1 when bounds cost nothing.

@@ -3,7 +3,9 @@
 // the program's application object.
 #include "Application.h"
 #include "MedianReporter.h"
+#include "PinnedClock.h"
 #include "QueueModel.h"
+#include "ShownForm.h"
 #include "Unit1.h"
 
 #include <QLineEdit>
@@ -20,7 +22,7 @@ TForm1 *form = nullptr;
 template <typename T = QLineEdit>
 T *Control(const char *name)
 {
-    return form->findChild<T *>(QString::fromLatin1(name));
+    return ::Control<T>(*form, name);
 }
 
 // The five output fields, in the order the press writes them.
@@ -34,7 +36,7 @@ void Press(benchmark::State &state, Until until)
 {
     // A clock that stands still: service 10 and gap 4 for everyone, so that every press
     // writes the same figures for customer 72.
-    ProgramRandomSource() = TRandomSource{[] { return std::uint32_t{0xFFFFFFFF}; }};
+    const PinnedClock clock([] { return HighReading; });
     Control("edt1")->setText(QStringLiteral("10"));
     Control("edt2")->setText(QStringLiteral("4"));
     Control("edt8")->setText(QStringLiteral("72"));
@@ -62,7 +64,6 @@ void Press(benchmark::State &state, Until until)
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    ProgramRandomSource() = TRandomSource{ReadSystemClock};
 }
 BENCHMARK_CAPTURE(Press, Stored, Until::Stored);
 BENCHMARK_CAPTURE(Press, Painted, Until::Painted);
@@ -96,11 +97,8 @@ int main(int argc, char **argv)
         return 1;
 
     TApplication application(argc, argv);
-    auto window = std::make_unique<TForm1>();
+    const std::unique_ptr<TForm1> window = ShowForm();
     form = window.get();
-    QObject::connect(form, &TForm1::exceptionRaised, &application, &TApplication::ShowException);
-    form->show();
-    QApplication::setActiveWindow(form);
     if (!QTest::qWaitForWindowActive(form)) {
         std::fprintf(stderr, "The window did not become active\n");
         return 1;

@@ -20,9 +20,6 @@
 
 namespace {
 
-constexpr int Draws = 145;
-constexpr int Averaged = 72;
-constexpr int Customers = 73;
 
 [[noreturn]] void Finding(const char *what, int customer)
 {
@@ -59,22 +56,22 @@ void CheckRun(std::int32_t maxService, std::int32_t maxInterval,
     };
     // Draw order: service of customer 1, then for each later customer its gap and its
     // service. Arrivals are the running sum of the gaps, the first at time 0.
-    std::array<std::int64_t, Customers + 1> service{}, arrival{};
+    std::array<std::int64_t, CustomerCount + 1> service{}, arrival{};
     service[1] = DrawAfter(reading(0), maxService);
-    for (int k = 2; k <= Customers; ++k) {
+    for (int k = 2; k <= CustomerCount; ++k) {
         arrival[k] = arrival[k - 1] + DrawAfter(reading(2 * k - 3), maxInterval);
         service[k] = DrawAfter(reading(2 * k - 2), maxService);
     }
 
     Expect(r.timeInQueue[1] == 0 && r.sellerIdle[1] == 0, "customer 1 not served at once", 1);
-    Expect(r.timeInShop[Customers] == 0 && r.timeInQueue[Customers] == 0,
-           "figures for the unfinished customer", Customers);
+    Expect(r.timeInShop[CustomerCount] == 0 && r.timeInQueue[CustomerCount] == 0,
+           "figures for the unfinished customer", CustomerCount);
 
     // Starts of service as the result tells them: the previous end plus the idle time.
     std::int64_t start = 0;
     std::int64_t seenArrival = 0;
     std::int64_t queueSum = 0, idleSum = 0;
-    for (int k = 1; k <= Customers; ++k) {
+    for (int k = 1; k <= CustomerCount; ++k) {
         if (k > 1) {
             const std::int64_t previousEnd = start + service[k - 1];
             Expect(r.sellerIdle[k] >= 0, "negative idle time", k);
@@ -83,7 +80,7 @@ void CheckRun(std::int32_t maxService, std::int32_t maxInterval,
                    "service does not start at the later of arrival and previous end", k);
             idleSum += r.sellerIdle[k];
         }
-        if (k > Averaged)
+        if (k > AveragedCount)
             break;
         Expect(r.timeInQueue[k] >= 0, "negative wait", k);
         Expect(r.timeInShop[k] == r.timeInQueue[k] + service[k],
@@ -94,8 +91,8 @@ void CheckRun(std::int32_t maxService, std::int32_t maxInterval,
         Expect(k == 1 || seenArrival > previousArrival, "arrivals out of order", k);
         queueSum += r.timeInQueue[k];
     }
-    Expect(r.avgQueue == queueSum / Averaged, "queue average is not the sum over 72");
-    Expect(r.avgIdle == idleSum / Averaged, "idle average is not the sum over 72");
+    Expect(r.avgQueue == queueSum / AveragedCount, "queue average is not the sum over 72");
+    Expect(r.avgIdle == idleSum / AveragedCount, "idle average is not the sum over 72");
 }
 
 } // namespace
@@ -121,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A negative bound only has to run cleanly: the window never passes one.
     if (maxService < 0 || maxInterval < 0)
         return 0;
-    Expect(calls == Draws, "the clock was not read once before each of the 145 draws");
+    Expect(calls == DrawCount, "the clock was not read once before each draw");
     CheckRun(maxService, maxInterval, readings, result);
     return 0;
 }

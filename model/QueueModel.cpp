@@ -47,6 +47,18 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
     return result;
 }
 
+TCustomerFigures CustomerFigures(const TSimulationResult &result, std::int32_t customerNo)
+{
+    TCustomerFigures figures;
+    if (customerNo >= 1 && customerNo <= AveragedCount) {
+        figures.timeInShop = result.timeInShop[customerNo];
+        figures.timeInQueue = result.timeInQueue[customerNo];
+    }
+    if (customerNo >= 1 && customerNo <= CustomerCount)
+        figures.sellerIdle = result.sellerIdle[customerNo];
+    return figures;
+}
+
 TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterval)
 {
     return RunSimulation(maxService, maxInterval, ProgramRandomSource());

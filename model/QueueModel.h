@@ -4,11 +4,16 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Customers generated per run, numbered 1 to CustomerCount.
 constexpr int CustomerCount = 73;
-// Divisor of both averages: customers 1 to 72 are the ones with complete figures.
-constexpr int AveragedCount = 72;
+// Divisor of both averages: the last customer is generated but never finished, so
+// customers 1 to 72 are the ones with complete figures.
+constexpr int AveragedCount = CustomerCount - 1;
+// Draws per run, each after a reseed: the service of customer 1, then a gap and a
+// service for each later customer.
+constexpr int DrawCount = 2 * CustomerCount - 1;
 
 // Minutes per customer: entry k belongs to customer k; entry 0 is unused.
 using TCustomerMinutes = std::array<std::int64_t, CustomerCount + 1>;
@@ -24,9 +29,22 @@ struct TSimulationResult
     TCustomerMinutes sellerIdle{};  // customers 1 to 73; entry 1 is 0
 };
 
+// One customer's own figures, each present only where the run worked it out.
+struct TCustomerFigures
+{
+    std::optional<std::int64_t> timeInShop;
+    std::optional<std::int64_t> timeInQueue;
+    std::optional<std::int64_t> sellerIdle;
+};
+
+// The figures of customer `customerNo`: customers 1 to 72 have all three; customer 73
+// only the seller's idle time before it, since its service is never finished; any other
+// number none.
+TCustomerFigures CustomerFigures(const TSimulationResult &result, std::int32_t customerNo);
+
 // One run of the single-seller queue: every service duration is drawn from 1 to
 // maxService and every gap between arrivals from 1 to maxInterval. The source is
-// reseeded from its clock before each of the run's 145 draws.
+// reseeded from its clock before each of the run's DrawCount draws.
 TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterval,
                                 TRandomSource &source);
 

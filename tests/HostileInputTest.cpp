@@ -1,8 +1,6 @@
 #include "Application.h"
-#include "BoxCatcher.h"
+#include "FormFixture.h"
 #include "PinnedClock.h"
-#include "ShownForm.h"
-#include "Unit1.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -46,14 +44,12 @@ constexpr bool SanitizedBuild =
 
 // Input that no user types on purpose: huge pastes, invisible and foreign characters,
 // numbers just out of range, and long runs of presses and edits.
-class HostileInputTest : public QObject
+class HostileInputTest : public FormFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void megabytePasteIsReportedInABoxThatFits_data();
     void megabytePasteIsReportedInABoxThatFits();
@@ -61,13 +57,6 @@ private slots:
     void oddTextsGetTheRulesAnswer();
     void tenThousandPressesKeepMemoryFlat();
     void tenThousandAlternatingEditsKeepWorking();
-
-private:
-    QLineEdit *field(const char *name) { return form->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-    void press() { QTest::mouseClick(form->findChild<QPushButton *>("Button1"), Qt::LeftButton); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<BoxCatcher> boxes;
 };
 
 void HostileInputTest::initTestCase()
@@ -79,20 +68,6 @@ void HostileInputTest::initTestCase()
         if (!text.contains(QLatin1String("propagateSizeHints")))
             testHandler(type, context, text);
     });
-}
-
-void HostileInputTest::init()
-{
-    form = ShowForm();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    boxes = std::make_unique<BoxCatcher>();
-}
-
-void HostileInputTest::cleanup()
-{
-    QCOMPARE(boxes->take().size(), 0);  // every test takes the boxes it expects
-    boxes.reset();
-    form.reset();
 }
 
 void HostileInputTest::megabytePasteIsReportedInABoxThatFits_data()
@@ -110,16 +85,16 @@ void HostileInputTest::megabytePasteIsReportedInABoxThatFits()
 {
     QFETCH(QString, pasted);
     boxes->setOpenDetails(true);
-    field("edt1")->setFocus();
-    QTest::keyClick(field("edt1"), Qt::Key_7);
+    control("edt1")->setFocus();
+    QTest::keyClick(control("edt1"), Qt::Key_7);
     QCOMPARE(maxService, 7);
 
     QGuiApplication::clipboard()->setText(pasted);
-    QTest::keyClick(field("edt1"), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(field("edt1"), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(control("edt1"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control("edt1"), Qt::Key_V, Qt::ControlModifier);
 
     // The field keeps the whole text and the stored value stays.
-    QCOMPARE(field("edt1")->text(), pasted);
+    QCOMPARE(control("edt1")->text(), pasted);
     QCOMPARE(maxService, 7);
 
     const QList<Box> seen = boxes->take();
@@ -148,10 +123,10 @@ void HostileInputTest::megabytePasteIsReportedInABoxThatFits()
 
     // The OK button closed the box and the window goes on working.
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), field("edt1"));
-    field("edt1")->clear();
+    QTRY_COMPARE(QApplication::focusWidget(), control("edt1"));
+    control("edt1")->clear();
     QCOMPARE(boxes->take().size(), 1);  // an empty field is not a number either
-    QTest::keyClick(field("edt1"), Qt::Key_5);
+    QTest::keyClick(control("edt1"), Qt::Key_5);
     QCOMPARE(maxService, 5);
 }
 
@@ -195,10 +170,10 @@ void HostileInputTest::oddTextsGetTheRulesAnswer()
     const struct { const char *name; std::int32_t *stored; } fields[] = {
         {"edt1", &maxService}, {"edt2", &maxInterval}, {"edt8", &customerNo}};
     for (const auto &f : fields) {
-        field(f.name)->setText(QStringLiteral("42"));
+        control(f.name)->setText(QStringLiteral("42"));
         QCOMPARE(*f.stored, 42);
-        field(f.name)->setText(text);
-        QCOMPARE(field(f.name)->text(), text);
+        control(f.name)->setText(text);
+        QCOMPARE(control(f.name)->text(), text);
         const QList<Box> seen = boxes->take();
         if (accepted) {
             QCOMPARE(seen.size(), 0);
@@ -214,9 +189,9 @@ void HostileInputTest::oddTextsGetTheRulesAnswer()
 
 void HostileInputTest::tenThousandPressesKeepMemoryFlat()
 {
-    field("edt1")->setText("2147483647");
-    field("edt2")->setText("2147483647");
-    field("edt8")->setText("72");
+    control("edt1")->setText("2147483647");
+    control("edt2")->setText("2147483647");
+    control("edt8")->setText("72");
     // Warm up: the first presses fill the toolkit's caches of glyphs and layouts.
     for (int i = 0; i < 500; ++i)
         press();
@@ -225,7 +200,7 @@ void HostileInputTest::tenThousandPressesKeepMemoryFlat()
     timer.start();
     for (int i = 0; i < 10000; ++i) {
         press();
-        QVERIFY(field("edt3")->text().endsWith(QStringLiteral(" мин")));
+        QVERIFY(control("edt3")->text().endsWith(QStringLiteral(" мин")));
     }
     const qint64 after = ResidentBytes();
     qInfo("10000 presses in %lld ms; resident memory %lld KiB before, %lld KiB after (%+lld KiB)",
@@ -238,8 +213,8 @@ void HostileInputTest::tenThousandPressesKeepMemoryFlat()
 
 void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
 {
-    PinnedClock clock([] { return 0xFFFFFFFFu; });
-    QLineEdit *edit = field("edt2");
+    PinnedClock clock([] { return HighReading; });
+    QLineEdit *edit = control("edt2");
     // Types a valid bound and one the rule rejects in turn, each over the whole field; the
     // last valid one stays stored.
     const auto typeEdits = [&] {
@@ -276,10 +251,10 @@ void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
         QVERIFY2(after - before < 256 * 1024, "resident memory grew by a quarter of a megabyte or more");
 
     // Still working: service 10, gap 4 as before, customer 2 waits 6.
-    field("edt1")->setText("10");
-    field("edt8")->setText("2");
+    control("edt1")->setText("10");
+    control("edt8")->setText("2");
     press();
-    QCOMPARE(field("edt7")->text(), QStringLiteral("6 мин"));
+    QCOMPARE(control("edt7")->text(), QStringLiteral("6 мин"));
 }
 
 int main(int argc, char *argv[])

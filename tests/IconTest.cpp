@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "ShownForm.h"
 #include "Unit1.h"
 
 #include <QIcon>
@@ -65,12 +66,11 @@ void IconTest::eachSizeIsItsOwnPicture()
 
 void IconTest::windowPassesTheIconOn()
 {
-    TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const std::unique_ptr<TForm1> form = ShowForm();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     // The native window's icon is what the window manager receives.
-    QTRY_COMPARE(sorted(form.windowHandle()->icon().availableSizes()), Sizes);
-    const QIcon icon = form.windowHandle()->icon();
+    QTRY_COMPARE(sorted(form->windowHandle()->icon().availableSizes()), Sizes);
+    const QIcon icon = form->windowHandle()->icon();
     QCOMPARE(pixels(icon.pixmap(QSize(32, 32), 1.0).toImage()), pixels(QImage(QStringLiteral(RES_DIR "/MAINICON.png"))));
 }
 

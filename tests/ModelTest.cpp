@@ -1,15 +1,14 @@
+#include "PinnedClock.h"
 #include "QueueModel.h"
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <set>
 #include <vector>
 
 namespace {
-
-// Reading that the generator turns into seed 4160191484, about 0.9686 of 2^32: a draw
-// below n then gives the whole part of 0.9686 * n.
-constexpr std::uint32_t HighReading = 0xFFFFFFFF;
 
 // A clock that reads `high` at the given calls (counted from 1) and 0 at all others.
 // Reading 0 gives seed 1, so those draws are 0 and their durations 1.
@@ -71,12 +70,12 @@ TEST(RandomSourceTest, SystemClockIsFinerThanMilliseconds)
     EXPECT_GT(readings.size(), 1u);
 }
 
-TEST(RunSimulationTest, ReseedsBeforeEachOf145Draws)
+TEST(RunSimulationTest, ReseedsBeforeEachDraw)
 {
     int reads = 0;
     TRandomSource source{[&reads] { return static_cast<std::uint32_t>(++reads); }};
     RunSimulation(5, 5, source);
-    EXPECT_EQ(reads, 145);
+    EXPECT_EQ(reads, DrawCount);
 }
 
 // With a clock that stands still every gap is the same G and every service the same S.
@@ -91,6 +90,11 @@ struct SteadyCase
     std::int64_t avgQueue, avgIdle;
     std::int64_t shop1, shop72, queue72, idle2, idle73;
 };
+
+void PrintTo(const SteadyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class SteadyRunTest : public testing::TestWithParam<SteadyCase> {};
 
@@ -160,8 +164,9 @@ TEST(RunSimulationTest, DrawsInTheOrderServiceThenGapThenService)
 
 TEST(RunSimulationTest, IdleAverageCoversTheGapBeforeCustomer73)
 {
-    // Reading 144 is the gap before customer 73: G = 10, the seller idles 9 before it.
-    TRandomSource source{ClockHighAt({144})};
+    // The last draw but one is the gap before customer 73: G = 10, the seller idles 9
+    // before it.
+    TRandomSource source{ClockHighAt({DrawCount - 1})};
     const TSimulationResult r = RunSimulation(10, 10, source);
     EXPECT_EQ(r.sellerIdle[73], 9);
     EXPECT_EQ(r.sellerIdle[72], 0);
@@ -178,4 +183,34 @@ TEST(RunSimulationTest, ProgramSourceIsReseededFromTheSystemClock)
     EXPECT_NE(shared.Seed(), before);
     EXPECT_EQ(r.avgQueue, 0);
     EXPECT_EQ(r.timeInShop[72], 1);
+}
+
+TEST(CustomerFiguresTest, ExistOnlyWhereTheRunWorkedThemOut)
+{
+    // Service 10 and gap 4 for everyone: customer k waits 6 (k - 1) and the seller is
+    // never idle.
+    TRandomSource source{ConstantClock(HighReading)};
+    const TSimulationResult r = RunSimulation(10, 4, source);
+    using Minutes = std::optional<std::int64_t>;
+    const struct { std::int32_t customer; Minutes shop, queue, idle; } cases[] = {
+        {1, 10, 0, 0},
+        {2, 16, 6, 0},
+        {72, 436, 426, 0},
+        {73, {}, {}, 0},  // generated, never finished
+        {0, {}, {}, {}},
+        {74, {}, {}, {}},
+        {-1, {}, {}, {}},
+        {std::numeric_limits<std::int32_t>::min(), {}, {}, {}},
+        {std::numeric_limits<std::int32_t>::max(), {}, {}, {}},
+    };
+    for (const auto &c : cases) {
+        const TCustomerFigures figures = CustomerFigures(r, c.customer);
+        SCOPED_TRACE(c.customer);
+        EXPECT_EQ(figures.timeInShop, c.shop);
+        EXPECT_EQ(figures.timeInQueue, c.queue);
+        EXPECT_EQ(figures.sellerIdle, c.idle);
+    }
+    // The idle time before customer 73 is the run's own figure.
+    TRandomSource late{ClockHighAt({DrawCount - 1})};
+    EXPECT_EQ(CustomerFigures(RunSimulation(10, 10, late), 73).sellerIdle, Minutes{9});
 }

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <QString>
+#include <QWidget>
+
 #include <memory>
 
+class QLineEdit;
 class TForm1;
 
 // A fresh main window as the program shows it: stored values back at 0, errors going to
 // the application's report, shown and made the active window.
 std::unique_ptr<TForm1> ShowForm();
+
+// The window's control with this object name; null when there is none.
+template <typename T = QLineEdit>
+T *Control(const QWidget &form, const char *name)
+{
+    return form.findChild<T *>(QString::fromLatin1(name));
+}

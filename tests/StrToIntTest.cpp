@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
 struct Case
 {
+    const char *name;  // the test's name: what kind of text this is
     QString text;
     std::optional<std::int32_t> value;  // nullopt: the text must fail
 };
@@ -15,6 +17,11 @@ struct Case
 void PrintTo(const Case &c, std::ostream *os)
 {
     *os << '"' << c.text.toStdString() << '"';
+}
+
+std::string CaseName(const testing::TestParamInfo<Case> &info)
+{
+    return info.param.name;
 }
 
 class StrToIntTest : public testing::TestWithParam<Case> {};
@@ -40,24 +47,36 @@ TEST_P(StrToIntTest, FollowsTheRule)
 INSTANTIATE_TEST_SUITE_P(
     Accepted, StrToIntTest,
     testing::Values(
-        Case{"0", 0}, Case{"7", 7}, Case{"+7", 7}, Case{"-5", -5}, Case{"  12", 12},
-        Case{" -3", -3}, Case{"007", 7}, Case{"-0", 0},
-        Case{"2147483647", 2147483647}, Case{"-2147483648", -2147483647 - 1},
-        Case{"00000000000000002147483647", 2147483647},
-        Case{"$1A", 26}, Case{"x1a", 26}, Case{"X1A", 26}, Case{"0x1f", 31}, Case{"0XFF", 255},
-        Case{"-$10", -16}, Case{"+0x10", 16}, Case{"  $7FFFFFFF", 2147483647},
-        Case{"$FFFFFFFF", -1}, Case{"$80000000", -2147483647 - 1}, Case{"-$FFFFFFFF", 1},
-        Case{"-$80000000", -2147483647 - 1}, Case{"$0000000000FF", 255}, Case{"$0", 0}));
+        Case{"Zero", "0", 0}, Case{"Digit", "7", 7}, Case{"PlusSign", "+7", 7}, Case{"MinusSign", "-5", -5},
+        Case{"LeadingBlanks", "  12", 12}, Case{"BlankThenMinus", " -3", -3}, Case{"LeadingZeros", "007", 7},
+        Case{"MinusZero", "-0", 0}, Case{"Largest", "2147483647", 2147483647},
+        Case{"Smallest", "-2147483648", -2147483647 - 1},
+        Case{"LargestAfterManyZeros", "00000000000000002147483647", 2147483647},
+        Case{"HexWithDollar", "$1A", 26}, Case{"HexWithSmallX", "x1a", 26}, Case{"HexWithCapitalX", "X1A", 26},
+        Case{"HexWithZeroX", "0x1f", 31}, Case{"HexWithZeroCapitalX", "0XFF", 255},
+        Case{"HexNegative", "-$10", -16}, Case{"HexWithPlus", "+0x10", 16},
+        Case{"HexLargestAfterBlanks", "  $7FFFFFFF", 2147483647}, Case{"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
+        Case{"HexTopBitIsSmallest", "$80000000", -2147483647 - 1}, Case{"HexNegatedAllOnes", "-$FFFFFFFF", 1},
+        Case{"HexNegatedTopBit", "-$80000000", -2147483647 - 1},
+        Case{"HexLeadingZerosBeyondEight", "$0000000000FF", 255}, Case{"HexZero", "$0", 0}),
+    CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, StrToIntTest,
     testing::Values(
-        Case{"", {}}, Case{" ", {}}, Case{"   ", {}}, Case{"-", {}}, Case{"+", {}}, Case{"$", {}},
-        Case{"x", {}}, Case{"0x", {}}, Case{"-$", {}}, Case{"7 ", {}}, Case{"12a", {}},
-        Case{"1 2", {}}, Case{"- 5", {}}, Case{"+-5", {}}, Case{"--5", {}}, Case{"$-5", {}},
-        Case{"\t7", {}}, Case{"7\n", {}}, Case{"2147483648", {}}, Case{"-2147483649", {}},
-        Case{"99999999999999999999", {}}, Case{"$100000000", {}}, Case{"0x1FFFFFFFF", {}},
-        Case{"$G", {}}, Case{"12.0", {}}, Case{"1e3", {}}, Case{"00x5", {}}, Case{"0b1", {}},
-        Case{QStringLiteral("пять"), {}}, Case{QStringLiteral("５"), {}},
-        Case{QStringLiteral("٣"), {}}, Case{QStringLiteral("\u00a07"), {}},
-        Case{QString(QChar(0)) + u'7', {}}, Case{QStringLiteral("7\u200f"), {}}));
+        Case{"Empty", "", {}}, Case{"Blank", " ", {}}, Case{"Blanks", "   ", {}}, Case{"MinusAlone", "-", {}},
+        Case{"PlusAlone", "+", {}}, Case{"DollarAlone", "$", {}}, Case{"XAlone", "x", {}},
+        Case{"ZeroXAlone", "0x", {}}, Case{"SignAndDollar", "-$", {}}, Case{"TrailingBlank", "7 ", {}},
+        Case{"TrailingLetter", "12a", {}}, Case{"BlankInside", "1 2", {}}, Case{"BlankAfterSign", "- 5", {}},
+        Case{"TwoSigns", "+-5", {}}, Case{"TwoMinuses", "--5", {}}, Case{"SignAfterDollar", "$-5", {}},
+        Case{"LeadingTab", "\t7", {}}, Case{"TrailingLineFeed", "7\n", {}},
+        Case{"OneOverLargest", "2147483648", {}}, Case{"OneUnderSmallest", "-2147483649", {}},
+        Case{"TwentyDigits", "99999999999999999999", {}}, Case{"HexNineDigits", "$100000000", {}},
+        Case{"HexNineDigitsAfterZeroX", "0x1FFFFFFFF", {}}, Case{"HexLetterBeyondF", "$G", {}},
+        Case{"DecimalPoint", "12.0", {}}, Case{"Exponent", "1e3", {}}, Case{"TwoZerosBeforeX", "00x5", {}},
+        Case{"BinaryPrefix", "0b1", {}}, Case{"CyrillicWord", QStringLiteral("пять"), {}},
+        Case{"FullWidthDigit", QStringLiteral("５"), {}}, Case{"ArabicIndicDigit", QStringLiteral("٣"), {}},
+        Case{"NoBreakSpaceBefore", QStringLiteral("\u00a07"), {}},
+        Case{"NulBeforeDigit", QString(QChar(0)) + u'7', {}},
+        Case{"RightToLeftMarkAfter", QStringLiteral("7\u200f"), {}}),
+    CaseName);

@@ -1,9 +1,7 @@
 #include "Application.h"
-#include "BoxCatcher.h"
+#include "FormFixture.h"
 #include "PinnedClock.h"
-#include "ShownForm.h"
 #include "QueueModel.h"
-#include "Unit1.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -19,9 +17,6 @@
 
 namespace {
 
-// Reading 0 gives every draw 0; 0xFFFFFFFF gives about 0.9686 of the bound.
-constexpr std::uint32_t HighReading = 0xFFFFFFFF;
-
 QString Minutes(int value)
 {
     return QString::number(value) + QStringLiteral(" мин");
@@ -29,14 +24,11 @@ QString Minutes(int value)
 
 } // namespace
 
-class WindowTest : public QObject
+class WindowTest : public FormFixture
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void windowHasCaptionPlaceAndIcon();
     void controlsStandWhereTheLayoutPutsThem();
     void fontsAreAskedForByName();
@@ -59,13 +51,7 @@ private slots:
     void changingCustomerAfterARunChangesNothingUntilNextPress();
 
 private:
-    template <typename T = QLineEdit>
-    T *control(const char *name) { return form->findChild<T *>(QString::fromLatin1(name)); }
     void type(const char *field, const QString &text);
-    void press() { QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton); }
-
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<BoxCatcher> boxes;
 };
 
 // Types the text key by key; characters beyond ASCII arrive as keys that carry their text.
@@ -80,20 +66,6 @@ void WindowTest::type(const char *field, const QString &text)
             QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
-}
-
-void WindowTest::init()
-{
-    form = ShowForm();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    boxes = std::make_unique<BoxCatcher>();
-}
-
-void WindowTest::cleanup()
-{
-    QCOMPARE(boxes->take().size(), 0);  // every test takes the boxes it expects
-    boxes.reset();
-    form.reset();
 }
 
 void WindowTest::windowHasCaptionPlaceAndIcon()
@@ -403,7 +375,8 @@ void WindowTest::customerWithoutFiguresShowsEmptyFields()
 {
     QFETCH(QString, customer);
     QFETCH(QStringList, shown);
-    PinnedClock clock([count = 0]() mutable { return ++count == 144 ? HighReading : 0u; });
+    // Reading 144 is the gap before customer 73.
+    PinnedClock clock([count = 0]() mutable { return ++count == DrawCount - 1 ? HighReading : 0u; });
     type("edt1", "10");
     type("edt2", "10");
     control("edt8")->setText(customer);
@@ -467,14 +440,14 @@ void WindowTest::changingCustomerAfterARunChangesNothingUntilNextPress()
     type("edt8", "3");
     press();
     QCOMPARE(control("edt7")->text(), Minutes(12));
-    QCOMPARE(reads, 145);
+    QCOMPARE(reads, DrawCount);
 
     type("edt8", "0");  // customer 30
     QCOMPARE(control("edt7")->text(), Minutes(12));
-    QCOMPARE(reads, 145);
+    QCOMPARE(reads, DrawCount);
     press();
     QCOMPARE(control("edt7")->text(), Minutes(174));
-    QCOMPARE(reads, 290);
+    QCOMPARE(reads, 2 * DrawCount);
 }
 
 int main(int argc, char *argv[])

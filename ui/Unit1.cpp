@@ -7,7 +7,11 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QWindow>
+
+#include <limits>
+#include <optional>
 
 std::int32_t maxService = 0;
 std::int32_t maxInterval = 0;
@@ -29,6 +33,12 @@ QString MinutesText(std::int64_t minutes)
     return QString::number(minutes) + MinutesSuffix;
 }
 
+// A figure the run did not work out leaves its field empty.
+QString MinutesText(std::optional<std::int64_t> minutes)
+{
+    return minutes ? MinutesText(*minutes) : QString();
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -36,6 +46,10 @@ TForm1::TForm1(QWidget *parent)
     , ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    // Every field holds text of any length, as typed or pasted: the toolkit's default
+    // would silently cut it at 32767 characters, and the error box must quote it whole.
+    for (QLineEdit *edit : ui->clientArea->findChildren<QLineEdit *>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
     // The toolkit scales controls and fonts together on a denser screen; the window's own
     // place and outer size stay in screen pixels, so scroll bars may then show at once.
     const qreal ratio = devicePixelRatioF();
@@ -80,15 +94,13 @@ void TForm1::Button1Click()
             throw Exception(NegativeIntervalMessage);
 
         const TSimulationResult result = RunSimulation(maxService, maxInterval);
-        // Customers 1 to 72 have every figure; customer 73 only its idle time before service.
-        const bool complete = customerNo >= 1 && customerNo <= AveragedCount;
-        const bool generated = customerNo >= 1 && customerNo <= CustomerCount;
+        const TCustomerFigures customer = CustomerFigures(result, customerNo);
 
         ui->edt3->setText(MinutesText(result.avgQueue));
         ui->edt4->setText(MinutesText(result.avgIdle));
-        ui->edt6->setText(complete ? MinutesText(result.timeInShop[customerNo]) : QString());
-        ui->edt7->setText(complete ? MinutesText(result.timeInQueue[customerNo]) : QString());
-        ui->edt9->setText(generated ? MinutesText(result.sellerIdle[customerNo]) : QString());
+        ui->edt6->setText(MinutesText(customer.timeInShop));
+        ui->edt7->setText(MinutesText(customer.timeInQueue));
+        ui->edt9->setText(MinutesText(customer.sellerIdle));
     });
 }
 
