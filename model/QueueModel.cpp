@@ -16,12 +16,13 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
                                 TRandomSource &source)
 {
     TSimulationResult result;
-    TCustomerMinutes service{};
-    TCustomerMinutes arrival{};
-    TCustomerMinutes serviceStart{};
-    TCustomerMinutes serviceEnd{};
-    std::int64_t queueSum = 0;
-    std::int64_t idleSum = 0;
+    TCustomerMinutes &service = result.service;
+    TCustomerMinutes &arrival = result.arrival;
+    TCustomerMinutes &serviceStart = result.serviceStart;
+    TCustomerMinutes &serviceEnd = result.serviceEnd;
+    TCustomerMinutes &timeInShop = result.timeInShop;
+    TCustomerMinutes &timeInQueue = result.timeInQueue;
+    TCustomerMinutes &sellerIdle = result.sellerIdle;
 
     // Customer 1 arrives at time 0 and is served at once.
     service[1] = Draw(source, maxService);
@@ -34,16 +35,16 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
         arrival[i] = arrival[i - 1] + interval;
         serviceEnd[i - 1] = serviceStart[i - 1] + service[i - 1];
         serviceStart[i] = serviceEnd[i - 1] > arrival[i] ? serviceEnd[i - 1] : arrival[i];
-        result.timeInShop[i - 1] = serviceEnd[i - 1] - arrival[i - 1];
-        result.timeInQueue[i - 1] = result.timeInShop[i - 1] - service[i - 1];
-        result.sellerIdle[i] = serviceStart[i] - serviceEnd[i - 1];
-        queueSum += result.timeInQueue[i - 1];
-        idleSum += result.sellerIdle[i];
+        timeInShop[i - 1] = serviceEnd[i - 1] - arrival[i - 1];
+        timeInQueue[i - 1] = timeInShop[i - 1] - service[i - 1];
+        sellerIdle[i] = serviceStart[i] - serviceEnd[i - 1];
+        result.queueSum += timeInQueue[i - 1];
+        result.idleSum += sellerIdle[i];
     }
 
     // Whole-number division truncates toward zero, as the averages must.
-    result.avgQueue = queueSum / AveragedCount;
-    result.avgIdle = idleSum / AveragedCount;
+    result.avgQueue = result.queueSum / AveragedCount;
+    result.avgIdle = result.idleSum / AveragedCount;
     return result;
 }
 

@@ -18,15 +18,23 @@ constexpr int DrawCount = 2 * CustomerCount - 1;
 // Minutes per customer: entry k belongs to customer k; entry 0 is unused.
 using TCustomerMinutes = std::array<std::int64_t, CustomerCount + 1>;
 
-// The figures of one run. Times are whole minutes, computed in 64 bits so that no
-// sum wraps for any 32-bit bounds.
+// The figures of one run, and the run itself, so that each figure can be traced back to
+// it. Times are whole minutes, computed in 64 bits so that no sum wraps for any 32-bit
+// bounds; moments are counted from the arrival of customer 1.
 struct TSimulationResult
 {
-    std::int64_t avgQueue = 0;   // average time in the queue over customers 1 to 72
-    std::int64_t avgIdle = 0;    // average idle time of the seller before customers 2 to 73
+    std::int64_t avgQueue = 0;   // queueSum / 72, truncated
+    std::int64_t avgIdle = 0;    // idleSum / 72, truncated
     TCustomerMinutes timeInShop{};  // customers 1 to 72; entry 73 stays 0
     TCustomerMinutes timeInQueue{}; // customers 1 to 72; entry 73 stays 0
     TCustomerMinutes sellerIdle{};  // customers 1 to 73; entry 1 is 0
+
+    std::int64_t queueSum = 0;  // time in the queue of customers 1 to 72
+    std::int64_t idleSum = 0;   // idle time of the seller before customers 2 to 73
+    TCustomerMinutes arrival{};       // customers 1 to 73; entry 1 is 0
+    TCustomerMinutes service{};       // drawn duration of service, customers 1 to 73
+    TCustomerMinutes serviceStart{};  // customers 1 to 73; entry 1 is 0
+    TCustomerMinutes serviceEnd{};    // customers 1 to 72; entry 73 stays 0
 };
 
 // One customer's own figures, each present only where the run worked it out.

@@ -214,3 +214,38 @@ TEST(CustomerFiguresTest, ExistOnlyWhereTheRunWorkedThemOut)
     TRandomSource late{ClockHighAt({DrawCount - 1})};
     EXPECT_EQ(CustomerFigures(RunSimulation(10, 10, late), 73).sellerIdle, Minutes{9});
 }
+
+// The run behind the figures, worked out by hand: draws of 10 feed the service of
+// customer 1 and the gaps before customers 40 and 41, every other draw is 1. Customers 2
+// to 39 wait 9 each; customer 40 arrives just as 39 is done; the seller idles 9 before 41.
+TEST(RunSimulationTest, HandsBackTheRunBehindItsFigures)
+{
+    TRandomSource source{ClockHighAt({1, 78, 80})};
+    const TSimulationResult r = RunSimulation(10, 10, source);
+
+    EXPECT_EQ(r.queueSum, 342);
+    EXPECT_EQ(r.idleSum, 9);
+    EXPECT_EQ(r.avgQueue, 4);
+    EXPECT_EQ(r.avgIdle, 0);
+    const struct { int customer; std::int64_t arrival, service, start, end; } customers[] = {
+        {1, 0, 10, 0, 10}, {2, 1, 1, 10, 11}, {10, 9, 1, 18, 19}, {39, 38, 1, 47, 48},
+        {40, 48, 1, 48, 49}, {41, 58, 1, 58, 59}, {72, 89, 1, 89, 90},
+        {73, 90, 1, 90, 0},  // never finished
+    };
+    for (const auto &c : customers) {
+        SCOPED_TRACE(c.customer);
+        EXPECT_EQ(r.arrival[c.customer], c.arrival);
+        EXPECT_EQ(r.service[c.customer], c.service);
+        EXPECT_EQ(r.serviceStart[c.customer], c.start);
+        EXPECT_EQ(r.serviceEnd[c.customer], c.end);
+    }
+    // Every figure follows from the run it hands back.
+    for (int k = 1; k <= AveragedCount; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(r.serviceEnd[k], r.serviceStart[k] + r.service[k]);
+        EXPECT_EQ(r.timeInShop[k], r.serviceEnd[k] - r.arrival[k]);
+        EXPECT_EQ(r.timeInQueue[k], r.serviceStart[k] - r.arrival[k]);
+    }
+    for (int k = 2; k <= CustomerCount; ++k)
+        EXPECT_EQ(r.sellerIdle[k], r.serviceStart[k] - r.serviceEnd[k - 1]) << k;
+}

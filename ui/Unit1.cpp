@@ -2,6 +2,7 @@
 #include "ui_Unit1.h"
 
 #include "Exception.h"
+#include "Explanation.h"
 #include "QueueModel.h"
 #include "StrToInt.h"
 
@@ -58,6 +59,11 @@ TForm1::TForm1(QWidget *parent)
     move((QPointF(FormPlace) / ratio).toPoint());
     FitLabelsAndScrollRange();
 
+    // What the input values in force mean, before anything is typed.
+    SetExplanation(ui->edt1, ServiceBoundExplanation(maxService, true));
+    SetExplanation(ui->edt2, IntervalBoundExplanation(maxInterval, true));
+    SetExplanation(ui->edt8, CustomerNoExplanation(customerNo, true));
+
     connect(ui->edt1, &QLineEdit::textChanged, this, &TForm1::edt1Change);
     connect(ui->edt2, &QLineEdit::textChanged, this, &TForm1::edt2Change);
     connect(ui->edt8, &QLineEdit::textChanged, this, &TForm1::edt8Change);
@@ -71,17 +77,17 @@ TForm1::~TForm1() = default;
 
 void TForm1::edt1Change()
 {
-    Guarded([this] { maxService = StrToInt(ui->edt1->text()); });
+    StoreInput(ui->edt1, maxService, ServiceBoundExplanation);
 }
 
 void TForm1::edt2Change()
 {
-    Guarded([this] { maxInterval = StrToInt(ui->edt2->text()); });
+    StoreInput(ui->edt2, maxInterval, IntervalBoundExplanation);
 }
 
 void TForm1::edt8Change()
 {
-    Guarded([this] { customerNo = StrToInt(ui->edt8->text()); });
+    StoreInput(ui->edt8, customerNo, CustomerNoExplanation);
 }
 
 void TForm1::Button1Click()
@@ -101,7 +107,35 @@ void TForm1::Button1Click()
         ui->edt6->setText(MinutesText(customer.timeInShop));
         ui->edt7->setText(MinutesText(customer.timeInQueue));
         ui->edt9->setText(MinutesText(customer.sellerIdle));
+
+        SetExplanation(ui->edt3, QueueAverageExplanation(result));
+        SetExplanation(ui->edt4, IdleAverageExplanation(result));
+        SetExplanation(ui->edt6, TimeInShopExplanation(result, customerNo));
+        SetExplanation(ui->edt7, TimeInQueueExplanation(result, customerNo));
+        SetExplanation(ui->edt9, SellerIdleExplanation(result, customerNo));
     });
+}
+
+void TForm1::StoreInput(QLineEdit *field, std::int32_t &value, Explain explain)
+{
+    Guarded([&] {
+        // The field's explanation follows every change, before any error box: a text that
+        // is not a whole number leaves the previous value in force.
+        try {
+            value = StrToInt(field->text());
+        } catch (const EConvertError &) {
+            SetExplanation(field, explain(value, false));
+            throw;
+        }
+        SetExplanation(field, explain(value, true));
+    });
+}
+
+void TForm1::SetExplanation(QWidget *field, const QString &text)
+{
+    // The tooltip for the mouse, the same text for a screen reader.
+    field->setToolTip(text);
+    field->setAccessibleDescription(text);
 }
 
 template <typename Body>

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+class QLineEdit;
+
 namespace Ui {
 class TForm1;
 }
@@ -43,6 +45,12 @@ private:
     // so that no exception unwinds through the toolkit.
     template <typename Body>
     void Guarded(Body body);
+
+    // Stores the field's text as a whole number in `value`, and explains the value in
+    // force in the field's tooltip, whether the text converted or not.
+    using Explain = QString (*)(std::int32_t value, bool converted);
+    void StoreInput(QLineEdit *field, std::int32_t &value, Explain explain);
+    static void SetExplanation(QWidget *field, const QString &text);
 
     void FitLabelsAndScrollRange();
     void FitOuterSize();

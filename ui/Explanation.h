@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct TSimulationResult;
+
+// Plain Russian accounts of how each figure of a run came about, and of what each input
+// value in force means: the texts of the fields' tooltips and accessible descriptions.
+// Sentences stand on lines of their own.
+
+// The average of the waits of customers 1 to 72 (edt3).
+QString QueueAverageExplanation(const TSimulationResult &result);
+// The average of the seller's idle times before customers 2 to 73 (edt4).
+QString IdleAverageExplanation(const TSimulationResult &result);
+// The chosen customer's time in the shop (edt6), time in the queue (edt7) and the seller's
+// idle time before it (edt9); for a customer without that figure, why the field is empty.
+QString TimeInShopExplanation(const TSimulationResult &result, std::int32_t customerNo);
+QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t customerNo);
+QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t customerNo);
+
+// The value in force of an input field (edt1, edt2, edt8) and what the next run makes of
+// it; `converted` is false when the field's text is not a whole number, so that the
+// previous value stays in force.
+QString ServiceBoundExplanation(std::int32_t maxService, bool converted);
+QString IntervalBoundExplanation(std::int32_t maxInterval, bool converted);
+QString CustomerNoExplanation(std::int32_t customerNo, bool converted);
