@@ -1,9 +1,8 @@
 #pragma once
 
-#include "StandardTexts.h"
-
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 // The application object: its title, its icon and the default report of errors that
 // escape an event handler.
@@ -23,7 +22,7 @@ public slots:
 
 private:
     QString title;
-    TStandardTexts standardTexts;
+    QTranslator toolkitTexts;
 };
 
 // The title from an executable's path: the file name up to its first full stop, with
