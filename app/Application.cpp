@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -50,7 +51,11 @@ TApplication::TApplication(int &argc, char **argv)
     QTimer::singleShot(0, this, [this] { setWindowIcon(WithLargerRenderings(windowIcon())); });
     // Lets the desktop match the window to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral(APPLICATION_ID));
-    installTranslator(&standardTexts);
+    // The toolkit's own texts (a field's context menu, the error box's details button) come
+    // from its Russian catalogue, so that they match the window whatever the desktop's
+    // language. Without the catalogue they stay in English.
+    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&toolkitTexts);
 }
 
 std::unique_ptr<TForm1> TApplication::CreateForm()

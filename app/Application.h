@@ -1,9 +1,8 @@
 #pragma once
 
-#include "StandardTexts.h"
-
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 
 #include <memory>
 
@@ -37,7 +36,7 @@ public slots:
 
 private:
     QString title;
-    TStandardTexts standardTexts;
+    QTranslator toolkitTexts;
 };
 
 // The title from an executable's path: the file name up to its first full stop, with

@@ -14,7 +14,8 @@ trap 'rm -rf "$log"' EXIT
 export XDG_RUNTIME_DIR=$log
 
 "$bench/ModelBench" | tee "$log/model"
-QT_QPA_PLATFORM=offscreen "$bench/WindowBench" | tee "$log/window"
+# Headless, on a screen large enough for the window (written by the build).
+QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/WindowBench" | tee "$log/window"
 xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" \
     "$bench/StartupBench" "$root/build/Queue" "$bench/Floor" | tee "$log/startup"
 

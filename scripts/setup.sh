@@ -9,6 +9,10 @@ packages=(
     qt6-base-dev
     libgtest-dev
     fonts-liberation2 fontconfig
+    # at run time: the toolkit's Russian catalogue and its Wayland plugin
+    qt6-translations-l10n qt6-wayland
+    # the program's test on Wayland: Weston with its headless backend
+    weston
     # fuzzing: clang with libFuzzer and its sanitizer runtimes
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     # install and package checks: validators, a virtual screen, the .deb's tools

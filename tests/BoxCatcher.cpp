@@ -1,4 +1,5 @@
 #include "BoxCatcher.h"
+#include "ContextMenu.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,6 +54,9 @@ void BoxCatcher::CloseBox(QMessageBox *box)
             seen.detailsMilliseconds = timer.elapsed();
             const auto *details = box->findChild<QTextEdit *>();
             seen.detailsShown = details && details->isVisible() && details->toPlainText() == box->detailedText();
+            seen.hideButton = button->text();
+            if (details)
+                seen.detailsMenu = ContextMenuEntries(details->viewport());
         }
     }
     boxes << seen;

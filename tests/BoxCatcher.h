@@ -19,6 +19,8 @@ struct Box
     // With openDetails: the details button showed the whole message, taking this long.
     bool detailsShown = false;
     qint64 detailsMilliseconds = -1;
+    QString hideButton{};       // the details button's text while they show
+    QStringList detailsMenu{};  // the context menu of the pane that shows them
 };
 
 // Closes every message box that opens while it lives, with its OK button, and records it.

@@ -146,15 +146,22 @@ check_package() {
     [ "$(field Description | tail -n +2 | wc -l)" -ge 3 ] || fail "the long description is missing"
 
     # Every library the program links comes from a package named in Depends, with a
-    # lowest version, as dpkg-shlibdeps gives it; so does the font the window is set in.
+    # lowest version, as dpkg-shlibdeps gives it. Depends also names the font the window
+    # is set in, and the packages of the files the program opens at run time: the
+    # toolkit's Russian catalogue and its Wayland plugin.
     local depends
     depends=$(field Depends)
     echo "Depends: $depends"
-    grep -q "fonts-liberation2" <<<"$depends" || fail "Depends lacks fonts-liberation2"
-    dpkg-deb -x "$deb" "$work/root"
-    local library owner entries
+    local library owner entries file
     IFS=, read -ra entries <<<"$depends"
     entries=("${entries[@]# }")
+    printf '%s\n' "${entries[@]}" | grep -qx fonts-liberation2 || fail "Depends lacks fonts-liberation2"
+    for file in /usr/share/qt6/translations/qtbase_ru.qm \
+                "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins/platforms/libqwayland-generic.so"; do
+        owner=$(dpkg -S "$file" | cut -d: -f1) || fail "no installed package holds $file"
+        printf '%s\n' "${entries[@]}" | grep -qx "$owner" || fail "Depends lacks $owner for $file"
+    done
+    dpkg-deb -x "$deb" "$work/root"
     for library in $(readelf -d "$work/root/usr/bin/Queue" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         owner=$(dpkg -S "*/$library" | head -1 | cut -d: -f1 | cut -d, -f1)
         printf '%s\n' "${entries[@]}" | grep -q "^$owner (>= [^)]*)$" ||

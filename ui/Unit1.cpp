@@ -5,10 +5,12 @@
 #include "Explanation.h"
 #include "QueueModel.h"
 #include "StrToInt.h"
+#include "WithinArea.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QWindow>
 
 #include <limits>
@@ -54,9 +56,13 @@ TForm1::TForm1(QWidget *parent)
     // The toolkit scales controls and fonts together on a denser screen; the window's own
     // place and outer size stay in screen pixels, so scroll bars may then show at once.
     const qreal ratio = devicePixelRatioF();
-    outerSize = fittedSize = (QSizeF(size()) / ratio).toSize();
+    const QRect designed((QPointF(FormPlace) / ratio).toPoint(), (QSizeF(size()) / ratio).toSize());
+    // On a screen too small for that, the window moves left and up just enough to fit, and
+    // is no larger than the screen's area for windows; the scroll bars show the rest.
+    const QRect frame = WithinArea(designed, screen()->availableGeometry());
+    outerSize = fittedSize = frame.size();
     resize(outerSize);
-    move((QPointF(FormPlace) / ratio).toPoint());
+    move(frame.topLeft());
     FitLabelsAndScrollRange();
 
     // What the input values in force mean, before anything is typed.
@@ -165,11 +171,21 @@ void TForm1::FitLabelsAndScrollRange()
 
 bool TForm1::event(QEvent *event)
 {
-    // The frame's size is known once the window is shown, or, under some window
-    // managers, only once it is first activated.
+    // The frame's size is known once the window is shown, or once it is exposed (where the
+    // toolkit draws the frame itself, as on Wayland), or, under some window managers, only
+    // once it is first activated; a window need never be activated.
+    if (event->type() == QEvent::Show && windowHandle())
+        windowHandle()->installEventFilter(this);
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         FitOuterSize();
     return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        FitOuterSize();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::FitOuterSize()

@@ -39,6 +39,7 @@ private slots:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Runs a handler's body and turns any error it raises into exceptionRaised,
@@ -56,6 +57,6 @@ private:
     void FitOuterSize();
 
     std::unique_ptr<Ui::TForm1> ui;
-    QSize outerSize;   // the form file's size, frame included
+    QSize outerSize;   // the form file's size, frame included, within the screen's area
     QSize fittedSize;  // the size last given to the window to keep that outer size
 };

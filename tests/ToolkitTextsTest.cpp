@@ -1,0 +1,77 @@
+#include "Application.h"
+#include "ContextMenu.h"
+#include "FormFixture.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// An editable field's menu as the toolkit's Russian catalogue words it.
+const QStringList FieldMenu = {
+    QStringLiteral("&Отменить действие"), QStringLiteral("&Повторить действие"), QStringLiteral("&Вырезать"),
+    QStringLiteral("&Копировать"),        QStringLiteral("В&ставить"),           QStringLiteral("Удалить"),
+    QStringLiteral("Выделить всё"),
+};
+
+// Entries that hold a Latin letter, which no Russian text does.
+QStringList Untranslated(const QStringList &entries)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return entries.filter(latin);
+}
+
+} // namespace
+
+// The toolkit's own texts that the window and its error box show, whatever the locale the
+// program is started in (the test command runs this under several).
+class ToolkitTextsTest : public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void everyFieldsMenuIsRussian();
+    void errorBoxDetailsAreRussian();
+};
+
+void ToolkitTextsTest::everyFieldsMenuIsRussian()
+{
+    const QList<QLineEdit *> fields = form->findChildren<QLineEdit *>();
+    QCOMPARE(fields.size(), 8);
+    for (QLineEdit *field : fields) {
+        field->setText(QStringLiteral("12"));  // every entry applies to a field with text
+        const QStringList entries = ContextMenuEntries(field);
+        QVERIFY2(Untranslated(entries).isEmpty(), qPrintable(field->objectName() + u' ' + entries.join(u',')));
+        QCOMPARE(entries, FieldMenu);
+    }
+    QCOMPARE(boxes->take().size(), 0);
+}
+
+void ToolkitTextsTest::errorBoxDetailsAreRussian()
+{
+    boxes->setOpenDetails(true);
+    // Enough lines that the box abridges the message and puts the whole of it under details.
+    QGuiApplication::clipboard()->setText(QStringLiteral("строка\n").repeated(200));
+    QLineEdit *field = control("edt1");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+
+    const QList<Box> seen = boxes->take();
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(seen[0].detailsShown);
+    // The catalogue keeps OK as it is.
+    QCOMPARE(seen[0].buttons, QStringList({QStringLiteral("OK"), QStringLiteral("Показать подробности...")}));
+    QCOMPARE(seen[0].hideButton, QStringLiteral("Скрыть подробности..."));
+    QCOMPARE(seen[0].detailsMenu, QStringList({QStringLiteral("&Копировать"), QStringLiteral("Выделить всё")}));
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    ToolkitTextsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "ToolkitTextsTest.moc"
