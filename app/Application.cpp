@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -24,10 +25,19 @@ constexpr int MaxShownLines = 12;
 // window manager as well, for task switchers and high-density screens.
 constexpr int LargerIconSizes[] = {48, 64, 128, 256};
 
+// One of the icon's pictures. It is read as the PNG it is: left to find out the format,
+// the toolkit would first load every image-format plugin to ask each whether it can.
+QPixmap IconPicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 QIcon WithLargerRenderings(QIcon icon)
 {
     for (const int size : LargerIconSizes)
-        icon.addFile(QStringLiteral(":/queue-%1.png").arg(size));
+        icon.addPixmap(IconPicture(QStringLiteral(":/queue-%1.png").arg(size)));
     return icon;
 }
 
@@ -47,7 +57,7 @@ TApplication::TApplication(int &argc, char **argv)
     // The window shows with the 32 x 32 picture; the larger renderings follow once the
     // event loop runs, so that the window does not wait for four more images to be decoded
     // before it appears.
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON.png")));
+    setWindowIcon(QIcon(IconPicture(QStringLiteral(":/MAINICON.png"))));
     QTimer::singleShot(0, this, [this] { setWindowIcon(WithLargerRenderings(windowIcon())); });
     // Lets the desktop match the window to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral(APPLICATION_ID));
