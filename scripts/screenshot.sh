@@ -8,14 +8,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/docs/window.png}")
 "$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
 
-xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -s "$root/build/Queue" "$out" <<'SCREEN'
+xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" <<'SCREEN'
 set -euo pipefail
-program=$1 out=$2
+source "$1"
+program=$2 out=$3
 openbox >/dev/null 2>&1 &
 sleep 1
 QT_QPA_PLATFORM=xcb "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --name "моделирование очереди" | head -1)
+window=$(window_of $pid)
+[ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
 sleep 1
 read -r x y < <(xwininfo -id "$window" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}')
 # Clicks the middle of a control given by its place in the window's client area.
