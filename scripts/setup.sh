@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages, and generates the locales, that a task needs.
 # Each argument is a group or a package: "run" is what building and running the program
-# needs; "bench" adds what the benchmarks need; "test" adds to both the tools of the tests,
-# the fuzzing and the package checks. Any other argument is one more package.
+# needs; "bench" adds what the benchmarks need; "package" what CPack needs to make the
+# Debian package; "test" adds to all three the tools of the tests, the fuzzing and the
+# package checks. Any other argument is one more package.
 # As root it installs what is missing with apt-get; otherwise it prints the lines to run.
 # usage: scripts/setup.sh GROUP-OR-PACKAGE ...
 set -euo pipefail
@@ -19,13 +20,16 @@ bench=(
     # Google Benchmark, a virtual screen, and the XCB headers for the start-up measure
     libbenchmark-dev xvfb xauth libxcb1-dev
 )
+# dpkg-shlibdeps and file, with which CPack works out the libraries the package depends on
+package=(dpkg-dev file)
 test=(
     "${bench[@]}"
+    "${package[@]}"
     libgtest-dev
     # fuzzing: clang with libFuzzer and its sanitizer runtimes
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
     # install and package checks: validators, the .deb's tools, the window's properties
-    desktop-file-utils appstream lintian dpkg-dev file xdotool x11-utils
+    desktop-file-utils appstream lintian xdotool x11-utils
     # the locales the caption is checked in
     locales
 )
@@ -37,6 +41,7 @@ for argument in "$@"; do
     case $argument in
         run) packages+=("${run[@]}") ;;
         bench) packages+=("${bench[@]}") ;;
+        package) packages+=("${package[@]}") ;;
         test) packages+=("${test[@]}") locales+=("${test_locales[@]}") ;;
         *) packages+=("$argument") ;;
     esac
