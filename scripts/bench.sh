@@ -5,8 +5,8 @@
 # window manager. Prints each benchmark's report, then the ratios and medians.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-"$root/scripts/build.sh"
+"$root/scripts/setup.sh" bench
+"$root/scripts/build.sh" default -DQUEUE_BENCHMARKS=ON
 bench=$root/build/bench
 log=$(mktemp -d)
 trap 'rm -rf "$log"' EXIT

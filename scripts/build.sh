@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds the project with one of CMakePresets.json's presets
-# (default: build/, optimised with debug information; sanitize: build-sanitize/).
-# usage: scripts/build.sh [preset]
+# (default: build/, optimised with debug information, the program alone;
+# sanitize: build-sanitize/, with the tests and benchmarks). Further arguments go to
+# the configure step, e.g. -DBUILD_TESTING=ON -DQUEUE_BENCHMARKS=ON.
+# usage: scripts/build.sh [preset [cmake-option ...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-default}
 cd "$root"
-cmake --preset "$preset"
+cmake --preset "$preset" "${@:2}"
 cmake --build --preset "$preset"

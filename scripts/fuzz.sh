@@ -10,7 +10,7 @@ build=$root/build-fuzz
 conversion_runs=${FUZZ_CONVERSION_RUNS:-2000000}
 model_seconds=${FUZZ_MODEL_SECONDS:-30}
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$build"

@@ -1,26 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the program needs to build, run and be tested.
-# As root it installs what is missing with apt-get; otherwise it prints the line to run.
-# usage: scripts/setup.sh [extra-package ...]
+# Installs the Debian 12 packages, and generates the locales, that a task needs.
+# Each argument is a group or a package: "run" is what building and running the program
+# needs; "bench" adds what the benchmarks need; "package" what CPack needs to make the
+# Debian package; "test" adds to all three the tools of the tests, the fuzzing and the
+# package checks. Any other argument is one more package.
+# As root it installs what is missing with apt-get; otherwise it prints the lines to run.
+# usage: scripts/setup.sh GROUP-OR-PACKAGE ...
 set -euo pipefail
 
-packages=(
+run=(
     g++ cmake ninja-build
     qt6-base-dev
-    libgtest-dev
     fonts-liberation2 fontconfig
-    # at run time: the toolkit's Russian catalogue and its Wayland plugin
+    # the toolkit's own Russian texts, and its platform plugin for Wayland desktops
     qt6-translations-l10n qt6-wayland
+)
+bench=(
+    "${run[@]}"
+    # Google Benchmark, a virtual screen, and the XCB headers for the start-up measure
+    libbenchmark-dev xvfb xauth libxcb1-dev
+)
+# dpkg-shlibdeps and file, with which CPack works out the libraries the package depends on
+package=(dpkg-dev file)
+test=(
+    "${bench[@]}"
+    "${package[@]}"
+    libgtest-dev
     # the program's test on Wayland: Weston with its headless backend
     weston
     # fuzzing: clang with libFuzzer and its sanitizer runtimes
     clang-14 libfuzzer-14-dev libclang-rt-14-dev
-    # install and package checks: validators, a virtual screen, the .deb's tools
-    desktop-file-utils appstream lintian dpkg-dev file xvfb xauth xdotool x11-utils
-    # benchmarks: Google Benchmark, and the XCB headers for the start-up measure
-    libbenchmark-dev libxcb1-dev
-    "$@"
+    # install and package checks: validators, the .deb's tools, the window's properties
+    desktop-file-utils appstream lintian xdotool x11-utils
+    # the locales the caption is checked in
+    locales
 )
+# Locales the tests start the program in, as /etc/locale.gen names them.
+test_locales=("ru_RU.UTF-8 UTF-8" "ru_RU.KOI8-R KOI8-R")
+
+packages=() locales=()
+for argument in "$@"; do
+    case $argument in
+        run) packages+=("${run[@]}") ;;
+        bench) packages+=("${bench[@]}") ;;
+        package) packages+=("${package[@]}") ;;
+        test) packages+=("${test[@]}") locales+=("${test_locales[@]}") ;;
+        *) packages+=("$argument") ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,15 +55,36 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# A locale is there when setting it gives no complaint.
+missing_locales=()
+for entry in "${locales[@]}"; do
+    if [ -n "$(LC_ALL=${entry%% *} locale 2>&1 >/dev/null)" ]; then
+        missing_locales+=("$entry")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Some packages or locales are missing. Set them up with:" >&2
+    [ ${#missing[@]} -eq 0 ] ||
+        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    for entry in "${missing_locales[@]}"; do
+        echo "  sudo localedef -i ${entry%%.*} -f ${entry##* } ${entry%% *}" >&2
+    done
+    exit 1
+fi
+
+if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -q
     apt-get install -y -q --no-install-recommends "${missing[@]}"
-else
-    echo "These packages are missing. Install them with:" >&2
-    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
+fi
+# Enabled in /etc/locale.gen, the locales are made again whenever the locales package is.
+if [ ${#missing_locales[@]} -gt 0 ]; then
+    for entry in "${missing_locales[@]}"; do
+        sed -i "/^# *${entry}\$/d" /etc/locale.gen
+        grep -qx "$entry" /etc/locale.gen || echo "$entry" >> /etc/locale.gen
+    done
+    locale-gen
 fi

@@ -5,10 +5,11 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" test
 for preset in default sanitize; do
     echo "== $preset build"
-    "$root/scripts/build.sh" "$preset"
+    # Tests and benchmarks on: a tool they need that is missing fails the configure.
+    "$root/scripts/build.sh" "$preset" -DBUILD_TESTING=ON -DQUEUE_BENCHMARKS=ON
     ctest --preset "$preset"
 done
 "$root/scripts/fuzz.sh"

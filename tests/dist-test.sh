@@ -105,20 +105,22 @@ check_validators() {
 }
 
 # Starts the installed program on a virtual screen, from a folder of its own, and waits
-# for its window; then reads the icon sizes the window manager is offered.
+# for its window; checks its caption, then reads the icon sizes the window manager is offered.
 check_window() {
     local prefix=$work/usr
     install_to "$prefix"
     mkdir "$work/elsewhere"
     cd "$work/elsewhere"
-    xvfb-run -a -s "-screen 0 1600x1000x24" bash -s "$prefix/bin/Queue" "$caption" <<'SCREEN'
+    xvfb-run -a -s "-screen 0 1600x1000x24" bash -s "$source/tests/x11.sh" "$prefix/bin/Queue" "$caption" <<'SCREEN'
 set -euo pipefail
-program=$1 caption=$2
+source "$1"
+program=$2 caption=$3
 QT_QPA_PLATFORM=xcb "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$" | head -1) || true
-[ -n "$window" ] || { echo "FAIL: no window named $caption" >&2; exit 1; }
+window=$(window_of $pid)
+[ -n "$window" ] || { echo "FAIL: the program showed no window" >&2; exit 1; }
 kill -0 $pid || { echo "FAIL: the program ended" >&2; exit 1; }
+expect_caption "$window" "$caption"
 # _NET_WM_ICON holds, for each size, its width, its height and then its pixels.
 sizes=$(xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
         awk '{ v[n++] = $1 } END { for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1]) printf "%dx%d ", v[i], v[i + 1] }')
