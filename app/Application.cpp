@@ -63,9 +63,12 @@ TApplication::TApplication(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(APPLICATION_ID));
     // The toolkit's own texts (a field's context menu, the error box's details button) come
     // from its Russian catalogue, so that they match the window whatever the desktop's
-    // language. Without the catalogue they stay in English.
-    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&toolkitTexts);
+    // language. Without the catalogue they stay in English. None of them shows before the
+    // event loop runs, so the window need not wait for the catalogue either.
+    QTimer::singleShot(0, this, [this] {
+        if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            installTranslator(&toolkitTexts);
+    });
 }
 
 std::unique_ptr<TForm1> TApplication::CreateForm()
