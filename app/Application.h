@@ -25,16 +25,16 @@ public:
     // program, its tests and its benchmarks all get their window here.
     std::unique_ptr<TForm1> CreateForm();
 
-    // The box that reports an error: stop icon, the application title as caption, one OK
-    // button, and the message abridged to fit `screen` when it is long.
-    std::unique_ptr<QMessageBox> ExceptionBox(const QString &message, const QScreen *screen) const;
-
 public slots:
     // Shows the error's box modally, then gives the window and the control that had the
     // focus back, and returns to the event loop.
     void ShowException(const QString &message);
 
 private:
+    // The box that reports an error: stop icon, the application title as caption, one OK
+    // button, and the message abridged to fit `screen` when it is long.
+    std::unique_ptr<QMessageBox> ExceptionBox(const QString &message, const QScreen *screen) const;
+
     QString title;
     QTranslator toolkitTexts;
 };

@@ -51,11 +51,11 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
 TCustomerFigures CustomerFigures(const TSimulationResult &result, std::int32_t customerNo)
 {
     TCustomerFigures figures;
-    if (customerNo >= 1 && customerNo <= AveragedCount) {
+    if (IsFinished(customerNo)) {
         figures.timeInShop = result.timeInShop[customerNo];
         figures.timeInQueue = result.timeInQueue[customerNo];
     }
-    if (customerNo >= 1 && customerNo <= CustomerCount)
+    if (IsGenerated(customerNo))
         figures.sellerIdle = result.sellerIdle[customerNo];
     return figures;
 }

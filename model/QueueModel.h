@@ -45,9 +45,13 @@ struct TCustomerFigures
     std::optional<std::int64_t> sellerIdle;
 };
 
-// The figures of customer `customerNo`: customers 1 to 72 have all three; customer 73
-// only the seller's idle time before it, since its service is never finished; any other
-// number none.
+// Which customers a run has figures for: customers 1 to 72 have all three; customer 73 is
+// generated, so the seller's idle time before it counts, but its service is never
+// finished; any other number is no customer at all.
+constexpr bool IsGenerated(std::int32_t customerNo) { return customerNo >= 1 && customerNo <= CustomerCount; }
+constexpr bool IsFinished(std::int32_t customerNo) { return customerNo >= 1 && customerNo <= AveragedCount; }
+
+// The figures of customer `customerNo` that the run worked out, by the rule above.
 TCustomerFigures CustomerFigures(const TSimulationResult &result, std::int32_t customerNo);
 
 // One run of the single-seller queue: every service duration is drawn from 1 to

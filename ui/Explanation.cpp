@@ -6,13 +6,6 @@
 
 namespace {
 
-// A figure is an amount of minutes; a moment is the minute it falls on, counted from the
-// arrival of customer 1.
-QString Minutes(std::int64_t minutes)
-{
-    return QString::number(minutes) + QStringLiteral(" мин");
-}
-
 QString Number(std::int64_t n)
 {
     return QString::number(n);
@@ -23,7 +16,7 @@ const QString TimeAxis = QStringLiteral("Минуты отсчитываются
 // "a − b = c мин", with a true minus sign, as a screen reader reads it.
 QString Difference(std::int64_t from, std::int64_t to)
 {
-    return QStringLiteral("%1 − %2 = %3").arg(Number(to), Number(from), Minutes(to - from));
+    return QStringLiteral("%1 − %2 = %3").arg(Number(to), Number(from), MinutesText(to - from));
 }
 
 // "s / 72 = a", and what the truncation dropped.
@@ -33,12 +26,7 @@ QString Division(std::int64_t sum, std::int64_t average)
     const QString division = QStringLiteral("%1 / %2 = %3").arg(Number(sum), Number(AveragedCount), Number(average));
     if (remainder == 0)
         return division + QStringLiteral(" без остатка.");
-    return division + QStringLiteral(", остаток %1 отброшен.").arg(Minutes(remainder));
-}
-
-bool IsCustomer(std::int32_t customerNo)
-{
-    return customerNo >= 1 && customerNo <= CustomerCount;
+    return division + QStringLiteral(", остаток %1 отброшен.").arg(MinutesText(remainder));
 }
 
 QString NoSuchCustomer(std::int32_t customerNo)
@@ -65,7 +53,13 @@ QString BoundMeaning(std::int32_t bound, const QString &what)
         return QStringLiteral("Число %1 меньше 0: с ним моделирование не запустится.").arg(Number(bound));
     if (bound <= 1)
         return QStringLiteral("%1 ровно 1 мин.").arg(what);
-    return QStringLiteral("%1 от 1 до %2.").arg(what, Minutes(bound));
+    return QStringLiteral("%1 от 1 до %2.").arg(what, MinutesText(bound));
+}
+
+// An average: the sentence with the total (its %1 the total in minutes), then the division.
+QString AverageOf(const QString &total, std::int64_t sum, std::int64_t average)
+{
+    return Lines({total.arg(MinutesText(sum)), Division(sum, average)});
 }
 
 QString InForce(const QString &meaning, std::int32_t value, bool converted)
@@ -78,25 +72,28 @@ QString InForce(const QString &meaning, std::int32_t value, bool converted)
 
 } // namespace
 
+QString MinutesText(std::int64_t minutes)
+{
+    return QString::number(minutes) + QStringLiteral(" мин");
+}
+
 QString QueueAverageExplanation(const TSimulationResult &result)
 {
-    return Lines({QStringLiteral("Покупатели 1–%1 простояли в очереди всего %2.")
-                      .arg(Number(AveragedCount), Minutes(result.queueSum)),
-                  Division(result.queueSum, result.avgQueue)});
+    return AverageOf(QStringLiteral("Покупатели 1–%1 простояли в очереди всего %2.").arg(Number(AveragedCount)),
+                     result.queueSum, result.avgQueue);
 }
 
 QString IdleAverageExplanation(const TSimulationResult &result)
 {
-    return Lines({QStringLiteral("Перед покупателями 2–%1 продавец простоял без дела всего %2.")
-                      .arg(Number(CustomerCount), Minutes(result.idleSum)),
-                  Division(result.idleSum, result.avgIdle)});
+    return AverageOf(QStringLiteral("Перед покупателями 2–%1 продавец простоял без дела всего %2.").arg(Number(CustomerCount)),
+                     result.idleSum, result.avgIdle);
 }
 
 QString TimeInShopExplanation(const TSimulationResult &result, std::int32_t customerNo)
 {
-    if (!IsCustomer(customerNo))
+    if (!IsGenerated(customerNo))
         return NoSuchCustomer(customerNo);
-    if (customerNo == CustomerCount)
+    if (!IsFinished(customerNo))
         return Unfinished(QStringLiteral("его время в магазине"));
     const std::int64_t arrival = result.arrival[customerNo], end = result.serviceEnd[customerNo];
     return Lines({QStringLiteral("Покупатель %1 пришёл на %2-й минуте, продавец начал его обслуживать на %3-й и закончил на %4-й минуте.")
@@ -106,9 +103,9 @@ QString TimeInShopExplanation(const TSimulationResult &result, std::int32_t cust
 
 QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t customerNo)
 {
-    if (!IsCustomer(customerNo))
+    if (!IsGenerated(customerNo))
         return NoSuchCustomer(customerNo);
-    if (customerNo == CustomerCount)
+    if (!IsFinished(customerNo))
         return Unfinished(QStringLiteral("его время в очереди"));
     const std::int64_t arrival = result.arrival[customerNo], start = result.serviceStart[customerNo];
     const QString customer = Number(customerNo), previous = Number(customerNo - 1);
@@ -125,13 +122,13 @@ QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t cus
         story = QStringLiteral("Покупатель %1 пришёл на %2-й минуте; продавец был свободен с %3-й минуты и сразу начал его обслуживать.")
                     .arg(customer, Number(arrival), Number(result.serviceEnd[customerNo - 1]));
     }
-    const QString wait = start > arrival ? Difference(arrival, start) : Minutes(start - arrival);
+    const QString wait = start > arrival ? Difference(arrival, start) : MinutesText(start - arrival);
     return Lines({story, QStringLiteral("В очереди: %1.").arg(wait), TimeAxis});
 }
 
 QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t customerNo)
 {
-    if (!IsCustomer(customerNo))
+    if (!IsGenerated(customerNo))
         return NoSuchCustomer(customerNo);
     if (customerNo == 1)
         return QStringLiteral("Первого покупателя продавец обслуживает сразу по приходе, простоя перед ним нет: 0 мин.");
@@ -148,7 +145,7 @@ QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t cust
                           .arg(previous, Number(end), customer)
                     : QStringLiteral("Продавец закончил обслуживать покупателя %1 на %2-й минуте, а покупатель %3 уже ждал: он пришёл на %4-й.")
                           .arg(previous, Number(end), customer, Number(arrival));
-        idle = QStringLiteral("Простоя нет: %1.").arg(Minutes(result.sellerIdle[customerNo]));
+        idle = QStringLiteral("Простоя нет: %1.").arg(MinutesText(result.sellerIdle[customerNo]));
     }
     return Lines({story, idle, TimeAxis});
 }
@@ -168,10 +165,10 @@ QString IntervalBoundExplanation(std::int32_t maxInterval, bool converted)
 QString CustomerNoExplanation(std::int32_t customerNo, bool converted)
 {
     QString meaning;
-    if (!IsCustomer(customerNo))
+    if (!IsGenerated(customerNo))
         meaning = Lines({NoSuchCustomer(customerNo),
                          QStringLiteral("Поля этого покупателя после моделирования останутся пустыми.")});
-    else if (customerNo == CustomerCount)
+    else if (!IsFinished(customerNo))
         meaning = QStringLiteral("Моделирование покажет только простой продавца перед покупателем %1: его обслуживание модель не заканчивает.")
                       .arg(Number(customerNo));
     else

@@ -10,6 +10,9 @@ struct TSimulationResult;
 // value in force means: the texts of the fields' tooltips and accessible descriptions.
 // Sentences stand on lines of their own.
 
+// A number of minutes as the fields and their explanations write it: "7 мин".
+QString MinutesText(std::int64_t minutes);
+
 // The average of the waits of customers 1 to 72 (edt3).
 QString QueueAverageExplanation(const TSimulationResult &result);
 // The average of the seller's idle times before customers 2 to 73 (edt4).

@@ -25,19 +25,13 @@ namespace {
 // uic applies only the size of a top-level form; its place on the screen is set here.
 constexpr QPoint FormPlace{180, 194};
 
-const QString MinutesSuffix = QStringLiteral(" мин");
 const QString NegativeServiceMessage =
     QStringLiteral("Максимальная длительность обслуживания должна быть не меньше 0");
 const QString NegativeIntervalMessage =
     QStringLiteral("Максимальный промежуток между приходами должен быть не меньше 0");
 
-QString MinutesText(std::int64_t minutes)
-{
-    return QString::number(minutes) + MinutesSuffix;
-}
-
 // A figure the run did not work out leaves its field empty.
-QString MinutesText(std::optional<std::int64_t> minutes)
+QString FieldText(std::optional<std::int64_t> minutes)
 {
     return minutes ? MinutesText(*minutes) : QString();
 }
@@ -110,9 +104,9 @@ void TForm1::Button1Click()
 
         ui->edt3->setText(MinutesText(result.avgQueue));
         ui->edt4->setText(MinutesText(result.avgIdle));
-        ui->edt6->setText(MinutesText(customer.timeInShop));
-        ui->edt7->setText(MinutesText(customer.timeInQueue));
-        ui->edt9->setText(MinutesText(customer.sellerIdle));
+        ui->edt6->setText(FieldText(customer.timeInShop));
+        ui->edt7->setText(FieldText(customer.timeInQueue));
+        ui->edt9->setText(FieldText(customer.sellerIdle));
 
         SetExplanation(ui->edt3, QueueAverageExplanation(result));
         SetExplanation(ui->edt4, IdleAverageExplanation(result));
