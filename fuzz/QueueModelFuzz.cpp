@@ -3,11 +3,12 @@
 // An input is the service bound and the gap bound (two 32-bit numbers, low byte first)
 // followed by the clock's readings, four bytes each; when the readings run out the clock
 // starts again from the first one (it reads 0 when there are none). Every input must run
-// without a sanitizer report. For bounds of 0 or more the run's figures are checked
-// against the draws worked out here from the same readings: waits and idle times are
-// never negative, time in shop is wait plus service, customers arrive in order and the
-// seller starts each one at the later of its arrival and the previous end of service,
-// and both averages are their sums divided by 72, truncated.
+// without a sanitizer report. For bounds the run accepts the run's figures are checked
+// against the draws worked out here from the same readings: every service and gap lies
+// from 1 to the longest draw of its bound, waits and idle times are never negative, time
+// in shop is wait plus service, customers arrive in order and the seller starts each one
+// at the later of its arrival and the previous end of service, and both averages are
+// their sums divided by 72, truncated.
 
 #include "QueueModel.h"
 
@@ -63,6 +64,13 @@ void CheckRun(std::int32_t maxService, std::int32_t maxInterval,
         service[k] = DrawAfter(reading(2 * k - 2), maxService);
     }
 
+    for (int k = 1; k <= CustomerCount; ++k) {
+        Expect(r.service[k] >= 1 && r.service[k] <= LongestDraw(maxService),
+               "service outside 1 to its bound's longest draw", k);
+        Expect(k == 1 || (r.arrival[k] - r.arrival[k - 1] >= 1
+                          && r.arrival[k] - r.arrival[k - 1] <= LongestDraw(maxInterval)),
+               "gap outside 1 to its bound's longest draw", k);
+    }
     Expect(r.timeInQueue[1] == 0 && r.sellerIdle[1] == 0, "customer 1 not served at once", 1);
     Expect(r.timeInShop[CustomerCount] == 0 && r.timeInQueue[CustomerCount] == 0,
            "figures for the unfinished customer", CustomerCount);
@@ -115,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }};
     const TSimulationResult result = RunSimulation(maxService, maxInterval, source);
 
-    // A negative bound only has to run cleanly: the window never passes one.
-    if (maxService < 0 || maxInterval < 0)
+    // A bound the run does not accept only has to run cleanly: the window never passes one.
+    if (!IsAcceptedBound(maxService) || !IsAcceptedBound(maxInterval))
         return 0;
     Expect(calls == DrawCount, "the clock was not read once before each draw");
     CheckRun(maxService, maxInterval, readings, result);

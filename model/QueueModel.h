@@ -51,6 +51,13 @@ struct TCustomerFigures
 constexpr bool IsGenerated(std::int32_t customerNo) { return customerNo >= 1 && customerNo <= CustomerCount; }
 constexpr bool IsFinished(std::int32_t customerNo) { return customerNo >= 1 && customerNo <= AveragedCount; }
 
+// Which bounds a run is started with: a negative bound would be drawn as an unsigned
+// number, from nearly the whole 32-bit range, so the window refuses it and makes no run.
+// A bound the run accepts draws every duration from 1 to LongestDraw(bound): 0 and 1
+// both draw 1.
+constexpr bool IsAcceptedBound(std::int32_t bound) { return bound >= 0; }
+constexpr std::int32_t LongestDraw(std::int32_t bound) { return bound > 1 ? bound : 1; }
+
 // The figures of customer `customerNo` that the run worked out, by the rule above.
 TCustomerFigures CustomerFigures(const TSimulationResult &result, std::int32_t customerNo);
 

@@ -249,3 +249,32 @@ TEST(RunSimulationTest, HandsBackTheRunBehindItsFigures)
     for (int k = 2; k <= CustomerCount; ++k)
         EXPECT_EQ(r.sellerIdle[k], r.serviceStart[k] - r.serviceEnd[k - 1]) << k;
 }
+
+// The bound rule against the run itself. Reading 0x4D60AE66 gives seed 0xFFFFFFFF, which
+// draws n - 1 below every n: the top of every range, so the first service and the first
+// gap are each the longest draw of their bound. Reading 0 draws the bottom, 1.
+TEST(BoundRuleTest, LongestDrawIsTheTopOfWhatTheRunDraws)
+{
+    constexpr std::uint32_t TopReading = 0x4D60AE66;
+    constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    const struct { std::int32_t bound; bool accepted; std::int64_t top; } cases[] = {
+        // A negative bound is drawn as 2^32 plus it: past the 32-bit signed range.
+        {Min, false, 2147483648}, {-1, false, 4294967295},
+        {0, true, 1}, {1, true, 1}, {2, true, 2}, {12, true, 12}, {Max, true, Max},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bound);
+        EXPECT_EQ(IsAcceptedBound(c.bound), c.accepted);
+        TRandomSource top{ConstantClock(TopReading)};
+        const TSimulationResult r = RunSimulation(c.bound, c.bound, top);
+        EXPECT_EQ(top.Seed(), 0xFFFFFFFFu);
+        EXPECT_EQ(r.service[1], c.top);
+        EXPECT_EQ(r.arrival[2], c.top);
+        if (c.accepted) {
+            EXPECT_EQ(LongestDraw(c.bound), c.top);
+        }
+        TRandomSource bottom{ConstantClock(0)};
+        EXPECT_EQ(RunSimulation(c.bound, c.bound, bottom).service[1], 1);
+    }
+}

@@ -94,9 +94,9 @@ void TForm1::Button1Click()
 {
     Guarded([this] {
         // Negative bounds would draw from nearly the whole 32-bit range.
-        if (maxService < 0)
+        if (!IsAcceptedBound(maxService))
             throw Exception(NegativeServiceMessage);
-        if (maxInterval < 0)
+        if (!IsAcceptedBound(maxInterval))
             throw Exception(NegativeIntervalMessage);
 
         const TSimulationResult result = RunSimulation(maxService, maxInterval);
