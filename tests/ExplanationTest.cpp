@@ -18,6 +18,8 @@ class ExplanationTest : public FormFixture
 private slots:
     void outputFieldsExplainTheRun_data();
     void outputFieldsExplainTheRun();
+    void averagesShowTheExactQuotient_data();
+    void averagesShowTheExactQuotient();
     void outputExplanationsChangeOnlyWithARun();
     void inputFieldsExplainTheValueInForce_data();
     void inputFieldsExplainTheValueInForce();
@@ -29,7 +31,10 @@ private:
 
 namespace {
 
-const QString Axis = QStringLiteral("\nМинуты отсчитываются от прихода покупателя 1.");
+const QString Axis = QStringLiteral("\nМоменты отсчитываются от прихода покупателя 1.");
+// Why a bound of 0 draws 1, under either bound's first sentence.
+const QString ZeroBound = QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
+                                         "генератор всегда даёт 0: 0 + 1 = 1 мин.");
 
 // A run worked out by hand, on bounds 10 and 10. High readings, which draw 10, feed the
 // service of customer 1 (draw 1) and the gaps before customers 40 and 41 (draws 78 and 80);
@@ -68,54 +73,57 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
 
     QTest::newRow("1, the first")
         << "1"
-        << QStringLiteral("Покупатель 1 пришёл на 0-й минуте, продавец начал его обслуживать на 0-й и закончил на 10-й минуте.\n"
+        << QStringLiteral("Покупатель 1 пришёл в момент 0 мин; продавец обслуживал его с момента 0 мин до момента 10 мин.\n"
                           "В магазине: 10 − 0 = 10 мин.") + Axis
-        << QStringLiteral("Покупатель 1 пришёл первым, на 0-й минуте, и продавец сразу начал его обслуживать.\n"
+        << QStringLiteral("Покупатель 1 пришёл первым, в момент 0 мин, и продавец сразу начал его обслуживать.\n"
                           "В очереди: 0 мин.") + Axis
-        << QStringLiteral("Первого покупателя продавец обслуживает сразу по приходе, простоя перед ним нет: 0 мин.");
+        << QStringLiteral("Покупатель 1 пришёл первым, в момент 0 мин, и продавец сразу начал его обслуживать.\n"
+                          "Простоя нет: 0 мин.") + Axis;
     QTest::newRow("10, who waited")
         << "10"
-        << QStringLiteral("Покупатель 10 пришёл на 9-й минуте, продавец начал его обслуживать на 18-й и закончил на 19-й минуте.\n"
+        << QStringLiteral("Покупатель 10 пришёл в момент 9 мин; продавец обслуживал его с момента 18 мин до момента 19 мин.\n"
                           "В магазине: 19 − 9 = 10 мин.") + Axis
-        << QStringLiteral("Покупатель 10 пришёл на 9-й минуте, но продавец до 18-й минуты обслуживал покупателя 9.\n"
+        << QStringLiteral("Покупатель 10 пришёл в момент 9 мин, но продавец до момента 18 мин обслуживал покупателя 9.\n"
                           "В очереди: 18 − 9 = 9 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 9 на 18-й минуте, а покупатель 10 уже ждал: он пришёл на 9-й.\n"
-                          "Простоя нет: 0 мин.") + Axis;
+        << QStringLiteral("Продавец закончил обслуживать покупателя 9 в момент 18 мин, а покупатель 10 уже ждал: "
+                          "он пришёл в момент 9 мин.\nПростоя нет: 0 мин.") + Axis;
     QTest::newRow("40, just as the seller was done")
         << "40"
-        << QStringLiteral("Покупатель 40 пришёл на 48-й минуте, продавец начал его обслуживать на 48-й и закончил на 49-й минуте.\n"
+        << QStringLiteral("Покупатель 40 пришёл в момент 48 мин; продавец обслуживал его с момента 48 мин до момента 49 мин.\n"
                           "В магазине: 49 − 48 = 1 мин.") + Axis
-        << QStringLiteral("Покупатель 40 пришёл на 48-й минуте, как раз когда продавец закончил с покупателем 39, "
-                          "и его сразу начали обслуживать.\nВ очереди: 0 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 39 на 48-й минуте, и как раз тогда пришёл покупатель 40.\n"
+        << QStringLiteral("Покупатель 40 пришёл в момент 48 мин, как раз когда продавец закончил обслуживать покупателя 39, "
+                          "и ждать ему не пришлось.\nВ очереди: 0 мин.") + Axis
+        << QStringLiteral("Продавец закончил обслуживать покупателя 39 в момент 48 мин, и в тот же момент пришёл покупатель 40.\n"
                           "Простоя нет: 0 мин.") + Axis;
     QTest::newRow("41, after the seller stood idle")
         << "41"
-        << QStringLiteral("Покупатель 41 пришёл на 58-й минуте, продавец начал его обслуживать на 58-й и закончил на 59-й минуте.\n"
+        << QStringLiteral("Покупатель 41 пришёл в момент 58 мин; продавец обслуживал его с момента 58 мин до момента 59 мин.\n"
                           "В магазине: 59 − 58 = 1 мин.") + Axis
-        << QStringLiteral("Покупатель 41 пришёл на 58-й минуте; продавец был свободен с 49-й минуты и сразу начал его обслуживать.\n"
-                          "В очереди: 0 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 40 на 49-й минуте, а покупатель 41 пришёл на 58-й.\n"
+        << QStringLiteral("Покупатель 41 пришёл в момент 58 мин; продавец был свободен с момента 49 мин "
+                          "и сразу начал его обслуживать.\nВ очереди: 0 мин.") + Axis
+        << QStringLiteral("Продавец закончил обслуживать покупателя 40 в момент 49 мин, а покупатель 41 пришёл в момент 58 мин.\n"
                           "Простой: 58 − 49 = 9 мин.") + Axis;
     QTest::newRow("72, the last finished")
         << "72"
-        << QStringLiteral("Покупатель 72 пришёл на 89-й минуте, продавец начал его обслуживать на 89-й и закончил на 90-й минуте.\n"
+        << QStringLiteral("Покупатель 72 пришёл в момент 89 мин; продавец обслуживал его с момента 89 мин до момента 90 мин.\n"
                           "В магазине: 90 − 89 = 1 мин.") + Axis
-        << QStringLiteral("Покупатель 72 пришёл на 89-й минуте, как раз когда продавец закончил с покупателем 71, "
-                          "и его сразу начали обслуживать.\nВ очереди: 0 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 71 на 89-й минуте, и как раз тогда пришёл покупатель 72.\n"
+        << QStringLiteral("Покупатель 72 пришёл в момент 89 мин, как раз когда продавец закончил обслуживать покупателя 71, "
+                          "и ждать ему не пришлось.\nВ очереди: 0 мин.") + Axis
+        << QStringLiteral("Продавец закончил обслуживать покупателя 71 в момент 89 мин, и в тот же момент пришёл покупатель 72.\n"
                           "Простоя нет: 0 мин.") + Axis;
+    const QString unfinished = QStringLiteral("Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет.\n");
     QTest::newRow("73, never finished")
         << "73"
-        << QStringLiteral("Покупатель 73 — последний: модель не доводит его обслуживание до конца, "
-                          "поэтому его время в магазине не считается.")
-        << QStringLiteral("Покупатель 73 — последний: модель не доводит его обслуживание до конца, "
-                          "поэтому его время в очереди не считается.")
-        << QStringLiteral("Продавец закончил обслуживать покупателя 72 на 90-й минуте, и как раз тогда пришёл покупатель 73.\n"
+        << unfinished + QStringLiteral("Поэтому модель не вычисляет и его время в магазине.")
+        << unfinished + QStringLiteral("Поэтому модель не вычисляет и его время в очереди.")
+        << QStringLiteral("Продавец закончил обслуживать покупателя 72 в момент 90 мин, и в тот же момент пришёл покупатель 73.\n"
                           "Простоя нет: 0 мин.") + Axis;
-    for (const char *number : {"0", "74"}) {
-        const QString none = QStringLiteral("Покупателя %1 нет: номера покупателей — от 1 до 73.").arg(number);
-        QTest::newRow(number) << number << none << none << none;
+    const struct { const char *typed, *written; } nobody[] = {
+        {"0", "0"}, {"74", "74"}, {"-1", "\u22121"}, {"-10000", "\u221210\u00A0000"}};
+    for (const auto &n : nobody) {
+        const QString none =
+            QStringLiteral("Покупателя с номером %1 нет: покупатели пронумерованы от 1 до 73.").arg(QString::fromUtf8(n.written));
+        QTest::newRow(n.typed) << n.typed << none << none << none;
     }
 }
 
@@ -133,14 +141,72 @@ void ExplanationTest::outputFieldsExplainTheRun()
     press();
 
     QCOMPARE(control("edt3")->text(), QStringLiteral("4 мин"));
-    QCOMPARE(explanation("edt3"), QStringLiteral("Покупатели 1–72 простояли в очереди всего 342 мин.\n"
-                                                 "342 / 72 = 4, остаток 54 мин отброшен."));
+    QCOMPARE(explanation("edt3"), QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 342 мин.\n"
+                                                 "342 / 72 = 4,75; дробная часть отбрасывается: 4 мин."));
     QCOMPARE(control("edt4")->text(), QStringLiteral("0 мин"));
-    QCOMPARE(explanation("edt4"), QStringLiteral("Перед покупателями 2–73 продавец простоял без дела всего 9 мин.\n"
-                                                 "9 / 72 = 0, остаток 9 мин отброшен."));
+    QCOMPARE(explanation("edt4"), QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 9 мин.\n"
+                                                 "9 / 72 = 0,125; дробная часть отбрасывается: 0 мин."));
     QCOMPARE(explanation("edt6"), inShop);
     QCOMPARE(explanation("edt7"), inQueue);
     QCOMPARE(explanation("edt9"), idle);
+}
+
+void ExplanationTest::averagesShowTheExactQuotient_data()
+{
+    QTest::addColumn<QString>("maxService");
+    QTest::addColumn<QString>("maxInterval");
+    QTest::addColumn<QList<int>>("highCalls");  // the clock's calls that read high; the rest read 0
+    QTest::addColumn<QString>("queueField");
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("idleField");
+    QTest::addColumn<QString>("idle");
+
+    // Bounds 2 and 6: customer 1 is served for 2, so customers 2 to 72 wait 1 each; a gap
+    // of 6 before customer 73 leaves the seller idle 4. 71 / 72 = 0,986… and 4 / 72 = 0,055…
+    // both round up.
+    QTest::newRow("quotients that never end")
+        << "2" << "6" << QList<int>{1, DrawCount - 1}
+        << "0 мин"
+        << QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 71 мин.\n"
+                          "71 / 72 ≈ 0,99; дробная часть отбрасывается: 0 мин.")
+        << "0 мин"
+        << QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 4 мин.\n"
+                          "4 / 72 ≈ 0,06; дробная часть отбрасывается: 0 мин.");
+    // Service 2080095742 and gap 1 for everyone: the queue sum is 2556 * 2080095741.
+    QList<int> everyCall;
+    for (int call = 1; call <= DrawCount; ++call)
+        everyCall << call;
+    QTest::newRow("numbers grouped in thousands")
+        << "2147483647" << "1" << everyCall
+        << "73843398805 мин"
+        << QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 5\u00A0316\u00A0724\u00A0713\u00A0996 мин.\n"
+                          "5\u00A0316\u00A0724\u00A0713\u00A0996 / 72 = 73\u00A0843\u00A0398\u00A0805,5; "
+                          "дробная часть отбрасывается: 73\u00A0843\u00A0398\u00A0805 мин.")
+        << "0 мин"
+        << QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 0 мин.\n"
+                          "0 / 72 = 0; дробной части нет: 0 мин.");
+}
+
+void ExplanationTest::averagesShowTheExactQuotient()
+{
+    QFETCH(QString, maxService);
+    QFETCH(QString, maxInterval);
+    QFETCH(QList<int>, highCalls);
+    QFETCH(QString, queueField);
+    QFETCH(QString, queue);
+    QFETCH(QString, idleField);
+    QFETCH(QString, idle);
+
+    PinnedClock clock([highCalls, count = 0]() mutable { return highCalls.contains(++count) ? HighReading : 0u; });
+    control("edt1")->setText(maxService);
+    control("edt2")->setText(maxInterval);
+    press();
+
+    // The fields keep their plain texts; only the explanations group digits.
+    QCOMPARE(control("edt3")->text(), queueField);
+    QCOMPARE(explanation("edt3"), queue);
+    QCOMPARE(control("edt4")->text(), idleField);
+    QCOMPARE(explanation("edt4"), idle);
 }
 
 void ExplanationTest::outputExplanationsChangeOnlyWithARun()
@@ -154,10 +220,10 @@ void ExplanationTest::outputExplanationsChangeOnlyWithARun()
     control("edt2")->setText("4");
     control("edt8")->setText("2");
     press();
-    const QString average = QStringLiteral("Покупатели 1–72 простояли в очереди всего 15336 мин.\n"
-                                           "15336 / 72 = 213 без остатка.");
+    const QString average = QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 15\u00A0336 мин.\n"
+                                           "15\u00A0336 / 72 = 213; дробной части нет: 213 мин.");
     QCOMPARE(explanation("edt3"), average);
-    const QString waited = QStringLiteral("Покупатель 2 пришёл на 4-й минуте, но продавец до 10-й минуты обслуживал "
+    const QString waited = QStringLiteral("Покупатель 2 пришёл в момент 4 мин, но продавец до момента 10 мин обслуживал "
                                           "покупателя 1.\nВ очереди: 10 − 4 = 6 мин.") + Axis;
     QCOMPARE(explanation("edt7"), waited);
 
@@ -173,7 +239,7 @@ void ExplanationTest::outputExplanationsChangeOnlyWithARun()
 
     control("edt1")->setText("10");
     press();
-    QCOMPARE(explanation("edt7"), QStringLiteral("Покупатель 3 пришёл на 8-й минуте, но продавец до 20-й минуты "
+    QCOMPARE(explanation("edt7"), QStringLiteral("Покупатель 3 пришёл в момент 8 мин, но продавец до момента 20 мин "
                                                  "обслуживал покупателя 2.\nВ очереди: 20 − 8 = 12 мин.") + Axis);
 }
 
@@ -184,31 +250,52 @@ void ExplanationTest::inputFieldsExplainTheValueInForce_data()
     QTest::addColumn<bool>("rejected");
     QTest::addColumn<QString>("explained");
 
-    const QString kept = QStringLiteral("В поле нет целого числа, поэтому в силе остаётся прежнее значение: 12.\n");
-    const QString service12 = QStringLiteral("Обслуживание каждого покупателя длится от 1 до 12 мин.");
-    const QString interval12 = QStringLiteral("Промежуток между приходами покупателей — от 1 до 12 мин.");
+    const QString kept = QStringLiteral("Текст в поле не читается как целое число от \u22122\u00A0147\u00A0483\u00A0648 "
+                                        "до 2\u00A0147\u00A0483\u00A0647, поэтому в силе остаётся прежнее значение: 12.\n");
+    const QString service12 = QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 12.");
+    const QString interval12 = QStringLiteral("Промежуток между приходами соседних покупателей — случайное целое число минут от 1 до 12.");
     const QString customer12 =
-        QStringLiteral("Моделирование покажет время покупателя 12 в магазине и в очереди и простой продавца перед ним.");
+        QStringLiteral("Моделирование покажет время покупателя 12 в магазине, его время в очереди и простой продавца перед ним.");
+    const QString nobody0 = QStringLiteral("Покупателя с номером 0 нет: покупатели пронумерованы от 1 до 73.\n"
+                                           "После моделирования поля этого покупателя останутся пустыми.");
+    const QString negative = QStringLiteral("Значение \u22125 меньше 0: при нажатии кнопки «моделировать очередь» появится "
+                                            "сообщение об ошибке, а моделирование не запустится.");
 
     QTest::newRow("service, valid") << "edt1" << "12" << false << service12;
     QTest::newRow("service, emptied") << "edt1" << "" << true << kept + service12;
     QTest::newRow("service, failing") << "edt1" << "12a" << true << kept + service12;
+    QTest::newRow("service, past the range") << "edt1" << "2147483648" << true << kept + service12;
+    QTest::newRow("service, four digits") << "edt1" << "1234" << false
+        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 1234.");
+    QTest::newRow("service, five digits") << "edt1" << "12345" << false
+        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 12\u00A0345.");
+    QTest::newRow("service, largest") << "edt1" << "2147483647" << false
+        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут "
+                          "от 1 до 2\u00A0147\u00A0483\u00A0647.");
     QTest::newRow("service, one") << "edt1" << "1" << false
-                                  << QStringLiteral("Обслуживание каждого покупателя длится ровно 1 мин.");
+        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 1, "
+                          "то есть всегда 1 мин.");
     QTest::newRow("service, zero") << "edt1" << "0" << false
-                                   << QStringLiteral("Обслуживание каждого покупателя длится ровно 1 мин.");
-    QTest::newRow("service, negative") << "edt1" << "-5" << false
-                                       << QStringLiteral("Число -5 меньше 0: с ним моделирование не запустится.");
+        << QStringLiteral("Длительность обслуживания каждого покупателя — всегда 1 мин, как при максимуме 1.\n") + ZeroBound;
+    QTest::newRow("service, negative") << "edt1" << "-5" << false << negative;
     QTest::newRow("interval, valid") << "edt2" << "$C" << false << interval12;
     QTest::newRow("interval, emptied") << "edt2" << "" << true << kept + interval12;
+    QTest::newRow("interval, zero") << "edt2" << "0" << false
+        << QStringLiteral("Промежуток между приходами соседних покупателей — всегда 1 мин, как при максимуме 1.\n") + ZeroBound;
+    QTest::newRow("interval, negative") << "edt2" << "-5" << false << negative;
     QTest::newRow("customer, valid") << "edt8" << "12" << false << customer12;
     QTest::newRow("customer, failing") << "edt8" << " " << true << kept + customer12;
+    QTest::newRow("customer 0, typed") << "edt8" << "0" << false << nobody0;
     QTest::newRow("customer 73") << "edt8" << "73" << false
-                                 << QStringLiteral("Моделирование покажет только простой продавца перед покупателем 73: "
-                                                   "его обслуживание модель не заканчивает.");
+        << QStringLiteral("Моделирование покажет только простой продавца перед покупателем 73.\n"
+                          "Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет, "
+                          "поэтому поля времени в магазине и в очереди останутся пустыми.");
     QTest::newRow("customer 74") << "edt8" << "74" << false
-                                 << QStringLiteral("Покупателя 74 нет: номера покупателей — от 1 до 73.\n"
-                                                   "Поля этого покупателя после моделирования останутся пустыми.");
+        << QStringLiteral("Покупателя с номером 74 нет: покупатели пронумерованы от 1 до 73.\n"
+                          "После моделирования поля этого покупателя останутся пустыми.");
+    QTest::newRow("customer, large negative") << "edt8" << "-10000" << false
+        << QStringLiteral("Покупателя с номером \u221210\u00A0000 нет: покупатели пронумерованы от 1 до 73.\n"
+                          "После моделирования поля этого покупателя останутся пустыми.");
 }
 
 void ExplanationTest::inputFieldsExplainTheValueInForce()
@@ -219,12 +306,15 @@ void ExplanationTest::inputFieldsExplainTheValueInForce()
     QFETCH(QString, explained);
 
     const QByteArray name = field.toLatin1();
-    // Before anything is typed the values in force are 0.
+    // Before anything is typed the values in force are 0, and the explanations say so.
+    const QString untyped = QStringLiteral("Число в поле ещё не введено, поэтому в силе начальное значение: 0.\n");
     const QHash<QString, QString> initial = {
-        {"edt1", QStringLiteral("Обслуживание каждого покупателя длится ровно 1 мин.")},
-        {"edt2", QStringLiteral("Промежуток между приходами покупателей — ровно 1 мин.")},
-        {"edt8", QStringLiteral("Покупателя 0 нет: номера покупателей — от 1 до 73.\n"
-                                "Поля этого покупателя после моделирования останутся пустыми.")},
+        {"edt1", untyped + QStringLiteral("Длительность обслуживания каждого покупателя — всегда 1 мин, как при максимуме 1.\n")
+                     + ZeroBound},
+        {"edt2", untyped + QStringLiteral("Промежуток между приходами соседних покупателей — всегда 1 мин, как при максимуме 1.\n")
+                     + ZeroBound},
+        {"edt8", untyped + QStringLiteral("Покупателя с номером 0 нет: покупатели пронумерованы от 1 до 73.\n"
+                                          "После моделирования поля этого покупателя останутся пустыми.")},
     };
     QCOMPARE(explanation(name), initial.value(field));
 

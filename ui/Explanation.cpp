@@ -4,41 +4,80 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace {
+
+// Russian texts group the digits of numbers of five digits and more in thousands, here
+// with a no-break space so that a number never breaks across lines, and write a minus
+// sign rather than a hyphen: "−12 345", "1234".
+constexpr QChar GroupSeparator = u'\u00A0';
+constexpr QChar MinusSign = u'\u2212';
+
+// |n|, for the least 64-bit number as well.
+std::uint64_t Magnitude(std::int64_t n)
+{
+    return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+}
 
 QString Number(std::int64_t n)
 {
-    return QString::number(n);
+    QString digits = QString::number(Magnitude(n));
+    if (digits.size() >= 5) {
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, GroupSeparator);
+    }
+    return n < 0 ? MinusSign + digits : digits;
 }
 
-const QString TimeAxis = QStringLiteral("Минуты отсчитываются от прихода покупателя 1.");
-
-// "a − b = c мин", with a true minus sign, as a screen reader reads it.
-QString Difference(std::int64_t from, std::int64_t to)
+// A number of minutes as the explanations write it: "12 345 мин".
+QString Minutes(std::int64_t minutes)
 {
-    return QStringLiteral("%1 − %2 = %3").arg(Number(to), Number(from), MinutesText(to - from));
+    return Number(minutes) + QStringLiteral(" мин");
 }
 
-// "s / 72 = a", and what the truncation dropped.
+const QString TimeAxis = QStringLiteral("Моменты отсчитываются от прихода покупателя 1.");
+
+// "to − from = figure мин": the two moments the figure lies between, and the model's own
+// figure, so that the explanation always agrees with its field.
+QString Difference(std::int64_t to, std::int64_t from, std::int64_t figure)
+{
+    return QStringLiteral("%1 − %2 = %3").arg(Number(to), Number(from), Minutes(figure));
+}
+
+// "342 / 72 = 4,75; дробная часть отбрасывается: 4 мин". A quotient by 72 = 8 × 9 either
+// ends within three decimals, and is written exactly after "=", or never ends, and is
+// rounded to two decimals after "≈"; a remainder r from 1 to 71 gives r / 72 from 0,0139
+// to 0,9861, so the rounded decimals are never 00 and never carry into the whole part.
+// The last figure is the model's average.
 QString Division(std::int64_t sum, std::int64_t average)
 {
-    const std::int64_t remainder = sum - average * AveragedCount;
-    const QString division = QStringLiteral("%1 / %2 = %3").arg(Number(sum), Number(AveragedCount), Number(average));
-    if (remainder == 0)
-        return division + QStringLiteral(" без остатка.");
-    return division + QStringLiteral(", остаток %1 отброшен.").arg(MinutesText(remainder));
+    static_assert(AveragedCount == 72, "the decimals above are worked out for a divisor of 72");
+    const QString division = QStringLiteral("%1 / %2").arg(Number(sum), Number(AveragedCount));
+    const std::uint64_t magnitude = Magnitude(sum), rest = magnitude % AveragedCount;
+    if (rest == 0)
+        return QStringLiteral("%1 = %2; дробной части нет: %3.").arg(division, Number(sum / AveragedCount), Minutes(average));
+
+    // The whole part with its sign, which Number would drop for a quotient between −1 and 0.
+    const QString whole =
+        (sum < 0 ? QString(MinusSign) : QString()) + Number(static_cast<std::int64_t>(magnitude / AveragedCount));
+    QString quotient;
+    if (rest * 1000 % AveragedCount == 0) {
+        QString decimals = QString::number(rest * 1000 / AveragedCount).rightJustified(3, u'0');
+        while (decimals.endsWith(u'0'))
+            decimals.chop(1);
+        quotient = QStringLiteral("= %1,%2").arg(whole, decimals);
+    } else {
+        const std::uint64_t hundredths = (rest * 100 + AveragedCount / 2) / AveragedCount;
+        quotient = QStringLiteral("≈ %1,%2").arg(whole, QString::number(hundredths).rightJustified(2, u'0'));
+    }
+    return QStringLiteral("%1 %2; дробная часть отбрасывается: %3.").arg(division, quotient, Minutes(average));
 }
 
 QString NoSuchCustomer(std::int32_t customerNo)
 {
-    return QStringLiteral("Покупателя %1 нет: номера покупателей — от 1 до %2.").arg(Number(customerNo), Number(CustomerCount));
-}
-
-// Why customer 73 has no time in the shop or in the queue.
-QString Unfinished(const QString &figure)
-{
-    return QStringLiteral("Покупатель %1 — последний: модель не доводит его обслуживание до конца, поэтому %2 не считается.")
-        .arg(Number(CustomerCount), figure);
+    return QStringLiteral("Покупателя с номером %1 нет: покупатели пронумерованы от 1 до %2.")
+        .arg(Number(customerNo), Number(CustomerCount));
 }
 
 QString Lines(const QStringList &sentences)
@@ -46,27 +85,54 @@ QString Lines(const QStringList &sentences)
     return sentences.join(u'\n');
 }
 
-// What a bound in force makes of every draw: from 1 up to it; 0 and 1 both give 1.
+// Why customer 73 has no time in the shop or in the queue: both follow from the end of
+// its service.
+QString Unfinished(const QString &figure)
+{
+    return Lines({QStringLiteral("Покупатель %1 — последний: момент конца его обслуживания модель не вычисляет.")
+                      .arg(Number(CustomerCount)),
+                  QStringLiteral("Поэтому модель не вычисляет и %1.").arg(figure)});
+}
+
+// What a bound in force makes of every draw, by the model's rule for bounds; `what` names
+// the duration drawn.
 QString BoundMeaning(std::int32_t bound, const QString &what)
 {
-    if (bound < 0)
-        return QStringLiteral("Число %1 меньше 0: с ним моделирование не запустится.").arg(Number(bound));
-    if (bound <= 1)
-        return QStringLiteral("%1 ровно 1 мин.").arg(what);
-    return QStringLiteral("%1 от 1 до %2.").arg(what, MinutesText(bound));
+    if (!IsAcceptedBound(bound))
+        return QStringLiteral("Значение %1 меньше 0: при нажатии кнопки «моделировать очередь» появится "
+                              "сообщение об ошибке, а моделирование не запустится.")
+            .arg(Number(bound));
+    if (bound == 0)
+        return Lines({QStringLiteral("%1 — всегда 1 мин, как при максимуме 1.").arg(what),
+                      QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
+                                     "генератор всегда даёт 0: 0 + 1 = 1 мин.")});
+    const QString range = QStringLiteral("%1 — случайное целое число минут от 1 до %2").arg(what, Number(LongestDraw(bound)));
+    if (LongestDraw(bound) == 1)
+        return range + QStringLiteral(", то есть всегда 1 мин.");
+    return range + u'.';
 }
 
-// An average: the sentence with the total (its %1 the total in minutes), then the division.
+// An average: the sentence with the sum (its %1 the sum in minutes), then the division.
 QString AverageOf(const QString &total, std::int64_t sum, std::int64_t average)
 {
-    return Lines({total.arg(MinutesText(sum)), Division(sum, average)});
+    return Lines({total.arg(Minutes(sum)), Division(sum, average)});
 }
 
-QString InForce(const QString &meaning, std::int32_t value, bool converted)
+QString InForce(const QString &meaning, std::int32_t value, TInputText text)
 {
-    if (converted)
+    switch (text) {
+    case TInputText::Converted:
         return meaning;
-    return Lines({QStringLiteral("В поле нет целого числа, поэтому в силе остаётся прежнее значение: %1.").arg(Number(value)),
+    case TInputText::NothingTyped:
+        return Lines({QStringLiteral("Число в поле ещё не введено, поэтому в силе начальное значение: %1.").arg(Number(value)),
+                      meaning});
+    case TInputText::NotConverted:
+        break;
+    }
+    using Limits = std::numeric_limits<std::int32_t>;
+    return Lines({QStringLiteral("Текст в поле не читается как целое число от %1 до %2, поэтому в силе остаётся "
+                                 "прежнее значение: %3.")
+                      .arg(Number(Limits::min()), Number(Limits::max()), Number(value)),
                   meaning});
 }
 
@@ -79,13 +145,13 @@ QString MinutesText(std::int64_t minutes)
 
 QString QueueAverageExplanation(const TSimulationResult &result)
 {
-    return AverageOf(QStringLiteral("Покупатели 1–%1 простояли в очереди всего %2.").arg(Number(AveragedCount)),
+    return AverageOf(QStringLiteral("Покупатели 1–%1 простояли в очереди в сумме %2.").arg(Number(AveragedCount)),
                      result.queueSum, result.avgQueue);
 }
 
 QString IdleAverageExplanation(const TSimulationResult &result)
 {
-    return AverageOf(QStringLiteral("Перед покупателями 2–%1 продавец простоял без дела всего %2.").arg(Number(CustomerCount)),
+    return AverageOf(QStringLiteral("Перед покупателями 2–%1 продавец простоял без дела в сумме %2.").arg(Number(CustomerCount)),
                      result.idleSum, result.avgIdle);
 }
 
@@ -96,9 +162,10 @@ QString TimeInShopExplanation(const TSimulationResult &result, std::int32_t cust
     if (!IsFinished(customerNo))
         return Unfinished(QStringLiteral("его время в магазине"));
     const std::int64_t arrival = result.arrival[customerNo], end = result.serviceEnd[customerNo];
-    return Lines({QStringLiteral("Покупатель %1 пришёл на %2-й минуте, продавец начал его обслуживать на %3-й и закончил на %4-й минуте.")
-                      .arg(Number(customerNo), Number(arrival), Number(result.serviceStart[customerNo]), Number(end)),
-                  QStringLiteral("В магазине: %1.").arg(Difference(arrival, end)), TimeAxis});
+    return Lines({QStringLiteral("Покупатель %1 пришёл в момент %2; продавец обслуживал его с момента %3 до момента %4.")
+                      .arg(Number(customerNo), Minutes(arrival), Minutes(result.serviceStart[customerNo]), Minutes(end)),
+                  QStringLiteral("В магазине: %1.").arg(Difference(end, arrival, result.timeInShop[customerNo])),
+                  TimeAxis});
 }
 
 QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t customerNo)
@@ -108,71 +175,82 @@ QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t cus
     if (!IsFinished(customerNo))
         return Unfinished(QStringLiteral("его время в очереди"));
     const std::int64_t arrival = result.arrival[customerNo], start = result.serviceStart[customerNo];
+    const std::int64_t wait = result.timeInQueue[customerNo];
     const QString customer = Number(customerNo), previous = Number(customerNo - 1);
     QString story;
     if (customerNo == 1) {
-        story = QStringLiteral("Покупатель 1 пришёл первым, на 0-й минуте, и продавец сразу начал его обслуживать.");
+        story = QStringLiteral("Покупатель 1 пришёл первым, в момент %1, и продавец сразу начал его обслуживать.")
+                    .arg(Minutes(arrival));
     } else if (start > arrival) {
-        story = QStringLiteral("Покупатель %1 пришёл на %2-й минуте, но продавец до %3-й минуты обслуживал покупателя %4.")
-                    .arg(customer, Number(arrival), Number(start), previous);
+        story = QStringLiteral("Покупатель %1 пришёл в момент %2, но продавец до момента %3 обслуживал покупателя %4.")
+                    .arg(customer, Minutes(arrival), Minutes(start), previous);
     } else if (result.serviceEnd[customerNo - 1] == arrival) {
-        story = QStringLiteral("Покупатель %1 пришёл на %2-й минуте, как раз когда продавец закончил с покупателем %3, и его сразу начали обслуживать.")
-                    .arg(customer, Number(arrival), previous);
+        story = QStringLiteral("Покупатель %1 пришёл в момент %2, как раз когда продавец закончил обслуживать покупателя %3, "
+                               "и ждать ему не пришлось.")
+                    .arg(customer, Minutes(arrival), previous);
     } else {
-        story = QStringLiteral("Покупатель %1 пришёл на %2-й минуте; продавец был свободен с %3-й минуты и сразу начал его обслуживать.")
-                    .arg(customer, Number(arrival), Number(result.serviceEnd[customerNo - 1]));
+        story = QStringLiteral("Покупатель %1 пришёл в момент %2; продавец был свободен с момента %3 и сразу начал его обслуживать.")
+                    .arg(customer, Minutes(arrival), Minutes(result.serviceEnd[customerNo - 1]));
     }
-    const QString wait = start > arrival ? Difference(arrival, start) : MinutesText(start - arrival);
-    return Lines({story, QStringLiteral("В очереди: %1.").arg(wait), TimeAxis});
+    const QString inQueue = start > arrival ? Difference(start, arrival, wait) : Minutes(wait);
+    return Lines({story, QStringLiteral("В очереди: %1.").arg(inQueue), TimeAxis});
 }
 
 QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t customerNo)
 {
     if (!IsGenerated(customerNo))
         return NoSuchCustomer(customerNo);
+    const std::int64_t idle = result.sellerIdle[customerNo];
     if (customerNo == 1)
-        return QStringLiteral("Первого покупателя продавец обслуживает сразу по приходе, простоя перед ним нет: 0 мин.");
+        return Lines({QStringLiteral("Покупатель 1 пришёл первым, в момент %1, и продавец сразу начал его обслуживать.")
+                          .arg(Minutes(result.arrival[1])),
+                      QStringLiteral("Простоя нет: %1.").arg(Minutes(idle)), TimeAxis});
     const std::int64_t arrival = result.arrival[customerNo], end = result.serviceEnd[customerNo - 1];
     const QString customer = Number(customerNo), previous = Number(customerNo - 1);
-    QString story, idle;
+    QString story, idleLine;
     if (arrival > end) {
-        story = QStringLiteral("Продавец закончил обслуживать покупателя %1 на %2-й минуте, а покупатель %3 пришёл на %4-й.")
-                    .arg(previous, Number(end), customer, Number(arrival));
-        idle = QStringLiteral("Простой: %1.").arg(Difference(end, arrival));
+        story = QStringLiteral("Продавец закончил обслуживать покупателя %1 в момент %2, а покупатель %3 пришёл в момент %4.")
+                    .arg(previous, Minutes(end), customer, Minutes(arrival));
+        idleLine = QStringLiteral("Простой: %1.").arg(Difference(arrival, end, idle));
     } else {
         story = arrival == end
-                    ? QStringLiteral("Продавец закончил обслуживать покупателя %1 на %2-й минуте, и как раз тогда пришёл покупатель %3.")
-                          .arg(previous, Number(end), customer)
-                    : QStringLiteral("Продавец закончил обслуживать покупателя %1 на %2-й минуте, а покупатель %3 уже ждал: он пришёл на %4-й.")
-                          .arg(previous, Number(end), customer, Number(arrival));
-        idle = QStringLiteral("Простоя нет: %1.").arg(MinutesText(result.sellerIdle[customerNo]));
+                    ? QStringLiteral("Продавец закончил обслуживать покупателя %1 в момент %2, и в тот же момент пришёл покупатель %3.")
+                          .arg(previous, Minutes(end), customer)
+                    : QStringLiteral("Продавец закончил обслуживать покупателя %1 в момент %2, а покупатель %3 уже ждал: "
+                                     "он пришёл в момент %4.")
+                          .arg(previous, Minutes(end), customer, Minutes(arrival));
+        idleLine = QStringLiteral("Простоя нет: %1.").arg(Minutes(idle));
     }
-    return Lines({story, idle, TimeAxis});
+    return Lines({story, idleLine, TimeAxis});
 }
 
-QString ServiceBoundExplanation(std::int32_t maxService, bool converted)
+QString ServiceBoundExplanation(std::int32_t maxService, TInputText text)
 {
-    return InForce(BoundMeaning(maxService, QStringLiteral("Обслуживание каждого покупателя длится")), maxService,
-                   converted);
+    return InForce(BoundMeaning(maxService, QStringLiteral("Длительность обслуживания каждого покупателя")), maxService,
+                   text);
 }
 
-QString IntervalBoundExplanation(std::int32_t maxInterval, bool converted)
+QString IntervalBoundExplanation(std::int32_t maxInterval, TInputText text)
 {
-    return InForce(BoundMeaning(maxInterval, QStringLiteral("Промежуток между приходами покупателей —")), maxInterval,
-                   converted);
+    return InForce(BoundMeaning(maxInterval, QStringLiteral("Промежуток между приходами соседних покупателей")),
+                   maxInterval, text);
 }
 
-QString CustomerNoExplanation(std::int32_t customerNo, bool converted)
+QString CustomerNoExplanation(std::int32_t customerNo, TInputText text)
 {
     QString meaning;
     if (!IsGenerated(customerNo))
         meaning = Lines({NoSuchCustomer(customerNo),
-                         QStringLiteral("Поля этого покупателя после моделирования останутся пустыми.")});
+                         QStringLiteral("После моделирования поля этого покупателя останутся пустыми.")});
     else if (!IsFinished(customerNo))
-        meaning = QStringLiteral("Моделирование покажет только простой продавца перед покупателем %1: его обслуживание модель не заканчивает.")
-                      .arg(Number(customerNo));
+        meaning = Lines({QStringLiteral("Моделирование покажет только простой продавца перед покупателем %1.")
+                             .arg(Number(customerNo)),
+                         QStringLiteral("Покупатель %1 — последний: момент конца его обслуживания модель не вычисляет, "
+                                        "поэтому поля времени в магазине и в очереди останутся пустыми.")
+                             .arg(Number(customerNo))});
     else
-        meaning = QStringLiteral("Моделирование покажет время покупателя %1 в магазине и в очереди и простой продавца перед ним.")
+        meaning = QStringLiteral("Моделирование покажет время покупателя %1 в магазине, его время в очереди "
+                                 "и простой продавца перед ним.")
                       .arg(Number(customerNo));
-    return InForce(meaning, customerNo, converted);
+    return InForce(meaning, customerNo, text);
 }

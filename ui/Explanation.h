@@ -8,7 +8,9 @@ struct TSimulationResult;
 
 // Plain Russian accounts of how each figure of a run came about, and of what each input
 // value in force means: the texts of the fields' tooltips and accessible descriptions.
-// Sentences stand on lines of their own.
+// Sentences stand on lines of their own. Moments are written "в момент 9 мин", counted
+// from the arrival of customer 1; the explanations group numbers of five digits and more
+// in thousands and write a true minus sign ("−12 345"), where the fields keep MinutesText.
 
 // A number of minutes as the fields and their explanations write it: "7 мин".
 QString MinutesText(std::int64_t minutes);
@@ -23,9 +25,13 @@ QString TimeInShopExplanation(const TSimulationResult &result, std::int32_t cust
 QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t customerNo);
 QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t customerNo);
 
+// What the window knows of an input field's text: nothing is typed yet, so the starting
+// value is in force; the text converted to the value; or it did not, so the previous
+// value stays in force.
+enum class TInputText { NothingTyped, Converted, NotConverted };
+
 // The value in force of an input field (edt1, edt2, edt8) and what the next run makes of
-// it; `converted` is false when the field's text is not a whole number, so that the
-// previous value stays in force.
-QString ServiceBoundExplanation(std::int32_t maxService, bool converted);
-QString IntervalBoundExplanation(std::int32_t maxInterval, bool converted);
-QString CustomerNoExplanation(std::int32_t customerNo, bool converted);
+// it.
+QString ServiceBoundExplanation(std::int32_t maxService, TInputText text);
+QString IntervalBoundExplanation(std::int32_t maxInterval, TInputText text);
+QString CustomerNoExplanation(std::int32_t customerNo, TInputText text);

@@ -60,9 +60,9 @@ TForm1::TForm1(QWidget *parent)
     FitLabelsAndScrollRange();
 
     // What the input values in force mean, before anything is typed.
-    SetExplanation(ui->edt1, ServiceBoundExplanation(maxService, true));
-    SetExplanation(ui->edt2, IntervalBoundExplanation(maxInterval, true));
-    SetExplanation(ui->edt8, CustomerNoExplanation(customerNo, true));
+    SetExplanation(ui->edt1, ServiceBoundExplanation(maxService, TInputText::NothingTyped));
+    SetExplanation(ui->edt2, IntervalBoundExplanation(maxInterval, TInputText::NothingTyped));
+    SetExplanation(ui->edt8, CustomerNoExplanation(customerNo, TInputText::NothingTyped));
 
     connect(ui->edt1, &QLineEdit::textChanged, this, &TForm1::edt1Change);
     connect(ui->edt2, &QLineEdit::textChanged, this, &TForm1::edt2Change);
@@ -124,10 +124,10 @@ void TForm1::StoreInput(QLineEdit *field, std::int32_t &value, Explain explain)
         try {
             value = StrToInt(field->text());
         } catch (const EConvertError &) {
-            SetExplanation(field, explain(value, false));
+            SetExplanation(field, explain(value, TInputText::NotConverted));
             throw;
         }
-        SetExplanation(field, explain(value, true));
+        SetExplanation(field, explain(value, TInputText::Converted));
     });
 }
 

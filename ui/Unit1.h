@@ -6,6 +6,7 @@
 #include <memory>
 
 class QLineEdit;
+enum class TInputText;
 
 namespace Ui {
 class TForm1;
@@ -49,7 +50,7 @@ private:
 
     // Stores the field's text as a whole number in `value`, and explains the value in
     // force in the field's tooltip, whether the text converted or not.
-    using Explain = QString (*)(std::int32_t value, bool converted);
+    using Explain = QString (*)(std::int32_t value, TInputText text);
     void StoreInput(QLineEdit *field, std::int32_t &value, Explain explain);
     static void SetExplanation(QWidget *field, const QString &text);
 
