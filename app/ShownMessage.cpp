@@ -1,5 +1,6 @@
 #include "ShownMessage.h"
 
+#include <QList>
 #include <QStringList>
 #include <QTextLayout>
 
@@ -11,15 +12,30 @@ constexpr qsizetype MaxLaidOutCharacters = 2000;
 
 constexpr QChar Ellipsis(0x2026);
 
-bool IsParagraphBreak(QChar c)
+// The length of the paragraph break that starts at `at`, 0 where none does. CR LF is one
+// break of two characters; CR, LF, U+2028 and U+2029 alone are one each.
+qsizetype BreakLength(QStringView text, qsizetype at)
 {
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    const QChar c = text[at];
+    if (c == u'\r')
+        return at + 1 < text.size() && text[at + 1] == u'\n' ? 2 : 1;
+    return c == u'\n' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ? 1 : 0;
 }
 
-// CR LF ends one paragraph, not two: its LF is part of the break that its CR began.
-bool IsSecondHalfOfCrLf(QStringView text, qsizetype i)
+// The text's paragraphs, without their breaks: one more than there are breaks.
+QList<QStringView> Paragraphs(QStringView text)
 {
-    return i > 0 && text[i] == u'\n' && text[i - 1] == u'\r';
+    QList<QStringView> paragraphs;
+    qsizetype start = 0;
+    for (;;) {
+        qsizetype end = start;
+        while (end < text.size() && BreakLength(text, end) == 0)
+            ++end;
+        paragraphs << text.sliced(start, end - start);
+        if (end == text.size())
+            return paragraphs;
+        start = end + BreakLength(text, end);
+    }
 }
 
 // The text with its middle replaced by an ellipsis, keeping `keep` characters at each end
@@ -70,32 +86,25 @@ TShownMessage ShownMessage(QStringView message, const QFont &font, int width, in
         shown.abridged |= paragraph.size() > 2 * MaxLaidOutCharacters;
         return WrappedLines(CutMiddle(paragraph, MaxLaidOutCharacters), font, width, shown.brokenWord);
     };
+    const QList<QStringView> paragraphs = Paragraphs(message);
 
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i <= message.size() && lines.size() <= maxLines; ++i) {
-        if (i < message.size() && IsSecondHalfOfCrLf(message, i)) {
-            start = i + 1;
-        } else if (i == message.size() || IsParagraphBreak(message[i])) {
-            lines << wrap(message.sliced(start, i - start));
-            start = i + 1;
-        }
+    // From the first paragraph on, until the lines are more than the room.
+    QStringList head;
+    for (auto paragraph = paragraphs.begin(); paragraph != paragraphs.end() && head.size() <= maxLines; ++paragraph)
+        head << wrap(*paragraph);
+    if (head.size() <= maxLines) {
+        shown.text = head.join(u'\n');
+        return shown;
     }
-    if (lines.size() > maxLines) {
-        const qsizetype headCount = maxLines / 2, tailCount = maxLines - headCount - 1;
-        QStringList tail;
-        qsizetype end = message.size();
-        for (qsizetype i = message.size() - 1; i >= -1 && tail.size() < tailCount; --i) {
-            if (i < 0 || IsParagraphBreak(message[i])) {
-                tail = wrap(message.sliced(i + 1, end - i - 1)) + tail;
-                end = i;
-                if (i > 0 && IsSecondHalfOfCrLf(message, i))
-                    end = --i;  // the CR before it is part of the same break
-            }
-        }
-        lines = lines.first(headCount) + QStringList(QString(Ellipsis)) + tail.last(qMin(tailCount, tail.size()));
-        shown.abridged = true;
-    }
+
+    // Too many: the first lines, an ellipsis, and the last lines, from the last paragraph back.
+    const qsizetype headCount = maxLines / 2, tailCount = maxLines - headCount - 1;
+    QStringList tail;
+    for (auto paragraph = paragraphs.rbegin(); paragraph != paragraphs.rend() && tail.size() < tailCount; ++paragraph)
+        tail = wrap(*paragraph) + tail;
+    QStringList lines = head.first(headCount);
+    lines << QString(Ellipsis) << tail.last(qMin(tailCount, tail.size()));
     shown.text = lines.join(u'\n');
+    shown.abridged = true;
     return shown;
 }

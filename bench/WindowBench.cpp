@@ -19,12 +19,6 @@ namespace {
 
 TForm1 *form = nullptr;
 
-template <typename T = QLineEdit>
-T *Control(const char *name)
-{
-    return ::Control<T>(*form, name);
-}
-
 // The five output fields, in the order the press writes them.
 constexpr const char *OutputNames[] = {"edt3", "edt4", "edt6", "edt7", "edt9"};
 
@@ -37,15 +31,15 @@ void Press(benchmark::State &state, Until until)
     // A clock that stands still: service 10 and gap 4 for everyone, so that every press
     // writes the same figures for customer 72.
     const PinnedClock clock([] { return HighReading; });
-    Control("edt1")->setText(QStringLiteral("10"));
-    Control("edt2")->setText(QStringLiteral("4"));
-    Control("edt8")->setText(QStringLiteral("72"));
+    Control(*form, "edt1")->setText(QStringLiteral("10"));
+    Control(*form, "edt2")->setText(QStringLiteral("4"));
+    Control(*form, "edt8")->setText(QStringLiteral("72"));
     const QString expected[] = {QStringLiteral("213 мин"), QStringLiteral("0 мин"), QStringLiteral("436 мин"),
                                 QStringLiteral("426 мин"), QStringLiteral("0 мин")};
     QLineEdit *outputs[std::size(OutputNames)];
     for (std::size_t i = 0; i < std::size(OutputNames); ++i)
-        outputs[i] = Control(OutputNames[i]);
-    auto *button = Control<QPushButton>("Button1");
+        outputs[i] = Control(*form, OutputNames[i]);
+    auto *button = Control<QPushButton>(*form, "Button1");
 
     for (auto _ : state) {
         QTest::mouseClick(button, Qt::LeftButton);
@@ -70,7 +64,7 @@ BENCHMARK_CAPTURE(Press, Painted, Until::Painted);
 
 void Keystroke(benchmark::State &state, Until until)
 {
-    QLineEdit *edit = Control("edt1");
+    QLineEdit *edit = Control(*form, "edt1");
     edit->setFocus();
     for (auto _ : state) {
         state.PauseTiming();

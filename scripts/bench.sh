@@ -3,8 +3,17 @@
 # benchmarks in full: the model and the window (headless) with Google Benchmark, and the
 # program's start-up against the floor program on a virtual screen at 96 dpi with no
 # window manager. Prints each benchmark's report, then the ratios and medians.
+# With --brief each benchmark runs once and as short as it can, to prove that the command
+# works (the test command does so on a fresh clone); its figures mean nothing.
+# usage: scripts/bench.sh [--brief]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+google=() pairs=()
+case ${1:-} in
+    "") ;;
+    --brief) google=(--benchmark_min_time=0.001 --benchmark_repetitions=1) pairs=(--pairs 1) ;;
+    *) echo "usage: $0 [--brief]" >&2; exit 2 ;;
+esac
 "$root/scripts/setup.sh" bench
 "$root/scripts/build.sh" default -DQUEUE_BENCHMARKS=ON
 bench=$root/build/bench
@@ -13,11 +22,12 @@ trap 'rm -rf "$log"' EXIT
 # A desktop session's runtime folder, which the toolkit otherwise makes up and warns about.
 export XDG_RUNTIME_DIR=$log
 
-"$bench/ModelBench" | tee "$log/model"
-# Headless, on a screen large enough for the window (written by the build).
-QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/WindowBench" | tee "$log/window"
+"$bench/ModelBench" "${google[@]}" | tee "$log/model"
+# Headless, on a screen large enough for the window (written by the build's configure).
+QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/WindowBench" "${google[@]}" |
+    tee "$log/window"
 xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" \
-    "$bench/StartupBench" "$root/build/Queue" "$bench/Floor" | tee "$log/startup"
+    "$bench/StartupBench" "${pairs[@]}" "$root/build/Queue" "$bench/Floor" | tee "$log/startup"
 
 echo
 echo "Summary"

@@ -12,7 +12,7 @@ model_seconds=${FUZZ_MODEL_SECONDS:-30}
 
 "$root/scripts/setup.sh" test
 cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+      -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build"
 
 export UBSAN_OPTIONS=print_stacktrace=1
@@ -37,4 +37,6 @@ run() {
 }
 
 run StrToIntFuzz -runs="$conversion_runs"
-run QueueModelFuzz -max_total_time="$model_seconds" -max_len=588
+# The model's input is its two bounds (4 bytes each) and then one 4-byte clock reading for
+# each of a run's 145 draws (DrawCount in model/QueueModel.h); bytes past those are never read.
+run QueueModelFuzz -max_total_time="$model_seconds" -max_len=$((2 * 4 + 145 * 4))

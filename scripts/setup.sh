@@ -4,7 +4,8 @@
 # needs; "bench" adds what the benchmarks need; "package" what CPack needs to make the
 # Debian package; "test" adds to all three the tools of the tests, the fuzzing and the
 # package checks. Any other argument is one more package.
-# As root it installs what is missing with apt-get; otherwise it prints the lines to run.
+# As root it installs what is missing with apt-get; otherwise it names what is missing
+# and prints the command to run as root.
 # usage: scripts/setup.sh GROUP-OR-PACKAGE ...
 set -euo pipefail
 
@@ -28,8 +29,10 @@ test=(
     libgtest-dev
     # the program's test on Wayland: Weston with its headless backend
     weston
-    # fuzzing: clang with libFuzzer and its sanitizer runtimes
-    clang-14 libfuzzer-14-dev libclang-rt-14-dev
+    # fuzzing: Debian's clang, with libFuzzer among its sanitizer runtimes
+    clang libclang-rt-dev
+    # the benchmark command's check on a fresh clone of the project
+    git
     # install and package checks: validators, the .deb's tools, the window's properties
     desktop-file-utils appstream lintian xdotool x11-utils
     # the locales the caption is checked in
@@ -64,13 +67,16 @@ for entry in "${locales[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
+# Run as root, this script does both jobs the lasting way, so that is the line to give.
 if [ "$(id -u)" -ne 0 ]; then
-    echo "Some packages or locales are missing. Set them up with:" >&2
-    [ ${#missing[@]} -eq 0 ] ||
-        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    names=("${missing[@]}")
     for entry in "${missing_locales[@]}"; do
-        echo "  sudo localedef -i ${entry%%.*} -f ${entry##* } ${entry%% *}" >&2
+        names+=("locale:${entry%% *}")
     done
+    echo "Missing: ${names[*]}. Set them up with:" >&2
+    printf '  sudo %q' "$0" >&2
+    printf ' %q' "$@" >&2
+    echo >&2
     exit 1
 fi
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds the project and runs all its tests headless:
 # once in the normal build, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
-# then fuzzes the conversion and the model for a bounded time.
+# then runs the benchmark command briefly on a fresh clone of the committed project, with
+# nothing of the caller's environment but PATH and HOME, so that it is known to work on
+# its own; then fuzzes the conversion and the model for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -12,4 +14,11 @@ for preset in default sanitize; do
     "$root/scripts/build.sh" "$preset" -DBUILD_TESTING=ON -DQUEUE_BENCHMARKS=ON
     ctest --preset "$preset"
 done
+
+echo "== the benchmark command on a fresh clone"
+clone=$(mktemp -d)
+trap 'rm -rf "$clone"' EXIT
+git clone -q "$root" "$clone"
+env -i PATH="$PATH" HOME="$HOME" bash "$clone/scripts/bench.sh" --brief
+
 "$root/scripts/fuzz.sh"

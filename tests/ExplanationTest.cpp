@@ -1,7 +1,7 @@
-#include "Application.h"
 #include "FormFixture.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
+#include "QueueTestMain.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -47,10 +47,7 @@ const QString ZeroBound = QStringLiteral("Модель прибавляет 1 к
 // Queue sum 38 * 9 = 342, 342 / 72 = 4 remainder 54; idle sum 9, 9 / 72 = 0 remainder 9.
 TRandomSource::Clock HandWorkedClock()
 {
-    return [count = 0]() mutable {
-        ++count;
-        return count == 1 || count == 78 || count == 80 ? HighReading : 0u;
-    };
+    return ClockHighAt({1, 78, 80});
 }
 
 } // namespace
@@ -324,11 +321,6 @@ void ExplanationTest::inputFieldsExplainTheValueInForce()
     QCOMPARE(explanation(name), explained);
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    ExplanationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(ExplanationTest)
 
 #include "ExplanationTest.moc"

@@ -1,6 +1,6 @@
-#include "Application.h"
 #include "FormFixture.h"
 #include "PinnedClock.h"
+#include "QueueTestMain.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -257,11 +257,6 @@ void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
     QCOMPARE(control("edt7")->text(), QStringLiteral("6 мин"));
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    HostileInputTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(HostileInputTest)
 
 #include "HostileInputTest.moc"

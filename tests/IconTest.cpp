@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "QueueTestMain.h"
 #include "ShownForm.h"
 #include "Unit1.h"
 
@@ -74,11 +75,6 @@ void IconTest::windowPassesTheIconOn()
     QCOMPARE(pixels(icon.pixmap(QSize(32, 32), 1.0).toImage()), pixels(QImage(QStringLiteral(RES_DIR "/MAINICON.png"))));
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    IconTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(IconTest)
 
 #include "IconTest.moc"

@@ -6,22 +6,8 @@
 #include <limits>
 #include <optional>
 #include <set>
-#include <vector>
 
 namespace {
-
-// A clock that reads `high` at the given calls (counted from 1) and 0 at all others.
-// Reading 0 gives seed 1, so those draws are 0 and their durations 1.
-TRandomSource::Clock ClockHighAt(std::vector<int> calls, std::uint32_t high = HighReading)
-{
-    return [calls, high, count = 0]() mutable {
-        ++count;
-        for (int call : calls)
-            if (call == count)
-                return high;
-        return std::uint32_t{0};
-    };
-}
 
 TRandomSource::Clock ConstantClock(std::uint32_t reading)
 {
@@ -175,12 +161,23 @@ TEST(RunSimulationTest, IdleAverageCoversTheGapBeforeCustomer73)
     EXPECT_EQ(RunSimulation(10, 10, eight).avgIdle, 1);
 }
 
+// The run's last draw stepped the seed once from the clock's last reading: that step undone
+// gives the reading, which must lie between the system clock's readings taken before and
+// after the run. The clock's low 32 bits may wrap in between, so the readings are compared
+// by their distances from the first one, modulo 2^32. A source that never reseeded would
+// land anywhere among the 2^32 seeds, not within the microseconds of the run.
 TEST(RunSimulationTest, ProgramSourceIsReseededFromTheSystemClock)
 {
-    TRandomSource &shared = ProgramRandomSource();
-    const std::uint32_t before = shared.Seed();
+    constexpr std::uint32_t Multiplier = 134775813;
+    constexpr std::uint32_t InverseMultiplier = 3645876429;
+    static_assert(static_cast<std::uint32_t>(Multiplier * InverseMultiplier) == 1);
+
+    const std::uint32_t before = ReadSystemClock();
     const TSimulationResult r = RunSimulation(0, 0);
-    EXPECT_NE(shared.Seed(), before);
+    const std::uint32_t after = ReadSystemClock();
+    const std::uint32_t reading = (ProgramRandomSource().Seed() - 1) * InverseMultiplier;
+    EXPECT_LE(static_cast<std::uint32_t>(reading - before), static_cast<std::uint32_t>(after - before))
+        << "reading " << reading << ", clock " << before << " before and " << after << " after the run";
     EXPECT_EQ(r.avgQueue, 0);
     EXPECT_EQ(r.timeInShop[72], 1);
 }

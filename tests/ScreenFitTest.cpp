@@ -1,5 +1,5 @@
-#include "Application.h"
 #include "FormFixture.h"
+#include "QueueTestMain.h"
 
 #include <QLineEdit>
 #include <QScreen>
@@ -84,11 +84,6 @@ void ScreenFitTest::sizeTheUserChoseStays()
     QCOMPARE(form->size(), chosen);
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    ScreenFitTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(ScreenFitTest)
 
 #include "ScreenFitTest.moc"

@@ -1,6 +1,6 @@
-#include "Application.h"
 #include "ContextMenu.h"
 #include "FormFixture.h"
+#include "QueueTestMain.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -67,11 +67,6 @@ void ToolkitTextsTest::errorBoxDetailsAreRussian()
     QCOMPARE(seen[0].detailsMenu, QStringList({QStringLiteral("&Копировать"), QStringLiteral("Выделить всё")}));
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    ToolkitTextsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(ToolkitTextsTest)
 
 #include "ToolkitTextsTest.moc"

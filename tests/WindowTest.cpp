@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
+#include "QueueTestMain.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -360,7 +361,7 @@ void WindowTest::customerWithoutFiguresShowsEmptyFields_data()
     QTest::addColumn<QString>("customer");
     QTest::addColumn<QStringList>("shown");  // edt6, edt7, edt9
 
-    // Reading 144 makes the gap before customer 73 ten minutes: the seller idles 9.
+    // A high reading at draw 144 makes the gap before customer 73 ten minutes: the seller idles 9.
     QTest::newRow("1") << "1" << QStringList{Minutes(1), Minutes(0), Minutes(0)};
     QTest::newRow("72") << "72" << QStringList{Minutes(1), Minutes(0), Minutes(0)};
     QTest::newRow("73") << "73" << QStringList{"", "", Minutes(9)};
@@ -375,8 +376,8 @@ void WindowTest::customerWithoutFiguresShowsEmptyFields()
 {
     QFETCH(QString, customer);
     QFETCH(QStringList, shown);
-    // Reading 144 is the gap before customer 73.
-    PinnedClock clock([count = 0]() mutable { return ++count == DrawCount - 1 ? HighReading : 0u; });
+    // Draw 144 is the gap before customer 73.
+    PinnedClock clock(ClockHighAt({DrawCount - 1}));
     type("edt1", "10");
     type("edt2", "10");
     control("edt8")->setText(customer);
@@ -450,11 +451,6 @@ void WindowTest::changingCustomerAfterARunChangesNothingUntilNextPress()
     QCOMPARE(reads, 2 * DrawCount);
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    WindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(WindowTest)
 
 #include "WindowTest.moc"

@@ -60,5 +60,11 @@ void BoxCatcher::CloseBox(QMessageBox *box)
         }
     }
     boxes << seen;
-    QTest::mouseClick(ok, Qt::LeftButton);
+    if (ok) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+        // The test fails, and the box still closes so that the test runs to its end.
+        QTest::qFail("the error box has no OK button", __FILE__, __LINE__);
+        box->done(QMessageBox::NoButton);
+    }
 }

@@ -24,6 +24,7 @@ struct Box
 };
 
 // Closes every message box that opens while it lives, with its OK button, and records it.
+// A box without one fails the running test and is closed all the same.
 class BoxCatcher : public QObject
 {
     Q_OBJECT

@@ -12,9 +12,11 @@ void FormFixture::init()
 
 void FormFixture::cleanup()
 {
-    QCOMPARE(boxes->take().size(), 0);  // every test takes the boxes it expects
+    // The window goes first, so that a failure below does not leave it to the next test.
+    const qsizetype untaken = boxes->take().size();
     boxes.reset();
     form.reset();
+    QCOMPARE(untaken, 0);  // every test takes the boxes it expects
 }
 
 void FormFixture::press()

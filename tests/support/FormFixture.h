@@ -21,6 +21,7 @@ protected slots:
     void cleanup();
 
 protected:
+    // Control() in this test's window.
     template <typename T = QLineEdit>
     T *control(const char *name) const { return Control<T>(*form, name); }
     void press();

@@ -2,13 +2,26 @@
 
 #include "RandomSource.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 // The reading that the generator turns into seed 4160191484, about 0.9686 of 2^32: a draw
 // below n then gives the whole part of 0.9686 n, near the top of every range. A clock
 // that always reads it gives every gap and every service the same length.
 constexpr std::uint32_t HighReading = 0xFFFFFFFF;
+
+// A clock that reads HighReading at the given draws and 0 at all others. The source reads
+// the clock once before each draw, so read N feeds draw N of the first run, counted from 1.
+// Reading 0 gives seed 1: those draws are 0 and their durations 1.
+inline TRandomSource::Clock ClockHighAt(std::vector<int> draws)
+{
+    return [draws = std::move(draws), read = 0]() mutable {
+        ++read;
+        return std::find(draws.begin(), draws.end(), read) != draws.end() ? HighReading : std::uint32_t{0};
+    };
+}
 
 // Pins the clock of the program's generator while it lives.
 class PinnedClock
@@ -16,4 +29,8 @@ class PinnedClock
 public:
     explicit PinnedClock(TRandomSource::Clock clock) { ProgramRandomSource() = TRandomSource{std::move(clock)}; }
     ~PinnedClock() { ProgramRandomSource() = TRandomSource{ReadSystemClock}; }
+
+    // A copy would put the system clock back when it goes, while the first still lives.
+    PinnedClock(const PinnedClock &) = delete;
+    PinnedClock &operator=(const PinnedClock &) = delete;
 };

@@ -5,8 +5,11 @@
 
 std::unique_ptr<TForm1> ShowForm()
 {
+    auto *application = qobject_cast<TApplication *>(qApp);
+    if (!application)
+        qFatal("ShowForm: the application object is not the program's TApplication");
     maxService = maxInterval = customerNo = 0;
-    std::unique_ptr<TForm1> form = static_cast<TApplication *>(qApp)->CreateForm();
+    std::unique_ptr<TForm1> form = application->CreateForm();
     QApplication::setActiveWindow(form.get());
     return form;
 }
