@@ -125,7 +125,9 @@ void FieldTips::Show(QWidget *field, const QPoint &cursor)
     if (!screen)
         screen = field->screen();
     // The place is that of its frame, where the platform gives a tooltip one.
-    tip->move(TipPlace(tip->frameGeometry().size(), anchor, Neighbours(field, label), screen->availableGeometry()).topLeft());
+    const QRect place = TipPlace(tip->frameGeometry().size(), anchor, Neighbours(field, label),
+                                 screen->availableGeometry());
+    tip->move(place.topLeft());
     shownFor = field;
     shownText = text;
     shownAt = cursor;
