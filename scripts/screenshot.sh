@@ -69,10 +69,10 @@ click "push button" "моделировать очередь"                   
 sleep 1
 frame=$(xwininfo -id "$window" -tree | awk '/Parent window id/{print $4}')
 import -window "$frame" "$out"
-# edt7, resting near its left end so that the tooltip below it stays inside the window.
+# edt7, resting near its left end; its tooltip stands above it and its label.
 xdotool mousemove $((x + 630)) $((y + 330)); sleep 0.3; xdotool mousemove $((x + 632)) $((y + 331))
 sleep 1.5
-import -window root -crop 1061x130+$((x + 230))+$((y + 290)) +repage "$tip"
+import -window root -crop 1061x180+$((x + 230))+$((y + 240)) +repage "$tip"
 SCREEN
 echo "$out"
 echo "$tip"

@@ -3,6 +3,7 @@
 
 #include "Exception.h"
 #include "Explanation.h"
+#include "FieldTips.h"
 #include "QueueModel.h"
 #include "StrToInt.h"
 #include "WithinArea.h"
@@ -41,6 +42,7 @@ QString FieldText(std::optional<std::int64_t> minutes)
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::TForm1>())
+    , tips(std::make_unique<FieldTips>())
 {
     ui->setupUi(this);
     // Every field holds text of any length, as typed or pasted: the toolkit's default
@@ -58,6 +60,10 @@ TForm1::TForm1(QWidget *parent)
     resize(outerSize);
     move(frame.topLeft());
     FitLabelsAndScrollRange();
+
+    // The fields' tooltips stand clear of the controls around them and follow their text.
+    for (QLineEdit *edit : ui->clientArea->findChildren<QLineEdit *>())
+        tips->Watch(edit);
 
     // What the input values in force mean, before anything is typed.
     SetExplanation(ui->edt1, ServiceBoundExplanation(maxService, TInputText::NothingTyped));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+class FieldTips;
 class QLineEdit;
 enum class TInputText;
 
@@ -58,6 +59,7 @@ private:
     void FitOuterSize();
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::unique_ptr<FieldTips> tips;  // the fields' tooltips, placed beside them
     QSize outerSize;   // the form file's size, frame included, within the screen's area
     QSize fittedSize;  // the size last given to the window to keep that outer size
 };
