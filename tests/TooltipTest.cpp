@@ -1,6 +1,6 @@
-#include "Application.h"
 #include "FormFixture.h"
 #include "PinnedClock.h"
+#include "QueueTestMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -194,11 +194,6 @@ void TooltipTest::tipsStayOnScreenOffTheirFields()
              qPrintable(Describe(place) + " hides the field at " + Describe(GlobalRect(edit))));
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    TooltipTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(TooltipTest)
 
 #include "TooltipTest.moc"

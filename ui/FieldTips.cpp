@@ -34,11 +34,11 @@ QRect GlobalRect(const QWidget *widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// The label that names the field from above it; null where its label stands beside it.
-const QLabel *LabelAbove(const QWidget *field)
+// The label that names the field, above it or beside it; null where it has none.
+const QLabel *LabelOf(const QWidget *field)
 {
     for (const QLabel *label : field->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == field && label->geometry().bottom() < field->geometry().top())
+        if (label->buddy() == field)
             return label;
     }
     return nullptr;
@@ -119,7 +119,7 @@ void FieldTips::Show(QWidget *field, const QPoint &cursor)
     QWidget *tip = ShownTip();
     if (!tip)
         return;
-    const QLabel *label = LabelAbove(field);
+    const QLabel *label = LabelOf(field);
     const QRect anchor = label ? GlobalRect(field) | GlobalRect(label) : GlobalRect(field);
     const QScreen *screen = QGuiApplication::screenAt(cursor);
     if (!screen)

@@ -8,7 +8,7 @@
 class QWidget;
 
 // Shows the tooltips of the fields it watches next to the field rather than at the mouse:
-// above the field (and the label above it, if it has one), or below where that covers less
+// above the field and the label that names it, or below them where that covers less
 // of the window's other controls, so that the control a user reaches for next stays free;
 // always within the screen's area for windows. A tooltip on screen takes its field's new
 // text as soon as the field's tooltip changes.
