@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <cstdint>
 #include <memory>
@@ -57,6 +58,7 @@ private:
     void FitOuterSize();
 
     std::unique_ptr<Ui::TForm1> ui;
-    QSize outerSize;   // the form file's size, frame included, within the screen's area
-    QSize fittedSize;  // the size last given to the window to keep that outer size
+    QSize outerSize;        // the form file's size, frame included, within the screen's area
+    QMargins fittedFrame;   // the frame the window's size last allowed for; none at first
+    bool userSized = false; // someone else has resized the window since
 };
