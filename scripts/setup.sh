@@ -35,6 +35,8 @@ test=(
     git
     # install and package checks: validators, the .deb's tools, the window's properties
     desktop-file-utils appstream lintian xdotool x11-utils
+    # the window under a window manager that frames it
+    openbox
     # the locales the caption is checked in
     locales
 )

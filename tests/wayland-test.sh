@@ -1,58 +1,70 @@
 #!/usr/bin/env bash
 # Starts the program on Weston, a real Wayland compositor, headless: no X server, no
 # QT_QPA_PLATFORM, so the toolkit picks its Wayland plugin and draws the window's frame
-# itself. The headless compositor has no seat, so the window is never activated. Checks
-# that the program keeps running and that the window's outer size, frame included, is the
-# expected one, read from the compositor's scene graph.
-# usage: tests/wayland-test.sh PROGRAM WIDTHxHEIGHT EXPECTED-WIDTHxHEIGHT
+# itself. The headless compositor has no seat, so the window is never activated. The
+# program gets nothing of the caller's environment but the scale factor given. Checks that
+# it keeps running and that the window's outer size, frame included, read from the
+# compositor's scene graph in screen pixels, is the expected one whatever the factor, to
+# within the one logical pixel (the factor) that the toolkit rounds a window to.
+# usage: tests/wayland-test.sh PROGRAM WIDTHxHEIGHT FACTOR EXPECTED-WIDTHxHEIGHT
 set -euo pipefail
-program=$(realpath "$1") screen=$2 expected=$3
+program=$(realpath "$1") screen=$2 factor=$3 expected=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+# Whatever happened, the program, the compositor with its own clients (its process group),
+# and the runtime folder go.
 cleanup() {
+    set +e
     [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null
-    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
+    [ -n "${compositor:-}" ] && kill -- -"$compositor" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$runtime"
 }
 trap cleanup EXIT
-export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=queue-test
-unset DISPLAY QT_QPA_PLATFORM
+display=queue-test
+clean=(env -i PATH=/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime")
 
-weston --backend=headless-backend.so --use-pixman --no-config --debug --idle-time=0 \
-       --width="${screen%x*}" --height="${screen#*x}" --socket="$WAYLAND_DISPLAY" \
-       >"$runtime/weston.log" 2>&1 &
+"${clean[@]}" setsid weston --backend=headless-backend.so --use-pixman --no-config --debug \
+    --idle-time=0 --width="${screen%x*}" --height="${screen#*x}" --socket="$display" \
+    >"$runtime/weston.log" 2>&1 &
 compositor=$!
 for _ in $(seq 100); do
-    [ -S "$runtime/$WAYLAND_DISPLAY" ] && break
+    [ -S "$runtime/$display" ] && break
     sleep 0.1
 done
-[ -S "$runtime/$WAYLAND_DISPLAY" ] || { cat "$runtime/weston.log" >&2; fail "weston did not start"; }
+[ -S "$runtime/$display" ] || { cat "$runtime/weston.log" >&2; fail "weston did not start"; }
 
-(cd "$runtime" && exec "$program") &
+(cd "$runtime" && exec "${clean[@]}" WAYLAND_DISPLAY="$display" QT_SCALE_FACTOR="$factor" "$program") &
 pid=$!
 
 # The scene graph gives each top-level window's place as "position: (x1, y1) -> (x2, y2)".
 outer_size() {
-    timeout 5 weston-debug scene-graph 2>/dev/null | awk '
+    XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$display timeout 5 weston-debug scene-graph 2>/dev/null | awk '
         /top-level window/ { window = 1; next }
         window && /position:/ { gsub(/[(),]/, " "); print $5 - $2 "x" $6 - $3; exit }'
+}
+# Whether SIZE is the expected one, each figure to within the factor.
+near() {
+    awk -v got="$1" -v wanted="$expected" -v factor="$factor" 'BEGIN {
+        if (split(got, g, "x") != 2) exit 1
+        split(wanted, w, "x")
+        for (i = 1; i <= 2; ++i) if (g[i] - w[i] >= factor || w[i] - g[i] >= factor) exit 1 }'
 }
 
 size=
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || { wait "$pid" && status=0 || status=$?; fail "the program ended with status $status"; }
     size=$(outer_size)
-    [ "$size" = "$expected" ] && break
+    near "$size" && break
     sleep 0.2
 done
-echo "outer size on a $screen screen: ${size:-no window}"
-[ "$size" = "$expected" ] || fail "outer size ${size:-unknown}, expected $expected"
+echo "outer size on a $screen screen at a scale factor of $factor: ${size:-no window}"
+near "$size" || fail "outer size ${size:-unknown}, expected $expected"
 # and it keeps that size.
 sleep 1
 size=$(outer_size)
-[ "$size" = "$expected" ] || fail "outer size changed to ${size:-unknown}"
+near "$size" || fail "outer size changed to ${size:-unknown}"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"

@@ -56,7 +56,7 @@ TForm1::TForm1(QWidget *parent)
     // On a screen too small for that, the window moves left and up just enough to fit, and
     // is no larger than the screen's area for windows; the scroll bars show the rest.
     const QRect frame = WithinArea(designed, screen()->availableGeometry());
-    outerSize = fittedSize = frame.size();
+    outerSize = frame.size();
     resize(outerSize);
     move(frame.topLeft());
     FitLabelsAndScrollRange();
@@ -171,18 +171,21 @@ void TForm1::FitLabelsAndScrollRange()
 
 bool TForm1::event(QEvent *event)
 {
-    // The frame's size is known once the window is shown, or once it is exposed (where the
-    // toolkit draws the frame itself, as on Wayland), or, under some window managers, only
-    // once it is first activated; a window need never be activated.
     if (event->type() == QEvent::Show && windowHandle())
         windowHandle()->installEventFilter(this);
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
-        FitOuterSize();
+    // A resize from the window system with the frame already allowed for is the user's
+    // choice (or the window manager's); this class's own resizes arrive at once, not from
+    // the window system, and one that comes with a new frame is the frame's.
+    if (event->type() == QEvent::Resize && event->spontaneous() && windowHandle()
+        && windowHandle()->frameMargins() == fittedFrame)
+        userSized = true;
     return QMainWindow::event(event);
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The frame's size is known once the window is exposed, whether the window manager or
+    // the toolkit itself (as on Wayland) draws it; a window need never be activated.
     if (watched == windowHandle() && event->type() == QEvent::Expose)
         FitOuterSize();
     return QMainWindow::eventFilter(watched, event);
@@ -190,9 +193,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 void TForm1::FitOuterSize()
 {
-    // Only while the window has the size given to it here, not one the user chose.
-    if (!windowHandle() || size() != fittedSize)
+    // Only when the frame has changed since the last fit, and never once the user has
+    // chosen a size or made the window fill the screen.
+    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (userSized || (windowState() & filling))
         return;
-    fittedSize = outerSize.shrunkBy(windowHandle()->frameMargins());
-    resize(fittedSize);
+    const QMargins frame = windowHandle()->frameMargins();
+    if (frame == fittedFrame)
+        return;
+    fittedFrame = frame;
+    resize(outerSize.shrunkBy(frame));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,7 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<FieldTips> tips;  // the fields' tooltips, placed beside them
-    QSize outerSize;   // the form file's size, frame included, within the screen's area
-    QSize fittedSize;  // the size last given to the window to keep that outer size
+    QSize outerSize;        // the form file's size, frame included, within the screen's area
+    QMargins fittedFrame;   // the frame the window's size last allowed for; none at first
+    bool userSized = false; // someone else has resized the window since
 };
