@@ -143,7 +143,7 @@ void TooltipTest::tipsLeaveTheirNeighboursFree_data()
     // Its own label, the fields and the button beside it and below it.
     QTest::newRow("edt1") << "edt1" << QStringList{"lbl1", "edt2", "lbl3", "edt8", "Button1"};
     QTest::newRow("edt2") << "edt2" << QStringList{"lbl2", "edt1", "Button1", "lbl7", "edt3"};
-    QTest::newRow("edt8") << "edt8" << QStringList{"lbl3", "Button1", "edt1", "lbl4", "edt6"};
+    QTest::newRow("edt8") << "edt8" << QStringList{"lbl3", "Button1", "edt1", "lbl4", "edt6", "lbl7", "edt3"};
     QTest::newRow("edt3") << "edt3" << QStringList{"lbl7", "edt4", "lbl8", "edt2", "Button1"};
     QTest::newRow("edt4") << "edt4" << QStringList{"lbl8", "edt3", "lbl7", "Button1"};
     QTest::newRow("edt6") << "edt6" << QStringList{"lbl4", "edt7", "lbl5", "lbl6", "edt9", "edt8"};
