@@ -1,0 +1,96 @@
+#include "RunWindow.h"
+#include "ui_RunWindow.h"
+
+#include "Explanation.h"
+#include "QueueModel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QScreen>
+
+namespace {
+
+// The table takes this share of the splitter's width at first, the chart the rest.
+constexpr int TableShare = 55;
+constexpr int ChartShare = 45;
+
+} // namespace
+
+TRunWindow::TRunWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::TRunWindow>())
+{
+    ui->setupUi(this);
+    ui->table->setModel(&model);
+    ui->table->installEventFilter(this);
+    ui->splitter->setStretchFactor(0, TableShare);
+    ui->splitter->setStretchFactor(1, ChartShare);
+    ui->splitter->setSizes({TableShare * width() / 100, ChartShare * width() / 100});
+    // No larger than the screen's area for windows.
+    resize(size().boundedTo(screen()->availableGeometry().size()));
+
+    connect(ui->btnCopyTable, &QPushButton::clicked, this, &TRunWindow::btnCopyTableClick);
+    connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
+}
+
+TRunWindow::~TRunWindow() = default;
+
+void TRunWindow::ShowRun(const TSimulationResult &result, std::int32_t customerNo)
+{
+    model.SetRun(result);
+    ui->table->resizeColumnsToContents();
+    ui->chart->SetRun(result, customerNo);
+    ui->edtQueueSum->setText(MinutesText(result.queueSum));
+    ui->edtAvgQueue->setText(MinutesText(result.avgQueue));
+    ui->edtIdleSum->setText(MinutesText(result.idleSum));
+    ui->edtAvgIdle->setText(MinutesText(result.avgIdle));
+    ShowCustomer(customerNo);
+}
+
+void TRunWindow::ShowCustomer(std::int32_t customerNo)
+{
+    ui->chart->SetMarked(customerNo);
+    if (!IsGenerated(customerNo)) {
+        ui->table->clearSelection();
+        return;
+    }
+    const QModelIndex first = model.index(customerNo - 1, 0);
+    ui->table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->table->scrollTo(first);
+    ui->chartArea->ensureVisible(0, static_cast<int>(ui->chart->Lane(customerNo).center().y()));
+}
+
+void TRunWindow::btnCopyTableClick()
+{
+    CopyRows({});
+}
+
+void TRunWindow::btnCopyChartClick()
+{
+    QGuiApplication::clipboard()->setImage(ui->chart->grab().toImage());
+}
+
+bool TRunWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Ctrl+C in the table copies the selected rows whole, not the current cell alone.
+    if (watched == ui->table && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        QList<int> rows;
+        for (const QModelIndex &index : ui->table->selectionModel()->selectedRows())
+            rows << index.row();
+        if (!rows.isEmpty())
+            CopyRows(rows);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TRunWindow::CopyRows(const QList<int> &rows)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setText(model.TabSeparated(rows));
+    data->setHtml(model.Html(rows));
+    QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it
+}
