@@ -1,5 +1,6 @@
 #include "RunTableModel.h"
 
+#include "Explanation.h"
 #include "QueueModel.h"
 
 #include <algorithm>
@@ -15,17 +16,11 @@ const QString Headers[ColumnCount] = {
     QStringLiteral("В магазине"),         QStringLiteral("В очереди"),          QStringLiteral("Простой продавца"),
 };
 
-// Why the last customer's end, time in the shop and time in the queue are empty.
-const QString Unfinished = QStringLiteral("Покупатель %1 — последний: модель не доводит его обслуживание до конца, "
-                                          "поэтому %2 не считается.");
-
-QString UnfinishedReason(int column)
-{
-    const QString figure = column == End      ? QStringLiteral("конец его обслуживания")
-                           : column == InShop ? QStringLiteral("его время в магазине")
-                                              : QStringLiteral("его время в очереди");
-    return Unfinished.arg(QString::number(CustomerCount), figure);
-}
+// Why the last customer's end of service is empty; its time in the shop and in the queue
+// are explained as the main window's fields explain them.
+const QString NoEnd = QStringLiteral("Покупатель %1 — последний: модель не доводит его обслуживание до конца, "
+                                     "поэтому конец его обслуживания не считается.")
+                          .arg(CustomerCount);
 
 QList<int> AllRowsOr(QList<int> rows)
 {
@@ -99,9 +94,13 @@ QVariant TRunTableModel::data(const QModelIndex &index, int role) const
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::ToolTipRole:
-        if (Cell(index.row(), index.column()).isEmpty())
-            return UnfinishedReason(index.column());
-        return {};
+        if (!Cell(index.row(), index.column()).isEmpty())
+            return {};
+        if (index.column() == InShop)
+            return TimeInShopExplanation(*result, index.row() + 1);
+        if (index.column() == InQueue)
+            return TimeInQueueExplanation(*result, index.row() + 1);
+        return NoEnd;
     default:
         return {};
     }

@@ -5,6 +5,8 @@
 #include "QueueModel.h"
 
 #include <QClipboard>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -12,9 +14,7 @@
 
 namespace {
 
-// The table takes this share of the splitter's width at first, the chart the rest.
-constexpr int TableShare = 55;
-constexpr int ChartShare = 45;
+constexpr int RowPadding = 6;
 
 } // namespace
 
@@ -25,9 +25,11 @@ TRunWindow::TRunWindow(QWidget *parent)
     ui->setupUi(this);
     ui->table->setModel(&model);
     ui->table->installEventFilter(this);
-    ui->splitter->setStretchFactor(0, TableShare);
-    ui->splitter->setStretchFactor(1, ChartShare);
-    ui->splitter->setSizes({TableShare * width() / 100, ChartShare * width() / 100});
+    // The chart takes whatever width the table does not need.
+    ui->splitter->setStretchFactor(0, 0);
+    ui->splitter->setStretchFactor(1, 1);
+    // Rows as high as their text needs, so that more of the run shows at once.
+    ui->table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + RowPadding);
     // No larger than the screen's area for windows.
     resize(size().boundedTo(screen()->availableGeometry().size()));
 
@@ -39,8 +41,15 @@ TRunWindow::~TRunWindow() = default;
 
 void TRunWindow::ShowRun(const TSimulationResult &result, std::int32_t customerNo)
 {
+    const bool first = model.rowCount() == 0;
     model.SetRun(result);
     ui->table->resizeColumnsToContents();
+    if (first) {
+        // The table as wide as its columns, the chart the rest of the width.
+        const int table = ui->table->horizontalHeader()->length() + ui->table->verticalScrollBar()->sizeHint().width()
+                          + 2 * ui->table->frameWidth();
+        ui->splitter->setSizes({table, ui->chart->sizeHint().width()});
+    }
     ui->chart->SetRun(result, customerNo);
     ui->edtQueueSum->setText(MinutesText(result.queueSum));
     ui->edtAvgQueue->setText(MinutesText(result.avgQueue));
@@ -59,7 +68,6 @@ void TRunWindow::ShowCustomer(std::int32_t customerNo)
     const QModelIndex first = model.index(customerNo - 1, 0);
     ui->table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ui->table->scrollTo(first);
-    ui->chartArea->ensureVisible(0, static_cast<int>(ui->chart->Lane(customerNo).center().y()));
 }
 
 void TRunWindow::btnCopyTableClick()

@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -18,7 +19,10 @@ namespace {
 constexpr int Margin = 6;
 constexpr int Spacing = 6;
 constexpr int TickLength = 4;
-constexpr int LaneHeight = 8;
+// A customer's lane shares the height left with the others, within these bounds.
+constexpr qreal MinLaneHeight = 3;
+constexpr qreal MaxLaneHeight = 12;
+constexpr qreal PreferredLaneHeight = 8;
 constexpr int SellerLaneHeight = 14;
 constexpr int QueueHeight = 64;
 constexpr int PreferredWidth = 640;
@@ -56,7 +60,7 @@ TTimeChart::TTimeChart(QWidget *parent)
 {
     setAccessibleName(QStringLiteral("Временная диаграмма"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
 TTimeChart::~TTimeChart() = default;
@@ -127,33 +131,43 @@ qreal TTimeChart::CustomersTop() const
     return QueueArea().bottom() + Spacing;
 }
 
+qreal TTimeChart::LaneHeight() const
+{
+    return std::clamp((height() - Margin - CustomersTop()) / CustomerCount, MinLaneHeight, MaxLaneHeight);
+}
+
 QRectF TTimeChart::Lane(std::int32_t customerNo) const
 {
-    const qreal left = PlotLeft();
-    return QRectF(left, CustomersTop() + (customerNo - 1) * LaneHeight, PlotRight() - left, LaneHeight);
+    const qreal left = PlotLeft(), lane = LaneHeight();
+    return QRectF(left, CustomersTop() + (customerNo - 1) * lane, PlotRight() - left, lane);
+}
+
+qreal TTimeChart::WaitLineY(std::int32_t customerNo) const
+{
+    return std::floor(Lane(customerNo).center().y());
 }
 
 std::int32_t TTimeChart::CustomerAt(QPointF point) const
 {
     if (!result || point.x() < PlotLeft() || point.x() > PlotRight() || point.y() < CustomersTop())
         return 0;
-    const auto lane = static_cast<std::int32_t>((point.y() - CustomersTop()) / LaneHeight) + 1;
+    const auto lane = static_cast<std::int32_t>((point.y() - CustomersTop()) / LaneHeight()) + 1;
     return IsGenerated(lane) ? lane : 0;
 }
 
-int TTimeChart::ContentHeight() const
+int TTimeChart::HeightFor(qreal laneHeight) const
 {
-    return static_cast<int>(CustomersTop()) + CustomerCount * LaneHeight + Margin;
+    return static_cast<int>(std::ceil(CustomersTop() + CustomerCount * laneHeight + Margin));
 }
 
 QSize TTimeChart::sizeHint() const
 {
-    return QSize(PreferredWidth, ContentHeight());
+    return QSize(PreferredWidth, HeightFor(PreferredLaneHeight));
 }
 
 QSize TTimeChart::minimumSizeHint() const
 {
-    return QSize(MinimumWidth, ContentHeight());
+    return QSize(MinimumWidth, HeightFor(MinLaneHeight));
 }
 
 std::vector<std::int64_t> TTimeChart::Ticks(std::int64_t end, int most)
@@ -260,7 +274,7 @@ void TTimeChart::paintEvent(QPaintEvent *)
 
     // The marked customer's lane, across the whole width.
     if (marked)
-        painter.fillRect(QRectF(0, Lane(marked).top(), width(), LaneHeight), mark);
+        painter.fillRect(QRectF(0, Lane(marked).top(), width(), LaneHeight()), mark);
 
     // The axis: round minutes with their grid lines down through every lane.
     painter.setPen(text);
@@ -322,7 +336,9 @@ void TTimeChart::paintEvent(QPaintEvent *)
     // Each customer: the wait as a line through the lane's middle, then the service.
     for (std::int32_t k = 1; k <= CustomerCount; ++k) {
         const QRectF lane = Lane(k);
-        if (k == 1 || k % LabelledEvery == 0 || k == CustomerCount || k == marked) {
+        // Numbers next to the marked one's would run into it.
+        const bool labelled = (k == 1 || k % LabelledEvery == 0 || k == CustomerCount) && (!marked || std::abs(k - marked) > 2);
+        if (labelled || k == marked) {
             QFont font = painter.font();
             font.setBold(k == marked);
             painter.setFont(font);
@@ -330,7 +346,9 @@ void TTimeChart::paintEvent(QPaintEvent *)
         }
         const qreal arrival = TimeX(result->arrival[k]), start = TimeX(result->serviceStart[k]);
         if (start > arrival)
-            painter.fillRect(QRectF(arrival, lane.center().y() - 0.5, start - arrival, 1), text);
-        service(k, lane.top() + 1, lane.height() - 2);
+            painter.fillRect(QRectF(arrival, WaitLineY(k), start - arrival, 1), text);
+        // A pixel between lanes where there is room for it.
+        const qreal inset = lane.height() >= 5 ? 1 : 0;
+        service(k, lane.top() + inset, lane.height() - 2 * inset);
     }
 }

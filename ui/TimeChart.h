@@ -10,7 +10,8 @@ struct TSimulationResult;
 struct TQueueStep;
 
 // The time chart of a run: a time axis on top, the seller's lane (serving or idle), a
-// step chart of how many customers waited, then one lane per customer, 1 at the top,
+// step chart of how many customers waited, then one lane per customer, 1 at the top, the
+// lanes sharing the height there is,
 // each with its wait in the queue as a line from arrival to start of service and its
 // service as a bar. One customer's lane can be marked; hovering a lane explains that
 // customer's figures. Drawn in the colours of the widget's palette.
@@ -35,6 +36,8 @@ public:
     QRectF SellerLane() const;
     QRectF QueueArea() const;
     std::int32_t CustomerAt(QPointF point) const;
+    // The top of the one-pixel line of a customer's wait.
+    qreal WaitLineY(std::int32_t customerNo) const;
     // The last minute the axis shows: a little past the last customer's start of service.
     std::int64_t TimeEnd() const { return timeEnd; }
 
@@ -56,7 +59,8 @@ private:
     qreal PlotRight() const;
     qreal AxisHeight() const;
     qreal CustomersTop() const;
-    int ContentHeight() const;
+    qreal LaneHeight() const;
+    int HeightFor(qreal laneHeight) const;
     int MostTicks() const;
     QString Description() const;
 
