@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int RowPadding = 6;
@@ -43,7 +45,14 @@ void TRunWindow::ShowRun(const TSimulationResult &result, std::int32_t customerN
 {
     const bool first = model.rowCount() == 0;
     model.SetRun(result);
-    ui->table->resizeColumnsToContents();
+    // The columns fit the longest number of the run; measuring every cell takes longer
+    // than the rest of a press, so only when that length changes. The last start of
+    // service is the largest moment, and only the last service can be longer.
+    const qsizetype widest =
+        QString::number(std::max(result.serviceStart[CustomerCount], result.service[CustomerCount])).size();
+    if (first || widest != widestNumber)
+        ui->table->resizeColumnsToContents();
+    widestNumber = widest;
     if (first) {
         // The table as wide as its columns, the chart the rest of the width.
         const int table = ui->table->horizontalHeader()->length() + ui->table->verticalScrollBar()->sizeHint().width()

@@ -41,5 +41,6 @@ private:
     void CopyRows(const QList<int> &rows);
 
     TRunTableModel model;
+    qsizetype widestNumber = 0;  // digits of the largest number the columns were fitted to
     std::unique_ptr<Ui::TRunWindow> ui;
 };

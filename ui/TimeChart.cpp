@@ -34,6 +34,14 @@ constexpr int LabelledEvery = 10;
 // How clearly the marked lane and the grid stand out from the background.
 constexpr int MarkAlpha = 70;
 constexpr int GridAlpha = 40;
+constexpr int StepAlpha = 160;
+
+// The colour of `over` laid on `under` with this opacity, from 0 to 255.
+QColor Mixed(const QColor &under, const QColor &over, int alpha)
+{
+    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha) / 255; };
+    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
+}
 
 const QString SellerLabel = QStringLiteral("Продавец");
 const QString QueueLabel = QStringLiteral("Очередь");
@@ -58,6 +66,7 @@ QString Counted(std::int64_t n, const char *one, const char *few, const char *ma
 TTimeChart::TTimeChart(QWidget *parent)
     : QWidget(parent)
 {
+    MeasureLabels();
     setAccessibleName(QStringLiteral("Временная диаграмма"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -75,6 +84,7 @@ void TTimeChart::SetRun(const TSimulationResult &run, std::int32_t customerNo)
     const std::int64_t lastStart = run.serviceStart[CustomerCount];
     timeEnd = lastStart + std::max<std::int64_t>(1, lastStart / 20);
     marked = IsGenerated(customerNo) ? customerNo : 0;
+    MeasureLabels();
     setAccessibleDescription(Description());
     update();
 }
@@ -88,19 +98,25 @@ void TTimeChart::SetMarked(std::int32_t customerNo)
     update();
 }
 
+void TTimeChart::MeasureLabels()
+{
+    // Measured once per run and font, as every x on the chart depends on them.
+    const QFontMetrics metrics = fontMetrics();
+    labelColumn = std::max({metrics.horizontalAdvance(SellerLabel), metrics.horizontalAdvance(QueueLabel),
+                            metrics.horizontalAdvance(QString::number(CustomerCount)),
+                            metrics.horizontalAdvance(MinutesLabel)});
+    endLabel = metrics.horizontalAdvance(AxisNumber(timeEnd));
+}
+
 qreal TTimeChart::PlotLeft() const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const int labels = std::max({metrics.horizontalAdvance(SellerLabel), metrics.horizontalAdvance(QueueLabel),
-                                 metrics.horizontalAdvance(QStringLiteral("%1").arg(CustomerCount)),
-                                 metrics.horizontalAdvance(MinutesLabel)});
-    return Margin + labels + Spacing;
+    return Margin + labelColumn + Spacing;
 }
 
 qreal TTimeChart::PlotRight() const
 {
     // Room for half the widest label past the last tick.
-    return width() - Margin - fontMetrics().horizontalAdvance(AxisNumber(timeEnd)) / 2.0;
+    return width() - Margin - endLabel / 2.0;
 }
 
 qreal TTimeChart::AxisHeight() const
@@ -192,7 +208,7 @@ std::vector<std::int64_t> TTimeChart::Ticks(std::int64_t end, int most)
 
 int TTimeChart::MostTicks() const
 {
-    const int label = fontMetrics().horizontalAdvance(AxisNumber(timeEnd)) + TickGap;
+    const int label = static_cast<int>(endLabel) + TickGap;
     return static_cast<int>((PlotRight() - PlotLeft()) / label) + 1;
 }
 
@@ -239,6 +255,8 @@ QString TTimeChart::Description() const
 
 bool TTimeChart::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange)
+        MeasureLabels();
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (const std::int32_t customer = CustomerAt(help->pos()))
@@ -257,9 +275,8 @@ void TTimeChart::paintEvent(QPaintEvent *)
     const QColor background = colours.color(QPalette::Base);
     const QColor text = colours.color(QPalette::Text);
     const QColor bar = colours.color(QPalette::Highlight);
-    QColor grid = text, mark = bar;
-    grid.setAlpha(GridAlpha);
-    mark.setAlpha(MarkAlpha);
+    // Mixed beforehand rather than blended: opaque fills are the cheap ones.
+    const QColor grid = Mixed(background, text, GridAlpha), mark = Mixed(background, bar, MarkAlpha);
     painter.fillRect(rect(), background);
     if (!result)
         return;
@@ -323,8 +340,7 @@ void TTimeChart::paintEvent(QPaintEvent *)
         painter.drawText(QRectF(left - Spacing - metrics.horizontalAdvance(most) - Margin, queue.top(),
                                 metrics.horizontalAdvance(most) + Margin, metrics.height()),
                          Qt::AlignRight | Qt::AlignTop, most);
-        QColor fill = bar;
-        fill.setAlpha(160);
+        const QColor fill = Mixed(background, bar, StepAlpha);
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const qreal from = TimeX(steps[i].from);
             const qreal to = i + 1 < steps.size() ? TimeX(steps[i + 1].from) : right;

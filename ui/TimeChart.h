@@ -55,6 +55,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void MeasureLabels();
     qreal PlotLeft() const;
     qreal PlotRight() const;
     qreal AxisHeight() const;
@@ -69,4 +70,6 @@ private:
     int mostWaiting = 0;
     std::int64_t timeEnd = 1;
     std::int32_t marked = 0;
+    qreal labelColumn = 0;  // the widest label left of the plot
+    qreal endLabel = 0;     // the axis's widest number
 };
