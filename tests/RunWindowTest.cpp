@@ -223,6 +223,7 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
             QVERIFY(!(model->flags(index) & Qt::ItemIsEditable));
         }
     }
+
     // Customer 73's empty cells say why, as the main window explains customer 73.
     QCOMPARE(model->index(72, 6).data(Qt::ToolTipRole).toString(), explanation("edt6"));
     QCOMPARE(model->index(72, 7).data(Qt::ToolTipRole).toString(), explanation("edt7"));
@@ -234,6 +235,30 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     QCOMPARE(part<QLineEdit>(window, "edtAvgIdle")->text(), control("edt4")->text());
     QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("342 мин"));
     QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("9 мин"));
+
+    // Every column shows its header and its texts whole, also when the numbers are wider
+    // than the headers.
+    const auto columnsFit = [table] {
+        for (int column = 0; column < Headers.size(); ++column) {
+            const int fit = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column);
+            QVERIFY2(table->columnWidth(column) >= fit, qPrintable(QStringLiteral("column %1: %2 < %3")
+                                                                       .arg(column).arg(table->columnWidth(column)).arg(fit)));
+            QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
+        }
+    };
+    columnsFit();
+    {
+        const PinnedClock clock([] { return HighReading; });
+        control("edt1")->setText("2147483647");
+        control("edt2")->setText("2147483647");
+        press();
+    }
+    QCOMPARE(model->index(72, 3).data().toString().size(), 12);  // 72 gaps of about 2^31
+    columnsFit();
+    const PinnedClock clock(HandWorkedClock());
+    control("edt1")->setText("10");
+    control("edt2")->setText("10");
+    press();
 
     // A screen reader gets each cell with its column's header.
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(40, 8);

@@ -120,6 +120,19 @@ Qt::ItemFlags TRunTableModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
+int TRunTableModel::LongestRow(int column) const
+{
+    int longest = 0;
+    qsizetype length = -1;
+    for (int row = 0; result && row < CustomerCount; ++row) {
+        if (const qsizetype size = Cell(row, column).size(); size > length) {
+            longest = row;
+            length = size;
+        }
+    }
+    return longest;
+}
+
 QString TRunTableModel::TabSeparated(QList<int> rows) const
 {
     QStringList lines{QStringList(std::begin(Headers), std::end(Headers)).join(u'\t')};

@@ -27,6 +27,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The row of the column's text with the most characters.
+    int LongestRow(int column) const;
+
     // The header line and the given rows (all when empty), a line each, cells separated
     // by tabs, as spreadsheets and word processors paste a table.
     QString TabSeparated(QList<int> rows = {}) const;

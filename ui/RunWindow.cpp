@@ -45,14 +45,7 @@ void TRunWindow::ShowRun(const TSimulationResult &result, std::int32_t customerN
 {
     const bool first = model.rowCount() == 0;
     model.SetRun(result);
-    // The columns fit the longest number of the run; measuring every cell takes longer
-    // than the rest of a press, so only when that length changes. The last start of
-    // service is the largest moment, and only the last service can be longer.
-    const qsizetype widest =
-        QString::number(std::max(result.serviceStart[CustomerCount], result.service[CustomerCount])).size();
-    if (first || widest != widestNumber)
-        ui->table->resizeColumnsToContents();
-    widestNumber = widest;
+    FitColumns();
     if (first) {
         // The table as wide as its columns, the chart the rest of the width.
         const int table = ui->table->horizontalHeader()->length() + ui->table->verticalScrollBar()->sizeHint().width()
@@ -77,6 +70,20 @@ void TRunWindow::ShowCustomer(std::int32_t customerNo)
     const QModelIndex first = model.index(customerNo - 1, 0);
     ui->table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ui->table->scrollTo(first);
+}
+
+void TRunWindow::FitColumns()
+{
+    // As wide as the header or the longest text of the column, whichever is wider, as the
+    // toolkit's own fit would make them; that fit asks for the size of every cell, which
+    // takes longer than all the rest of a press.
+    const int grid = ui->table->showGrid() ? 1 : 0;
+    QHeaderView *header = ui->table->horizontalHeader();
+    const QAbstractItemView *view = ui->table;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        const QModelIndex longest = model.index(model.LongestRow(column), column);
+        header->resizeSection(column, std::max(header->sectionSizeHint(column), view->sizeHintForIndex(longest).width() + grid));
+    }
 }
 
 void TRunWindow::btnCopyTableClick()

@@ -37,10 +37,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void FitColumns();
     // The selected rows, as text and as a table, to the clipboard.
     void CopyRows(const QList<int> &rows);
 
     TRunTableModel model;
-    qsizetype widestNumber = 0;  // digits of the largest number the columns were fitted to
     std::unique_ptr<Ui::TRunWindow> ui;
 };
