@@ -265,6 +265,9 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     QVERIFY(cell);
     QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("9"));
     const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
+    // The toolkit makes these afresh and owns them only once registered.
+    for (QAccessibleInterface *header : headers)
+        QAccessible::registerAccessibleInterface(header);
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers[0]->text(QAccessible::Name), Headers[8]);
 }
