@@ -26,10 +26,12 @@ export XDG_RUNTIME_DIR=$log
 # Headless, on a screen large enough for the window (written by the build's configure).
 QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/WindowBench" "${google[@]}" |
     tee "$log/window"
+QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/RunWindowBench" "${google[@]}" |
+    tee "$log/run-window"
 xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" \
     "$bench/StartupBench" "${pairs[@]}" "$root/build/Queue" "$bench/Floor" | tee "$log/startup"
 
 echo
 echo "Summary"
-grep -h "goal" "$log/model" "$log/window" "$log/startup"
+grep -h "goal" "$log/model" "$log/window" "$log/run-window" "$log/startup"
 grep -h "^Run on a pinned clock" "$log/model"

@@ -58,6 +58,16 @@ QString ExplanationTest::explanation(const char *name)
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
     if (!accessible || accessible->text(QAccessible::Description) != field->toolTip())
         return QStringLiteral("(the accessible description differs from the tooltip)");
+    // An output field's explanation of a run ends with the line that points to the whole run.
+    const QString runShown = QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
+    const bool output = QStringList({"edt3", "edt4", "edt6", "edt7", "edt9"}).contains(QLatin1String(name));
+    if (output && !field->toolTip().isEmpty()) {
+        if (!field->toolTip().endsWith(runShown))
+            return QStringLiteral("(the explanation does not end with the line on the whole run)");
+        return field->toolTip().chopped(runShown.size());
+    }
+    if (field->toolTip().contains(runShown))
+        return QStringLiteral("(an input field points to the whole run)");
     return field->toolTip();
 }
 

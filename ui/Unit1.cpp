@@ -5,12 +5,14 @@
 #include "Explanation.h"
 #include "FieldTips.h"
 #include "QueueModel.h"
+#include "RunWindow.h"
 #include "StrToInt.h"
 #include "WithinArea.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
@@ -30,6 +32,11 @@ const QString NegativeServiceMessage =
     QStringLiteral("Максимальная длительность обслуживания должна быть не меньше 0");
 const QString NegativeIntervalMessage =
     QStringLiteral("Максимальный промежуток между приходами должен быть не меньше 0");
+
+// The output fields' context menu item that shows the whole run, and the line of their
+// tooltips that points to it.
+const QString RunItemText = QStringLiteral("Ход моделирования…");
+const QString RunShownLine = QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
 
 // A figure the run did not work out leaves its field empty.
 QString FieldText(std::optional<std::int64_t> minutes)
@@ -74,6 +81,11 @@ TForm1::TForm1(QWidget *parent)
     connect(ui->edt2, &QLineEdit::textChanged, this, &TForm1::edt2Change);
     connect(ui->edt8, &QLineEdit::textChanged, this, &TForm1::edt8Change);
     connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    for (QLineEdit *field : {ui->edt3, ui->edt4, ui->edt6, ui->edt7, ui->edt9}) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint &place) { OutputFieldMenu(field, place); });
+    }
 
     // The first control in tab order takes the focus when the window is activated.
     ui->Button1->setFocus();
@@ -94,6 +106,9 @@ void TForm1::edt2Change()
 void TForm1::edt8Change()
 {
     StoreInput(ui->edt8, customerNo, CustomerNoExplanation);
+    // The run window follows the number at once; the main window's fields wait for a press.
+    if (runWindow && runWindow->isVisible())
+        runWindow->ShowCustomer(customerNo);
 }
 
 void TForm1::Button1Click()
@@ -114,12 +129,46 @@ void TForm1::Button1Click()
         ui->edt7->setText(FieldText(customer.timeInQueue));
         ui->edt9->setText(FieldText(customer.sellerIdle));
 
-        SetExplanation(ui->edt3, QueueAverageExplanation(result));
-        SetExplanation(ui->edt4, IdleAverageExplanation(result));
-        SetExplanation(ui->edt6, TimeInShopExplanation(result, customerNo));
-        SetExplanation(ui->edt7, TimeInQueueExplanation(result, customerNo));
-        SetExplanation(ui->edt9, SellerIdleExplanation(result, customerNo));
+        SetExplanation(ui->edt3, QueueAverageExplanation(result) + RunShownLine);
+        SetExplanation(ui->edt4, IdleAverageExplanation(result) + RunShownLine);
+        SetExplanation(ui->edt6, TimeInShopExplanation(result, customerNo) + RunShownLine);
+        SetExplanation(ui->edt7, TimeInQueueExplanation(result, customerNo) + RunShownLine);
+        SetExplanation(ui->edt9, SellerIdleExplanation(result, customerNo) + RunShownLine);
+
+        if (!lastRun)
+            lastRun = std::make_unique<TSimulationResult>();
+        *lastRun = result;
+        if (runWindow && runWindow->isVisible())
+            runWindow->ShowRun(result, customerNo);
     });
+}
+
+void TForm1::RunItemClick()
+{
+    if (!lastRun)
+        return;
+    if (!runWindow)
+        runWindow = std::make_unique<TRunWindow>(this);
+    if (!runWindow->isVisible())
+        runWindow->ShowRun(*lastRun, customerNo);
+    runWindow->show();
+    runWindow->raise();
+    runWindow->activateWindow();
+}
+
+void TForm1::OutputFieldMenu(QLineEdit *field, const QPoint &place)
+{
+    // The toolkit's own items, in its Russian catalogue, stay under the new one.
+    QMenu *menu = field->createStandardContextMenu();
+    const QList<QAction *> standard = menu->actions();
+    QAction *runItem = menu->addAction(RunItemText, this, &TForm1::RunItemClick);
+    runItem->setEnabled(lastRun != nullptr);
+    if (!standard.isEmpty()) {
+        menu->insertAction(standard.first(), runItem);
+        menu->insertSeparator(standard.first());
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(field->mapToGlobal(place));
 }
 
 void TForm1::StoreInput(QLineEdit *field, std::int32_t &value, Explain explain)

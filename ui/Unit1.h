@@ -8,7 +8,9 @@
 
 class FieldTips;
 class QLineEdit;
+class TRunWindow;
 enum class TInputText;
+struct TSimulationResult;
 
 namespace Ui {
 class TForm1;
@@ -39,6 +41,7 @@ private slots:
     void edt2Change();
     void edt8Change();
     void Button1Click();
+    void RunItemClick();
 
 protected:
     bool event(QEvent *event) override;
@@ -56,6 +59,9 @@ private:
     void StoreInput(QLineEdit *field, std::int32_t &value, Explain explain);
     static void SetExplanation(QWidget *field, const QString &text);
 
+    // The output field's own context menu with the item that opens the run window on top.
+    void OutputFieldMenu(QLineEdit *field, const QPoint &place);
+
     void FitLabelsAndScrollRange();
     void FitOuterSize();
 
@@ -64,4 +70,6 @@ private:
     QSize outerSize;        // the form file's size, frame included, within the screen's area
     QMargins fittedFrame;   // the frame the window's size last allowed for; none at first
     bool userSized = false; // someone else has resized the window since
+    std::unique_ptr<TSimulationResult> lastRun;  // the run the output fields show, once made
+    std::unique_ptr<TRunWindow> runWindow;       // made when first asked for
 };

@@ -1,0 +1,130 @@
+// The run window's cost, headless: opening it from an output field's menu after a run, up
+// to its first paint; and one press of Button1 while it is open, up to the table, the
+// chart and the sums holding the new run, and with the repaint of both windows.
+#include "Application.h"
+#include "MedianReporter.h"
+#include "PinnedClock.h"
+#include "QueueModel.h"
+#include "RunWindow.h"
+#include "ShownForm.h"
+#include "Unit1.h"
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Service 10 and gap 4 for everyone: every press makes the same long queue.
+void Prepare(TForm1 &form)
+{
+    Control(form, "edt1")->setText(QStringLiteral("10"));
+    Control(form, "edt2")->setText(QStringLiteral("4"));
+    Control(form, "edt8")->setText(QStringLiteral("40"));
+}
+
+// Chooses «Ход моделирования…» from edt3's context menu, as the user would.
+void ChooseRunItem(TForm1 &form)
+{
+    QLineEdit *field = Control(form, "edt3");
+    const QPoint place = field->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, place, field->mapToGlobal(place));
+    QApplication::sendEvent(field, &click);
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        menu->actions().value(0)->trigger();
+        menu->close();
+    }
+}
+
+void OpenAfterARun(benchmark::State &state)
+{
+    const PinnedClock clock([] { return HighReading; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TForm1> form = ShowForm();
+        Prepare(*form);
+        QTest::mouseClick(Control<QPushButton>(*form, "Button1"), Qt::LeftButton);
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        ChooseRunItem(*form);
+        QApplication::processEvents();  // shown and painted
+
+        state.PauseTiming();
+        const auto *window = form->findChild<TRunWindow *>();
+        if (!window || !window->isVisible()) {
+            state.SkipWithError("the run window did not open");
+            break;
+        }
+        form.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenAfterARun);
+
+enum class Until { Stored, Painted };
+
+void PressWithWindowOpen(benchmark::State &state, Until until)
+{
+    const PinnedClock clock([] { return HighReading; });
+    std::unique_ptr<TForm1> form = ShowForm();
+    Prepare(*form);
+    auto *button = Control<QPushButton>(*form, "Button1");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ChooseRunItem(*form);
+    auto *window = form->findChild<TRunWindow *>();
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        state.SkipWithError("the run window did not open");
+        return;
+    }
+    QApplication::setActiveWindow(form.get());
+    auto *average = window->findChild<QLineEdit *>(QStringLiteral("edtAvgQueue"));
+    const QAbstractItemModel *table = window->findChild<QTableView *>(QStringLiteral("table"))->model();
+
+    for (auto _ : state) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (until == Until::Painted)
+            QApplication::processEvents();
+        state.PauseTiming();
+        if (average->text() != QStringLiteral("213 мин") || table->index(72, 4).data().toString() != QStringLiteral("720")) {
+            state.SkipWithError("the run window does not show the run after the press");
+            break;
+        }
+        average->clear();  // the next press writes it anew
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(PressWithWindowOpen, Stored, Until::Stored);
+BENCHMARK_CAPTURE(PressWithWindowOpen, Painted, Until::Painted);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!InitializeBenchmarks(argc, argv, 9))
+        return 1;
+
+    TApplication application(argc, argv);
+    TMedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const struct { const char *name, *what, *note; } measures[] = {
+        {"OpenAfterARun", "Opening the run window after a run, to its first paint", "no goal"},
+        {"PressWithWindowOpen/Stored", "Press of Button1 with the run window open, to the run in place", "goal: under 5 ms"},
+        {"PressWithWindowOpen/Painted", "Press of Button1 with the run window open, with the repaint", "goal: under 5 ms"},
+    };
+    for (const auto &measure : measures) {
+        if (const double median = reporter.Median(measure.name); median > 0)
+            std::printf("%s: median %.3f ms (%s)\n", measure.what, median * 1e3, measure.note);
+    }
+    return reporter.Failed() ? 1 : 0;
+}

@@ -1,0 +1,530 @@
+#include "Application.h"
+#include "FormFixture.h"
+#include "PinnedClock.h"
+#include "QueueModel.h"
+#include "RunWindow.h"
+#include "TimeChart.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QStringList OutputFields = {"edt3", "edt4", "edt6", "edt7", "edt9"};
+const QString RunItem = QStringLiteral("Ход моделирования…");
+const QString RunShown = QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
+// An editable field's menu as the toolkit's Russian catalogue words it.
+const QStringList FieldMenu = {
+    QStringLiteral("&Отменить действие"), QStringLiteral("&Повторить действие"), QStringLiteral("&Вырезать"),
+    QStringLiteral("&Копировать"),        QStringLiteral("В&ставить"),           QStringLiteral("Удалить"),
+    QStringLiteral("Выделить всё"),
+};
+const QStringList Headers = {
+    QStringLiteral("Покупатель"), QStringLiteral("Промежуток"),          QStringLiteral("Обслуживание"),
+    QStringLiteral("Приход"),     QStringLiteral("Начало обслуживания"), QStringLiteral("Конец обслуживания"),
+    QStringLiteral("В магазине"), QStringLiteral("В очереди"),           QStringLiteral("Простой продавца"),
+};
+
+// The hand-worked run of the explanation tests, bounds 10 and 10: the clock reads high at
+// draws 1, 78 and 80 (customer 1's service, the gaps before customers 40 and 41).
+TRandomSource::Clock HandWorkedClock()
+{
+    return [count = 0]() mutable {
+        ++count;
+        return count == 1 || count == 78 || count == 80 ? HighReading : 0u;
+    };
+}
+
+// That run's figures for customer k, worked out by hand: customer 1 is served from 0 to
+// 10; customers 2 to 39 arrive at k - 1 and are served from k + 8; customer 40 arrives
+// at 48 as 39 is done; 41 arrives at 58 after the seller stood idle since 49; 42 to 73
+// arrive at k + 17, each as the one before is done. Every service but the first is 1.
+std::int64_t Arrival(int k) { return k == 1 ? 0 : k <= 39 ? k - 1 : k == 40 ? 48 : k == 41 ? 58 : k + 17; }
+std::int64_t Start(int k) { return k == 1 ? 0 : k <= 39 ? k + 8 : Arrival(k); }
+std::int64_t Service(int k) { return k == 1 ? 10 : 1; }
+
+// The row of customer k as the table holds it.
+QStringList HandWorkedRow(int k)
+{
+    const auto n = [](std::int64_t v) { return QString::number(v); };
+    const std::int64_t end = Start(k) + Service(k);
+    const bool finished = k < CustomerCount;
+    return {n(k),
+            n(k == 1 ? 0 : Arrival(k) - Arrival(k - 1)),
+            n(Service(k)),
+            n(Arrival(k)),
+            n(Start(k)),
+            finished ? n(end) : QString(),
+            finished ? n(end - Arrival(k)) : QString(),
+            finished ? n(Start(k) - Arrival(k)) : QString(),
+            n(k == 41 ? 9 : 0)};
+}
+
+QString HandWorkedText(const QList<int> &customers)
+{
+    QString text = Headers.join(u'\t') + u'\n';
+    for (int k : customers)
+        text += HandWorkedRow(k).join(u'\t') + u'\n';
+    return text;
+}
+
+// The colour at a point given in the widget's coordinates, on a grab of any pixel ratio.
+QColor Pixel(const QImage &image, QPointF at)
+{
+    return image.pixelColor((at * image.devicePixelRatio()).toPoint());
+}
+
+} // namespace
+
+// The window of the whole run, on the hand-worked run: opened from the output fields'
+// menus, its table, its copies, its chart, and how it follows the main window.
+class RunWindowTest : public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void everyOutputFieldsMenuOpensTheRun_data();
+    void everyOutputFieldsMenuOpensTheRun();
+    void tableHoldsEveryCustomerOfTheRun();
+    void copiesAreTabSeparatedTables();
+    void selectionFollowsTheCustomerNumber();
+    void windowFollowsEachPressAndKeepsTheFocusAway();
+    void chartMapsTimeAndCustomers_data();
+    void chartMapsTimeAndCustomers();
+    void ticksAreRound_data();
+    void ticksAreRound();
+    void chartDrawsTheRunInThePalettesColours_data();
+    void chartDrawsTheRunInThePalettesColours();
+    void chartExplainsTheRunInWords();
+
+private:
+    // The menu the field's context menu event opens, still open.
+    QMenu *openMenu(const char *field);
+    // Runs the hand-worked run for `customer` and opens the run window from edt3's menu.
+    TRunWindow *openHandWorkedRun(const QString &customer);
+    // An output field's explanation without the line that points to the run window.
+    QString explanation(const char *field);
+
+    template <typename T>
+    T *part(TRunWindow *window, const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
+};
+
+QMenu *RunWindowTest::openMenu(const char *field)
+{
+    QLineEdit *edit = control(field);
+    const QPoint place = edit->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, place, edit->mapToGlobal(place));
+    QApplication::sendEvent(edit, &click);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+TRunWindow *RunWindowTest::openHandWorkedRun(const QString &customer)
+{
+    const PinnedClock clock(HandWorkedClock());
+    control("edt1")->setText("10");
+    control("edt2")->setText("10");
+    control("edt8")->setText(customer);
+    press();
+    QMenu *menu = openMenu("edt3");
+    if (!menu)
+        return nullptr;
+    menu->actions().value(0)->trigger();
+    menu->close();
+    return form->findChild<TRunWindow *>();
+}
+
+QString RunWindowTest::explanation(const char *field)
+{
+    QString text = control(field)->toolTip();
+    return text.endsWith(RunShown) ? text.chopped(RunShown.size()) : QStringLiteral("(no line on the run window)");
+}
+
+void RunWindowTest::everyOutputFieldsMenuOpensTheRun_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const QString &field : OutputFields)
+        QTest::newRow(qPrintable(field)) << field;
+}
+
+void RunWindowTest::everyOutputFieldsMenuOpensTheRun()
+{
+    QFETCH(QString, field);
+    const QByteArray name = field.toLatin1();
+    control(name)->setText(QStringLiteral("12"));  // every toolkit item applies to a field with text
+
+    // Before the first run: the item on top, disabled, a separator, then the toolkit's items.
+    const auto entries = [](QMenu *menu) {
+        QStringList texts;
+        for (const QAction *action : menu->actions().mid(2))
+            if (!action->isSeparator())
+                texts << action->text().section(u'\t', 0, 0);
+        return texts;
+    };
+    QMenu *menu = openMenu(name);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().value(0)->text(), RunItem);
+    QVERIFY(!menu->actions().value(0)->isEnabled());
+    QVERIFY(menu->actions().value(1)->isSeparator());
+    QCOMPARE(entries(menu), FieldMenu);
+    menu->close();
+    // Nothing of the run window exists before it is asked for, not even after a run.
+    QVERIFY(!form->findChild<TRunWindow *>());
+    press();
+    QVERIFY(!form->findChild<TRunWindow *>());
+
+    menu = openMenu(name);
+    QVERIFY(menu);
+    QVERIFY(menu->actions().value(0)->isEnabled());
+    QCOMPARE(entries(menu), FieldMenu);
+    menu->actions().value(0)->trigger();
+    menu->close();
+    auto *window = form->findChild<TRunWindow *>();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ход моделирования"));
+    QVERIFY(!window->isModal());
+    QVERIFY(window->isWindow());
+
+    // Asked for again, the same window comes back.
+    window->close();
+    menu = openMenu(name);
+    menu->actions().value(0)->trigger();
+    menu->close();
+    QCOMPARE(form->findChildren<TRunWindow *>().size(), 1);
+    QVERIFY(window->isVisible());
+}
+
+void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
+{
+    TRunWindow *window = openHandWorkedRun("73");
+    QVERIFY(window);
+    auto *table = part<QTableView>(window, "table");
+    const QAbstractItemModel *model = table->model();
+    QCOMPARE(model->rowCount(), CustomerCount);
+    QCOMPARE(model->columnCount(), Headers.size());
+    for (int column = 0; column < Headers.size(); ++column)
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), Headers[column]);
+    for (int row = 0; row < CustomerCount; ++row) {
+        const QStringList expected = HandWorkedRow(row + 1);
+        for (int column = 0; column < Headers.size(); ++column) {
+            const QModelIndex index = model->index(row, column);
+            QCOMPARE(index.data().toString(), expected[column]);
+            QCOMPARE(index.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignRight | Qt::AlignVCenter);
+            QVERIFY(!(model->flags(index) & Qt::ItemIsEditable));
+        }
+    }
+
+    // Customer 73's empty cells say why, as the main window explains customer 73.
+    QCOMPARE(model->index(72, 6).data(Qt::ToolTipRole).toString(), explanation("edt6"));
+    QCOMPARE(model->index(72, 7).data(Qt::ToolTipRole).toString(), explanation("edt7"));
+    QVERIFY(model->index(72, 5).data(Qt::ToolTipRole).toString().contains(QStringLiteral("конец его обслуживания")));
+    QVERIFY(model->index(71, 5).data(Qt::ToolTipRole).isNull());
+
+    // Sums and averages as the main window shows them.
+    QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
+    QCOMPARE(part<QLineEdit>(window, "edtAvgIdle")->text(), control("edt4")->text());
+    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("342 мин"));
+    QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("9 мин"));
+
+    // Every column shows its header and its texts whole, also when the numbers are wider
+    // than the headers.
+    const auto columnsFit = [table] {
+        for (int column = 0; column < Headers.size(); ++column) {
+            const int fit = static_cast<QAbstractItemView *>(table)->sizeHintForColumn(column);
+            QVERIFY2(table->columnWidth(column) >= fit, qPrintable(QStringLiteral("column %1: %2 < %3")
+                                                                       .arg(column).arg(table->columnWidth(column)).arg(fit)));
+            QVERIFY(table->columnWidth(column) >= table->horizontalHeader()->sectionSizeHint(column));
+        }
+    };
+    columnsFit();
+    {
+        const PinnedClock clock([] { return HighReading; });
+        control("edt1")->setText("2147483647");
+        control("edt2")->setText("2147483647");
+        press();
+    }
+    QCOMPARE(model->index(72, 3).data().toString().size(), 12);  // 72 gaps of about 2^31
+    columnsFit();
+    const PinnedClock clock(HandWorkedClock());
+    control("edt1")->setText("10");
+    control("edt2")->setText("10");
+    press();
+
+    // A screen reader gets each cell with its column's header.
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(40, 8);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("9"));
+    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
+    // The toolkit makes these afresh and owns them only once registered.
+    for (QAccessibleInterface *header : headers)
+        QAccessible::registerAccessibleInterface(header);
+    QCOMPARE(headers.size(), 1);
+    QCOMPARE(headers[0]->text(QAccessible::Name), Headers[8]);
+}
+
+void RunWindowTest::copiesAreTabSeparatedTables()
+{
+    TRunWindow *window = openHandWorkedRun("10");
+    QVERIFY(window);
+    QList<int> everyone(CustomerCount);
+    std::iota(everyone.begin(), everyone.end(), 1);
+
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(part<QPushButton>(window, "btnCopyTable"), Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QCOMPARE(copied.toUtf8(), HandWorkedText(everyone).toUtf8());
+    // A few lines as written out, so that the rule above is checked too.
+    const QStringList lines = copied.split(u'\n');
+    QCOMPARE(lines.value(0), QStringLiteral("Покупатель\tПромежуток\tОбслуживание\tПриход\tНачало обслуживания\t"
+                                            "Конец обслуживания\tВ магазине\tВ очереди\tПростой продавца"));
+    QCOMPARE(lines.value(1), QStringLiteral("1\t0\t10\t0\t0\t10\t10\t0\t0"));
+    QCOMPARE(lines.value(41), QStringLiteral("41\t10\t1\t58\t58\t59\t1\t0\t9"));
+    QCOMPARE(lines.value(73), QStringLiteral("73\t1\t1\t90\t90\t\t\t\t0"));
+    QCOMPARE(lines.size(), 75);  // the last line ends too
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>Простой продавца</th>")));
+
+    // Ctrl+C in the table: the selected rows, in order, with the header line.
+    auto *table = part<QTableView>(window, "table");
+    table->setFocus();
+    table->selectionModel()->select(table->model()->index(40, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), HandWorkedText({10, 41}).toUtf8());
+
+    // The chart as a picture.
+    QTest::mouseClick(part<QPushButton>(window, "btnCopyChart"), Qt::LeftButton);
+    const QImage image = QGuiApplication::clipboard()->image();
+    auto *chart = part<TTimeChart>(window, "chart");
+    QCOMPARE(image.size(), chart->size() * chart->devicePixelRatioF());
+}
+
+void RunWindowTest::selectionFollowsTheCustomerNumber()
+{
+    TRunWindow *window = openHandWorkedRun("10");
+    QVERIFY(window);
+    auto *table = part<QTableView>(window, "table");
+    auto *chart = part<TTimeChart>(window, "chart");
+    const auto selected = [table] {
+        QList<int> rows;
+        for (const QModelIndex &index : table->selectionModel()->selectedRows())
+            rows << index.row() + 1;
+        return rows;
+    };
+    QCOMPARE(selected(), QList<int>{10});
+    QCOMPARE(chart->Marked(), 10);
+
+    const QString inShop = control("edt6")->text();
+    control("edt8")->setText("72");
+    QCOMPARE(selected(), QList<int>{72});
+    QCOMPARE(chart->Marked(), 72);
+    QVERIFY(table->viewport()->rect().intersects(table->visualRect(table->model()->index(71, 0))));
+    QCOMPARE(control("edt6")->text(), inShop);  // the main window waits for the next press
+    control("edt8")->setText("74");
+    QCOMPARE(selected(), QList<int>{});
+    QCOMPARE(chart->Marked(), 0);
+    control("edt8")->setText("7x");  // not a number: the value in force stays 74
+    QCOMPARE(boxes->take().size(), 1);
+    QCOMPARE(chart->Marked(), 0);
+    control("edt8")->setText("1");
+    QCOMPARE(selected(), QList<int>{1});
+}
+
+void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
+{
+    TRunWindow *window = openHandWorkedRun("2");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    control<QPushButton>("Button1")->setFocus();
+    const QAbstractItemModel *model = part<QTableView>(window, "table")->model();
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));  // customer 2 arrives at 1
+
+    // Service 10 and gap 4 for everyone: customer 2 arrives at 4 and waits 6.
+    {
+        const PinnedClock clock([] { return HighReading; });
+        control("edt2")->setText("4");
+        press();
+    }
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));
+    QCOMPARE(model->index(1, 7).data().toString(), QStringLiteral("6"));
+    QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
+    QCOMPARE(part<QTableView>(window, "table")->selectionModel()->selectedRows().value(0).row(), 1);
+    QCOMPARE(QApplication::activeWindow(), form.get());
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>("Button1"));
+
+    // A press refused for a negative bound leaves the window as it was.
+    control("edt1")->setText("-1");
+    press();
+    QCOMPARE(boxes->take().size(), 1);
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));
+    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("15336 мин"));
+}
+
+void RunWindowTest::chartMapsTimeAndCustomers_data()
+{
+    QTest::addColumn<int>("customer");
+    for (int customer : {1, 2, 40, 41, 72, 73})
+        QTest::newRow(qPrintable(QString::number(customer))) << customer;
+}
+
+void RunWindowTest::chartMapsTimeAndCustomers()
+{
+    QFETCH(int, customer);
+    TRunWindow *window = openHandWorkedRun("0");
+    QVERIFY(window);
+    const TTimeChart *chart = part<TTimeChart>(window, "chart");
+
+    // Time runs left to right along the plot, from 0 to a little past customer 73's start.
+    const QRectF plot = chart->SellerLane();
+    QVERIFY(chart->TimeEnd() > Start(73));
+    QCOMPARE(chart->TimeX(0), plot.left());
+    QCOMPARE(chart->TimeX(chart->TimeEnd()), plot.right());
+    const qreal minute = plot.width() / chart->TimeEnd();
+    QCOMPARE(chart->TimeX(Arrival(customer)), plot.left() + Arrival(customer) * minute);
+    QCOMPARE(chart->TimeX(Start(customer) + Service(customer)) - chart->TimeX(Start(customer)), Service(customer) * minute);
+
+    // Lanes run top to bottom below the seller's lane and the step chart, each as high as
+    // the next, the last inside the chart.
+    const QRectF lane = chart->Lane(customer), first = chart->Lane(1);
+    QVERIFY(first.top() >= chart->QueueArea().bottom());
+    QVERIFY(chart->QueueArea().top() >= chart->SellerLane().bottom());
+    QCOMPARE(lane.top(), first.top() + (customer - 1) * first.height());
+    QCOMPARE(lane.left(), plot.left());
+    QVERIFY(chart->Lane(CustomerCount).bottom() <= chart->height());
+    QVERIFY(first.height() >= 3);
+    for (qreal y : {lane.top() + 0.01, lane.center().y(), lane.bottom() - 0.01})
+        QCOMPARE(chart->CustomerAt(QPointF(lane.center().x(), y)), customer);
+    QCOMPARE(chart->CustomerAt(QPointF(plot.left() - 2, lane.center().y())), 0);  // among the labels
+    QCOMPARE(chart->CustomerAt(chart->QueueArea().center()), 0);
+    QCOMPARE(chart->CustomerAt(QPointF(lane.center().x(), chart->Lane(CustomerCount).bottom() + 1)), 0);
+
+    // Hovering a customer's lane shows that customer's three explanations, as the main
+    // window's fields give them for that customer.
+    control("edt8")->setText(QString::number(customer));
+    {
+        const PinnedClock clock(HandWorkedClock());
+        press();
+    }
+    QHelpEvent hover(QEvent::ToolTip, lane.center().toPoint(), chart->mapToGlobal(lane.center().toPoint()));
+    QApplication::sendEvent(const_cast<TTimeChart *>(chart), &hover);
+    QCOMPARE(QToolTip::text(),
+             QStringList({explanation("edt6"), explanation("edt7"), explanation("edt9")}).join(QStringLiteral("\n\n")));
+    QToolTip::hideText();
+}
+
+void RunWindowTest::ticksAreRound_data()
+{
+    QTest::addColumn<qint64>("end");
+    QTest::addColumn<int>("most");
+    QTest::addColumn<qint64>("step");
+    QTest::addColumn<qint64>("last");
+
+    QTest::newRow("the hand-worked run") << qint64{94} << 10 << qint64{10} << qint64{90};
+    QTest::newRow("every minute") << qint64{73} << 100 << qint64{1} << qint64{73};
+    QTest::newRow("twos") << qint64{73} << 40 << qint64{2} << qint64{72};
+    QTest::newRow("fives") << qint64{9} << 2 << qint64{5} << qint64{5};
+    QTest::newRow("no room") << qint64{9} << 0 << qint64{5} << qint64{5};
+    QTest::newRow("10^11") << qint64{100'000'000'000} << 6 << qint64{20'000'000'000} << qint64{100'000'000'000};
+    QTest::newRow("past 10^11") << qint64{313'532'612'000} << 7 << qint64{50'000'000'000} << qint64{300'000'000'000};
+}
+
+void RunWindowTest::ticksAreRound()
+{
+    QFETCH(qint64, end);
+    QFETCH(int, most);
+    QFETCH(qint64, step);
+    QFETCH(qint64, last);
+    const std::vector<std::int64_t> ticks = TTimeChart::Ticks(end, most);
+    QVERIFY(!ticks.empty());
+    QVERIFY(static_cast<int>(ticks.size()) <= std::max(most, 2));
+    QCOMPARE(ticks.front(), 0);
+    QCOMPARE(ticks.back(), last);
+    for (std::size_t i = 1; i < ticks.size(); ++i)
+        QCOMPARE(ticks[i] - ticks[i - 1], step);
+}
+
+void RunWindowTest::chartDrawsTheRunInThePalettesColours_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("the system's") << QApplication::palette();
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Highlight, QColor(230, 140, 40));
+    QTest::newRow("dark") << dark;
+}
+
+void RunWindowTest::chartDrawsTheRunInThePalettesColours()
+{
+    QFETCH(QPalette, palette);
+    TSimulationResult result;
+    {
+        TRandomSource source(HandWorkedClock());
+        result = RunSimulation(10, 10, source);
+    }
+    TTimeChart chart;
+    chart.setPalette(palette);
+    chart.resize(900, 700);
+    chart.SetRun(result, 0);
+    const QImage image = chart.grab().toImage();
+    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text),
+                 bar = palette.color(QPalette::Highlight);
+    // Halfway through a minute, clear of the grid lines at round minutes.
+    const auto x = [&](qreal minute) { return chart.TimeX(0) + (chart.TimeX(1) - chart.TimeX(0)) * minute; };
+
+    // Customer 20: waits from 19 to 28, served from 28 to 29; nothing after that.
+    const QRectF lane = chart.Lane(20);
+    QCOMPARE(Pixel(image, {x(28.5), lane.center().y()}), bar);
+    QCOMPARE(Pixel(image, {x(23.5), chart.WaitLineY(20)}), text);
+    QCOMPARE(Pixel(image, {x(23.5), lane.top() + 1}), base);
+    QCOMPARE(Pixel(image, {x(33.5), lane.center().y()}), base);
+    // The seller serves at 30.5 and stands idle from 49 to 58.
+    const QRectF seller = chart.SellerLane();
+    QCOMPARE(Pixel(image, {x(30.5), seller.center().y()}), bar);
+    QCOMPARE(Pixel(image, {x(53.5), seller.center().y()}), base);
+    // Customer 73's service runs on from its start at 90, fading out at the right.
+    QVERIFY(Pixel(image, {chart.TimeX(90) + 1, chart.Lane(73).center().y()}) != base);
+    QVERIFY(Pixel(image, {chart.TimeX(chart.TimeEnd()) - 2, chart.Lane(73).center().y()}) != bar);
+    // The step chart: 9 waiting at minute 20 reach the top; 4 at minute 43.5 reach 4/9 of
+    // the height; none at minute 53.5.
+    const QRectF queue = chart.QueueArea();
+    const qreal floor = queue.bottom() - 1, fourNinths = (queue.height() - 1) * 4 / 9;
+    QVERIFY(Pixel(image, {x(20.5), queue.top() + 1}) != base);
+    QVERIFY(Pixel(image, {x(43.5), floor - fourNinths + 2}) != base);
+    QCOMPARE(Pixel(image, {x(43.5), floor - fourNinths - 2}), base);
+    QCOMPARE(Pixel(image, {x(53.5), floor - 2}), base);
+}
+
+void RunWindowTest::chartExplainsTheRunInWords()
+{
+    TRunWindow *window = openHandWorkedRun("10");
+    QVERIFY(window);
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(part<TTimeChart>(window, "chart"));
+    QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Временная диаграмма"));
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Для каждого из 73 покупателей — ожидание в очереди от прихода до начала обслуживания и "
+                            "само обслуживание; сверху — когда продавец обслуживал и когда простаивал, и сколько "
+                            "покупателей ждало в очереди.\n"
+                            "Самая длинная очередь — 9 покупателей, с 9-й по 39-ю минуту.\n"
+                            "Продавец простаивал 1 раз, всего 9 мин; дольше всего — 9 мин перед покупателем 41."));
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    RunWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "RunWindowTest.moc"

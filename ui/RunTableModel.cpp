@@ -1,0 +1,165 @@
+#include "RunTableModel.h"
+
+#include "Explanation.h"
+#include "QueueModel.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+enum Column { Customer, Gap, Service, Arrival, Start, End, InShop, InQueue, Idle, ColumnCount };
+
+const QString Headers[ColumnCount] = {
+    QStringLiteral("Покупатель"),         QStringLiteral("Промежуток"),         QStringLiteral("Обслуживание"),
+    QStringLiteral("Приход"),             QStringLiteral("Начало обслуживания"), QStringLiteral("Конец обслуживания"),
+    QStringLiteral("В магазине"),         QStringLiteral("В очереди"),          QStringLiteral("Простой продавца"),
+};
+
+// Why the last customer's end of service is empty; its time in the shop and in the queue
+// are explained as the main window's fields explain them.
+const QString NoEnd = QStringLiteral("Покупатель %1 — последний: модель не доводит его обслуживание до конца, "
+                                     "поэтому конец его обслуживания не считается.")
+                          .arg(CustomerCount);
+
+QList<int> AllRowsOr(QList<int> rows)
+{
+    if (rows.isEmpty()) {
+        rows.resize(CustomerCount);
+        std::iota(rows.begin(), rows.end(), 0);
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+} // namespace
+
+TRunTableModel::TRunTableModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+TRunTableModel::~TRunTableModel() = default;
+
+void TRunTableModel::SetRun(const TSimulationResult &run)
+{
+    // Rows and columns stay; only the figures change.
+    if (!result) {
+        beginResetModel();
+        result = std::make_unique<TSimulationResult>(run);
+        endResetModel();
+        return;
+    }
+    *result = run;
+    emit dataChanged(index(0, 0), index(CustomerCount - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+int TRunTableModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() || !result ? 0 : CustomerCount;
+}
+
+int TRunTableModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString TRunTableModel::Cell(int row, int column) const
+{
+    const int k = row + 1;
+    const TSimulationResult &r = *result;
+    if (!IsFinished(k) && (column == End || column == InShop || column == InQueue))
+        return {};
+    switch (column) {
+    case Customer: return QString::number(k);
+    case Gap: return QString::number(k == 1 ? 0 : r.arrival[k] - r.arrival[k - 1]);
+    case Service: return QString::number(r.service[k]);
+    case Arrival: return QString::number(r.arrival[k]);
+    case Start: return QString::number(r.serviceStart[k]);
+    case End: return QString::number(r.serviceEnd[k]);
+    case InShop: return QString::number(r.timeInShop[k]);
+    case InQueue: return QString::number(r.timeInQueue[k]);
+    case Idle: return QString::number(r.sellerIdle[k]);
+    }
+    return {};
+}
+
+QVariant TRunTableModel::data(const QModelIndex &index, int role) const
+{
+    if (!result || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return Cell(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        if (!Cell(index.row(), index.column()).isEmpty())
+            return {};
+        if (index.column() == InShop)
+            return TimeInShopExplanation(*result, index.row() + 1);
+        if (index.column() == InQueue)
+            return TimeInQueueExplanation(*result, index.row() + 1);
+        return NoEnd;
+    default:
+        return {};
+    }
+}
+
+QVariant TRunTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return Headers[section];
+    return {};
+}
+
+Qt::ItemFlags TRunTableModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+int TRunTableModel::LongestRow(int column) const
+{
+    int longest = 0;
+    qsizetype length = -1;
+    for (int row = 0; result && row < CustomerCount; ++row) {
+        if (const qsizetype size = Cell(row, column).size(); size > length) {
+            longest = row;
+            length = size;
+        }
+    }
+    return longest;
+}
+
+QString TRunTableModel::TabSeparated(QList<int> rows) const
+{
+    QStringList lines{QStringList(std::begin(Headers), std::end(Headers)).join(u'\t')};
+    if (result) {
+        for (int row : AllRowsOr(std::move(rows))) {
+            QStringList cells;
+            for (int column = 0; column < ColumnCount; ++column)
+                cells << Cell(row, column);
+            lines << cells.join(u'\t');
+        }
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+QString TRunTableModel::Html(QList<int> rows) const
+{
+    QString html = QStringLiteral("<table><tr>");
+    for (const QString &header : Headers)
+        html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
+    html += QStringLiteral("</tr>");
+    if (result) {
+        for (int row : AllRowsOr(std::move(rows))) {
+            html += QStringLiteral("<tr>");
+            for (int column = 0; column < ColumnCount; ++column)
+                html += QStringLiteral("<td align=\"right\">%1</td>").arg(Cell(row, column));
+            html += QStringLiteral("</tr>");
+        }
+    }
+    return html + QStringLiteral("</table>");
+}

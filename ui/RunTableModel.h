@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+
+#include <memory>
+
+struct TSimulationResult;
+
+// Every customer of a run as a row: number, gap, service, arrival, start and end of
+// service, time in the shop, time in the queue and the seller's idle time before it.
+// Read-only; the figures a run does not work out are empty cells that say why.
+class TRunTableModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit TRunTableModel(QObject *parent = nullptr);
+    ~TRunTableModel() override;
+
+    // Shows this run in place of the one before.
+    void SetRun(const TSimulationResult &result);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The row of the column's text with the most characters.
+    int LongestRow(int column) const;
+
+    // The header line and the given rows (all when empty), a line each, cells separated
+    // by tabs, as spreadsheets and word processors paste a table.
+    QString TabSeparated(QList<int> rows = {}) const;
+    // The same as an HTML table, for word processors that take one.
+    QString Html(QList<int> rows = {}) const;
+
+private:
+    QString Cell(int row, int column) const;
+
+    std::unique_ptr<TSimulationResult> result;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "RunTableModel.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+struct TSimulationResult;
+
+namespace Ui {
+class TRunWindow;
+}
+
+// The whole of a run in a window of its own, beside the main window: every customer as a
+// row of a table, the time chart, and the sums and averages. The chosen customer's row is
+// selected and its lane marked. Layout and texts come from RunWindow.ui.
+class TRunWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TRunWindow(QWidget *parent = nullptr);
+    ~TRunWindow() override;
+
+    // Shows this run, with customer `customerNo` chosen.
+    void ShowRun(const TSimulationResult &result, std::int32_t customerNo);
+    // Chooses another customer of the run shown.
+    void ShowCustomer(std::int32_t customerNo);
+
+private slots:
+    void btnCopyTableClick();
+    void btnCopyChartClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FitColumns();
+    // The selected rows, as text and as a table, to the clipboard.
+    void CopyRows(const QList<int> &rows);
+
+    TRunTableModel model;
+    std::unique_ptr<Ui::TRunWindow> ui;
+};

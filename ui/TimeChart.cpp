@@ -1,0 +1,370 @@
+#include "TimeChart.h"
+
+#include "Explanation.h"
+#include "QueueModel.h"
+#include "QueueSteps.h"
+
+#include <QHelpEvent>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sizes in logical pixels; the toolkit scales them with the screen.
+constexpr int Margin = 6;
+constexpr int Spacing = 6;
+constexpr int TickLength = 4;
+// A customer's lane shares the height left with the others, within these bounds.
+constexpr qreal MinLaneHeight = 3;
+constexpr qreal MaxLaneHeight = 12;
+constexpr qreal PreferredLaneHeight = 8;
+constexpr int SellerLaneHeight = 14;
+constexpr int QueueHeight = 64;
+constexpr int PreferredWidth = 640;
+constexpr int MinimumWidth = 320;
+// Room between two labels of the axis.
+constexpr int TickGap = 24;
+// Lanes whose number stands beside them, besides the first, the last and the marked one.
+constexpr int LabelledEvery = 10;
+// How clearly the marked lane and the grid stand out from the background.
+constexpr int MarkAlpha = 70;
+constexpr int GridAlpha = 40;
+constexpr int StepAlpha = 160;
+
+// The colour of `over` laid on `under` with this opacity, from 0 to 255.
+QColor Mixed(const QColor &under, const QColor &over, int alpha)
+{
+    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha) / 255; };
+    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
+}
+
+const QString SellerLabel = QStringLiteral("Продавец");
+const QString QueueLabel = QStringLiteral("Очередь");
+const QString MinutesLabel = QStringLiteral("мин");
+
+// Minutes on the axis, grouped in thousands as Russian writes them.
+QString AxisNumber(std::int64_t minutes)
+{
+    return QLocale(QLocale::Russian, QLocale::Russia).toString(static_cast<qlonglong>(minutes));
+}
+
+// The form of a Russian noun that goes with n: 1 покупатель, 2 покупателя, 5 покупателей.
+QString Counted(std::int64_t n, const char *one, const char *few, const char *many)
+{
+    const std::int64_t tens = n % 100, units = n % 10;
+    const char *form = tens >= 11 && tens <= 14 ? many : units == 1 ? one : units >= 2 && units <= 4 ? few : many;
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
+}
+
+} // namespace
+
+TTimeChart::TTimeChart(QWidget *parent)
+    : QWidget(parent)
+{
+    MeasureLabels();
+    setAccessibleName(QStringLiteral("Временная диаграмма"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+TTimeChart::~TTimeChart() = default;
+
+void TTimeChart::SetRun(const TSimulationResult &run, std::int32_t customerNo)
+{
+    if (!result)
+        result = std::make_unique<TSimulationResult>();
+    *result = run;
+    steps = QueueSteps(run);
+    mostWaiting = LongestQueue(steps).waiting;
+    const std::int64_t lastStart = run.serviceStart[CustomerCount];
+    timeEnd = lastStart + std::max<std::int64_t>(1, lastStart / 20);
+    marked = IsGenerated(customerNo) ? customerNo : 0;
+    MeasureLabels();
+    setAccessibleDescription(Description());
+    update();
+}
+
+void TTimeChart::SetMarked(std::int32_t customerNo)
+{
+    const std::int32_t mark = IsGenerated(customerNo) ? customerNo : 0;
+    if (mark == marked)
+        return;
+    marked = mark;
+    update();
+}
+
+void TTimeChart::MeasureLabels()
+{
+    // Measured once per run and font, as every x on the chart depends on them.
+    const QFontMetrics metrics = fontMetrics();
+    labelColumn = std::max({metrics.horizontalAdvance(SellerLabel), metrics.horizontalAdvance(QueueLabel),
+                            metrics.horizontalAdvance(QString::number(CustomerCount)),
+                            metrics.horizontalAdvance(MinutesLabel)});
+    endLabel = metrics.horizontalAdvance(AxisNumber(timeEnd));
+}
+
+qreal TTimeChart::PlotLeft() const
+{
+    return Margin + labelColumn + Spacing;
+}
+
+qreal TTimeChart::PlotRight() const
+{
+    // Room for half the widest label past the last tick.
+    return width() - Margin - endLabel / 2.0;
+}
+
+qreal TTimeChart::AxisHeight() const
+{
+    return fontMetrics().height() + TickLength;
+}
+
+qreal TTimeChart::TimeX(std::int64_t minute) const
+{
+    const qreal left = PlotLeft();
+    return left + (PlotRight() - left) * static_cast<qreal>(minute) / static_cast<qreal>(timeEnd);
+}
+
+QRectF TTimeChart::SellerLane() const
+{
+    const qreal left = PlotLeft();
+    return QRectF(left, Margin + AxisHeight() + Spacing, PlotRight() - left, SellerLaneHeight);
+}
+
+QRectF TTimeChart::QueueArea() const
+{
+    const QRectF seller = SellerLane();
+    return QRectF(seller.left(), seller.bottom() + Spacing, seller.width(), QueueHeight);
+}
+
+qreal TTimeChart::CustomersTop() const
+{
+    return QueueArea().bottom() + Spacing;
+}
+
+qreal TTimeChart::LaneHeight() const
+{
+    return std::clamp((height() - Margin - CustomersTop()) / CustomerCount, MinLaneHeight, MaxLaneHeight);
+}
+
+QRectF TTimeChart::Lane(std::int32_t customerNo) const
+{
+    const qreal left = PlotLeft(), lane = LaneHeight();
+    return QRectF(left, CustomersTop() + (customerNo - 1) * lane, PlotRight() - left, lane);
+}
+
+qreal TTimeChart::WaitLineY(std::int32_t customerNo) const
+{
+    return std::floor(Lane(customerNo).center().y());
+}
+
+std::int32_t TTimeChart::CustomerAt(QPointF point) const
+{
+    if (!result || point.x() < PlotLeft() || point.x() > PlotRight() || point.y() < CustomersTop())
+        return 0;
+    const auto lane = static_cast<std::int32_t>((point.y() - CustomersTop()) / LaneHeight()) + 1;
+    return IsGenerated(lane) ? lane : 0;
+}
+
+int TTimeChart::HeightFor(qreal laneHeight) const
+{
+    return static_cast<int>(std::ceil(CustomersTop() + CustomerCount * laneHeight + Margin));
+}
+
+QSize TTimeChart::sizeHint() const
+{
+    return QSize(PreferredWidth, HeightFor(PreferredLaneHeight));
+}
+
+QSize TTimeChart::minimumSizeHint() const
+{
+    return QSize(MinimumWidth, HeightFor(MinLaneHeight));
+}
+
+std::vector<std::int64_t> TTimeChart::Ticks(std::int64_t end, int most)
+{
+    // The smallest step of 1, 2 or 5 times a power of ten that needs no more ticks.
+    most = std::max(most, 2);
+    std::int64_t step = 1;
+    for (std::int64_t power = 1;; power *= 10) {
+        const std::int64_t candidates[] = {power, 2 * power, 5 * power};
+        const auto fits = std::find_if(std::begin(candidates), std::end(candidates),
+                                       [&](std::int64_t s) { return end / s + 1 <= most; });
+        if (fits != std::end(candidates)) {
+            step = *fits;
+            break;
+        }
+    }
+    std::vector<std::int64_t> ticks;
+    for (std::int64_t t = 0; t <= end; t += step)
+        ticks.push_back(t);
+    return ticks;
+}
+
+int TTimeChart::MostTicks() const
+{
+    const int label = static_cast<int>(endLabel) + TickGap;
+    return static_cast<int>((PlotRight() - PlotLeft()) / label) + 1;
+}
+
+QString TTimeChart::CustomerExplanation(std::int32_t customerNo) const
+{
+    if (!result)
+        return {};
+    return QStringList({TimeInShopExplanation(*result, customerNo), TimeInQueueExplanation(*result, customerNo),
+                        SellerIdleExplanation(*result, customerNo)})
+        .join(QStringLiteral("\n\n"));
+}
+
+QString TTimeChart::Description() const
+{
+    QStringList sentences{QStringLiteral("Для каждого из %1 покупателей — ожидание в очереди от прихода до начала "
+                                         "обслуживания и само обслуживание; сверху — когда продавец обслуживал и когда "
+                                         "простаивал, и сколько покупателей ждало в очереди.")
+                              .arg(CustomerCount)};
+    const TLongestQueue longest = LongestQueue(steps);
+    if (longest.waiting == 0)
+        sentences << QStringLiteral("Никто не ждал в очереди.");
+    else
+        sentences << QStringLiteral("Самая длинная очередь — %1, с %2-й по %3-ю минуту.")
+                         .arg(Counted(longest.waiting, "покупатель", "покупателя", "покупателей"))
+                         .arg(longest.from)
+                         .arg(longest.from + longest.minutes);
+    int idleTimes = 0, longestBefore = 0;
+    for (int k = 2; k <= CustomerCount; ++k) {
+        if (result->sellerIdle[k] > 0) {
+            ++idleTimes;
+            if (longestBefore == 0 || result->sellerIdle[k] > result->sellerIdle[longestBefore])
+                longestBefore = k;
+        }
+    }
+    if (idleTimes == 0)
+        sentences << QStringLiteral("Продавец ни разу не простаивал.");
+    else
+        sentences << QStringLiteral("Продавец простаивал %1, всего %2; дольше всего — %3 перед покупателем %4.")
+                         .arg(Counted(idleTimes, "раз", "раза", "раз"), MinutesText(result->idleSum),
+                              MinutesText(result->sellerIdle[longestBefore]))
+                         .arg(longestBefore);
+    return sentences.join(u'\n');
+}
+
+bool TTimeChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        MeasureLabels();
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const std::int32_t customer = CustomerAt(help->pos()))
+            QToolTip::showText(help->globalPos(), CustomerExplanation(customer), this, Lane(customer).toAlignedRect());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TTimeChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette colours = palette();
+    const QColor background = colours.color(QPalette::Base);
+    const QColor text = colours.color(QPalette::Text);
+    const QColor bar = colours.color(QPalette::Highlight);
+    // Mixed beforehand rather than blended: opaque fills are the cheap ones.
+    const QColor grid = Mixed(background, text, GridAlpha), mark = Mixed(background, bar, MarkAlpha);
+    painter.fillRect(rect(), background);
+    if (!result)
+        return;
+
+    const QFontMetrics metrics = fontMetrics();
+    const qreal left = PlotLeft(), right = PlotRight();
+    const qreal labelLeft = Margin, labelWidth = left - Spacing - Margin;
+    const auto label = [&](const QRectF &beside, const QString &caption) {
+        painter.drawText(QRectF(labelLeft, beside.center().y() - metrics.height() / 2.0, labelWidth, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, caption);
+    };
+
+    // The marked customer's lane, across the whole width.
+    if (marked)
+        painter.fillRect(QRectF(0, Lane(marked).top(), width(), LaneHeight()), mark);
+
+    // The axis: round minutes with their grid lines down through every lane.
+    painter.setPen(text);
+    const qreal axisBottom = Margin + AxisHeight();
+    painter.drawText(QRectF(labelLeft, Margin, labelWidth, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
+                     MinutesLabel);
+    for (const std::int64_t tick : Ticks(timeEnd, MostTicks())) {
+        const qreal x = TimeX(tick);
+        const QString number = AxisNumber(tick);
+        const qreal width = metrics.horizontalAdvance(number);
+        painter.drawText(QRectF(x - width / 2, Margin, width, metrics.height()), Qt::AlignCenter, number);
+        painter.drawLine(QPointF(x, axisBottom - TickLength), QPointF(x, axisBottom));
+        painter.fillRect(QRectF(x, axisBottom, 1, height() - axisBottom - Margin), grid);
+    }
+    painter.drawLine(QPointF(left, axisBottom), QPointF(right, axisBottom));
+
+    // A service as a bar from its start to its end, at least a pixel wide; the last
+    // customer's service is never finished, so it fades out at the right edge.
+    const auto service = [&](std::int32_t k, qreal top, qreal height) {
+        const qreal start = TimeX(result->serviceStart[k]);
+        if (IsFinished(k)) {
+            painter.fillRect(QRectF(start, top, std::max<qreal>(1, TimeX(result->serviceEnd[k]) - start), height), bar);
+            return;
+        }
+        QLinearGradient fade(start, 0, right, 0);
+        QColor gone = bar;
+        gone.setAlpha(0);
+        fade.setColorAt(0, bar);
+        fade.setColorAt(1, gone);
+        painter.fillRect(QRectF(start, top, right - start, height), fade);
+    };
+
+    // The seller: serving in bars, idle where the lane stays empty.
+    const QRectF seller = SellerLane();
+    label(seller, SellerLabel);
+    painter.fillRect(QRectF(left, seller.bottom() - 1, right - left, 1), text);
+    for (std::int32_t k = 1; k <= CustomerCount; ++k)
+        service(k, seller.top(), seller.height() - 1);
+
+    // How many waited: each step's height in proportion to the longest queue.
+    const QRectF queue = QueueArea();
+    label(queue, QueueLabel);
+    painter.fillRect(QRectF(left, queue.bottom() - 1, right - left, 1), text);
+    if (mostWaiting > 0) {
+        const QString most = QString::number(mostWaiting);
+        painter.drawText(QRectF(left - Spacing - metrics.horizontalAdvance(most) - Margin, queue.top(),
+                                metrics.horizontalAdvance(most) + Margin, metrics.height()),
+                         Qt::AlignRight | Qt::AlignTop, most);
+        const QColor fill = Mixed(background, bar, StepAlpha);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const qreal from = TimeX(steps[i].from);
+            const qreal to = i + 1 < steps.size() ? TimeX(steps[i + 1].from) : right;
+            const qreal h = (queue.height() - 1) * steps[i].waiting / mostWaiting;
+            painter.fillRect(QRectF(from, queue.bottom() - 1 - h, std::max<qreal>(to - from, 1), h), fill);
+        }
+    }
+
+    // Each customer: the wait as a line through the lane's middle, then the service.
+    for (std::int32_t k = 1; k <= CustomerCount; ++k) {
+        const QRectF lane = Lane(k);
+        // Numbers next to the marked one's would run into it.
+        const bool labelled = (k == 1 || k % LabelledEvery == 0 || k == CustomerCount) && (!marked || std::abs(k - marked) > 2);
+        if (labelled || k == marked) {
+            QFont font = painter.font();
+            font.setBold(k == marked);
+            painter.setFont(font);
+            label(lane, QString::number(k));
+        }
+        const qreal arrival = TimeX(result->arrival[k]), start = TimeX(result->serviceStart[k]);
+        if (start > arrival)
+            painter.fillRect(QRectF(arrival, WaitLineY(k), start - arrival, 1), text);
+        // A pixel between lanes where there is room for it.
+        const qreal inset = lane.height() >= 5 ? 1 : 0;
+        service(k, lane.top() + inset, lane.height() - 2 * inset);
+    }
+}
