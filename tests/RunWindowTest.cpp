@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
+#include "QueueTestMain.h"
 #include "RunWindow.h"
 #include "TimeChart.h"
 
@@ -39,10 +40,7 @@ const QStringList Headers = {
 // draws 1, 78 and 80 (customer 1's service, the gaps before customers 40 and 41).
 TRandomSource::Clock HandWorkedClock()
 {
-    return [count = 0]() mutable {
-        ++count;
-        return count == 1 || count == 78 || count == 80 ? HighReading : 0u;
-    };
+    return ClockHighAt({1, 78, 80});
 }
 
 // That run's figures for customer k, worked out by hand: customer 1 is served from 0 to
@@ -516,15 +514,10 @@ void RunWindowTest::chartExplainsTheRunInWords()
              QStringLiteral("Для каждого из 73 покупателей — ожидание в очереди от прихода до начала обслуживания и "
                             "само обслуживание; сверху — когда продавец обслуживал и когда простаивал, и сколько "
                             "покупателей ждало в очереди.\n"
-                            "Самая длинная очередь — 9 покупателей, с 9-й по 39-ю минуту.\n"
-                            "Продавец простаивал 1 раз, всего 9 мин; дольше всего — 9 мин перед покупателем 41."));
+                            "Самая длинная очередь — 9 покупателей, с момента 9 мин до момента 39 мин.\n"
+                            "Продавец простаивал 1 раз, в сумме 9 мин; дольше всего — 9 мин перед покупателем 41."));
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    RunWindowTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QUEUE_TEST_MAIN(RunWindowTest)
 
 #include "RunWindowTest.moc"

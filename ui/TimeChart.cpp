@@ -231,10 +231,9 @@ QString TTimeChart::Description() const
     if (longest.waiting == 0)
         sentences << QStringLiteral("Никто не ждал в очереди.");
     else
-        sentences << QStringLiteral("Самая длинная очередь — %1, с %2-й по %3-ю минуту.")
+        sentences << QStringLiteral("Самая длинная очередь — %1, с момента %2 до момента %3.")
                          .arg(Counted(longest.waiting, "покупатель", "покупателя", "покупателей"))
-                         .arg(longest.from)
-                         .arg(longest.from + longest.minutes);
+                         .arg(MinutesText(longest.from), MinutesText(longest.from + longest.minutes));
     int idleTimes = 0, longestBefore = 0;
     for (int k = 2; k <= CustomerCount; ++k) {
         if (result->sellerIdle[k] > 0) {
@@ -246,7 +245,7 @@ QString TTimeChart::Description() const
     if (idleTimes == 0)
         sentences << QStringLiteral("Продавец ни разу не простаивал.");
     else
-        sentences << QStringLiteral("Продавец простаивал %1, всего %2; дольше всего — %3 перед покупателем %4.")
+        sentences << QStringLiteral("Продавец простаивал %1, в сумме %2; дольше всего — %3 перед покупателем %4.")
                          .arg(Counted(idleTimes, "раз", "раза", "раз"), MinutesText(result->idleSum),
                               MinutesText(result->sellerIdle[longestBefore]))
                          .arg(longestBefore);
