@@ -4,6 +4,8 @@
 # One executable that needs nothing beside it: the compiler's run-time libraries (C++,
 # GCC's and the POSIX threads') are linked in, as Qt is.
 add_link_options(-static)
+# The release build's executables without their symbol tables, as they ship.
+add_link_options($<$<CONFIG:Release>:-s>)
 
 # The tests run under Wine, in a prefix of the build's own.
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PROJECT_BINARY_DIR}/wine)
