@@ -15,6 +15,13 @@ qtest=false
 if [ "${1:-}" = --qtest ]; then qtest=true; shift; fi
 
 export WINEPREFIX=$prefix WINEARCH=win64
+# Wine stores a Windows file name in the Unix locale's character set: without a UTF-8 one
+# (no locale at all, or C) a Russian name, such as the Start menu entry's, cannot be made.
+# Only the character set is set; the language stays the caller's.
+case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
+    *.UTF-8 | *.utf8) ;;
+    *) export LC_CTYPE=C.UTF-8 ;;
+esac
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing the tests run needs them, and Wine would offer to download them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -22,7 +29,9 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$(dirname "$prefix")"
 exec 9>"$prefix.lock"
 flock 9
-if [ ! -f "$prefix/ready" ]; then
+# The prefix is made again when this script changes.
+stamp=$(sha256sum "$here/wine-run.sh" "$here/rename-font.pl" | sha256sum | cut -c1-16)
+if [ "$(cat "$prefix/ready" 2>/dev/null)" != "$stamp" ]; then
     rm -rf "$prefix"
     wineboot -i >/dev/null 2>&1
     wineserver -w
@@ -52,7 +61,7 @@ if [ ! -f "$prefix/ready" ]; then
     cp "$liberation"/LiberationSans-*.ttf "$prefix/fonts/"
     mkdir -p "$prefix/drive_c/windows/Fonts"
     cp "$prefix/fonts"/tahoma*.ttf "$prefix/drive_c/windows/Fonts/"
-    touch "$prefix/ready"
+    echo "$stamp" >"$prefix/ready"
 fi
 flock -u 9
 exec 9>&-
