@@ -41,6 +41,28 @@ QIcon WithLargerRenderings(QIcon icon)
     return icon;
 }
 
+// The window asks for Tahoma, which Linux lacks. At the window's size Liberation Sans sets
+// Russian text to the widths the layout was drawn for; the usual fallback, DejaVu Sans, is
+// about 15 % wider and would run labels into their fields. Windows has Tahoma itself.
+void SubstituteMissingFonts()
+{
+#ifndef Q_OS_WIN
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+#endif
+}
+
+// Where the toolkit's Russian catalogue is: the system's folder of the toolkit's
+// translations on Linux; on Windows, the program's own resources, so that the executable
+// needs nothing beside it.
+QString ToolkitCatalogueFolder()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral(":/translations");
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
@@ -50,10 +72,7 @@ TApplication::TApplication(int &argc, char **argv)
     // The name, not the display name: a display name would be appended to every
     // window caption.
     setApplicationName(title);
-    // The window asks for Tahoma, which Linux lacks. At the window's size Liberation Sans
-    // sets Russian text to the widths the layout was drawn for; the usual fallback, DejaVu
-    // Sans, is about 15 % wider and would run labels into their fields.
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    SubstituteMissingFonts();
     // The window shows with the 32 x 32 picture; the larger renderings follow once the
     // event loop runs, so that the window does not wait for four more images to be decoded
     // before it appears.
@@ -66,7 +85,7 @@ TApplication::TApplication(int &argc, char **argv)
     // language. Without the catalogue they stay in English. None of them shows before the
     // event loop runs, so the window need not wait for the catalogue either.
     QTimer::singleShot(0, this, [this] {
-        if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (toolkitTexts.load(QStringLiteral("qtbase_ru"), ToolkitCatalogueFolder()))
             installTranslator(&toolkitTexts);
     });
 }

@@ -1,6 +1,11 @@
 #include "RandomSource.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <time.h>
+#endif
 
 #include <utility>
 
@@ -29,6 +34,12 @@ std::uint32_t TRandomSource::RandomBelow(std::uint32_t n)
 
 std::uint32_t ReadSystemClock()
 {
+#ifdef _WIN32
+    LARGE_INTEGER counter{};
+    if (QueryPerformanceCounter(&counter))
+        return static_cast<std::uint32_t>(counter.QuadPart);
+    return static_cast<std::uint32_t>(GetTickCount());
+#else
     timespec now{};
     if (clock_gettime(CLOCK_MONOTONIC, &now) == 0) {
         const auto nanoseconds = static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000u
@@ -41,6 +52,7 @@ std::uint32_t ReadSystemClock()
         return static_cast<std::uint32_t>(milliseconds);
     }
     return 0;
+#endif
 }
 
 TRandomSource &ProgramRandomSource()

@@ -26,7 +26,8 @@ private:
 };
 
 // Low 32 bits of the monotonic clock in nanoseconds; where that clock cannot be read,
-// the milliseconds since the system started.
+// the milliseconds since the system started. On Windows: low 32 bits of the performance
+// counter, or else the millisecond tick count.
 std::uint32_t ReadSystemClock();
 
 // The one generator the program shares, reading the system clock.

@@ -2,8 +2,9 @@
 # Installs the Debian 12 packages, and generates the locales, that a task needs.
 # Each argument is a group or a package: "run" is what building and running the program
 # needs; "bench" adds what the benchmarks need; "package" what CPack needs to make the
-# Debian package; "test" adds to all three the tools of the tests, the fuzzing and the
-# package checks. Any other argument is one more package.
+# Debian package; "windows" what building the Windows program and testing it under Wine
+# need; "test" adds to all four the tools of the tests, the fuzzing and the package checks.
+# Any other argument is one more package.
 # As root it installs what is missing with apt-get; otherwise it names what is missing
 # and prints the command to run as root.
 # usage: scripts/setup.sh GROUP-OR-PACKAGE ...
@@ -23,6 +24,15 @@ bench=(
 )
 # dpkg-shlibdeps and file, with which CPack works out the libraries the package depends on
 package=(dpkg-dev file)
+# The Windows program (scripts/windows.sh): mingw-w64 with POSIX threads, dpkg-source for
+# the toolkit's source, NSIS for the installer; for its tests, 64-bit Wine with its own
+# fonts, GoogleTest's source, and a virtual screen with the tools that work the window and
+# read the clipboard.
+windows=(
+    "${run[@]}"
+    g++-mingw-w64-x86-64-posix dpkg-dev nsis
+    wine wine64 fonts-wine googletest xvfb xauth xdotool x11-utils xclip
+)
 test=(
     "${bench[@]}"
     "${package[@]}"
@@ -39,6 +49,8 @@ test=(
     openbox
     # the locales the caption is checked in
     locales
+    # the Windows program and its tests under Wine
+    "${windows[@]}"
 )
 # Locales the tests start the program in, as /etc/locale.gen names them.
 test_locales=("ru_RU.UTF-8 UTF-8" "ru_RU.KOI8-R KOI8-R")
@@ -49,6 +61,7 @@ for argument in "$@"; do
         run) packages+=("${run[@]}") ;;
         bench) packages+=("${bench[@]}") ;;
         package) packages+=("${package[@]}") ;;
+        windows) packages+=("${windows[@]}") ;;
         test) packages+=("${test[@]}") locales+=("${test_locales[@]}") ;;
         *) packages+=("$argument") ;;
     esac

@@ -9,7 +9,12 @@
 #include <QTest>
 
 #include <malloc.h>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <fstream>
 #include <memory>
@@ -23,14 +28,23 @@ QString Rejection(const QString &text)
     return u'\'' + text + QStringLiteral("' is not a valid integer value.");
 }
 
-// The process's resident memory in bytes, once the allocator has handed back what it can.
+// The process's resident memory in bytes (on Windows its working set), once the allocator
+// has handed back what it can.
 qint64 ResidentBytes()
 {
+#ifdef Q_OS_WIN
+    _heapmin();
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return qint64(counters.WorkingSetSize);
+#else
     malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     qint64 size = 0, resident = 0;
     statm >> size >> resident;
     return resident * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 constexpr bool SanitizedBuild =

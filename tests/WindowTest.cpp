@@ -23,6 +23,16 @@ QString Minutes(int value)
     return QString::number(value) + QStringLiteral(" мин");
 }
 
+// The fonts that serve the window's Times New Roman and Tahoma: on Linux the metric-compatible
+// Liberation fonts, on Windows the system's own.
+#ifdef Q_OS_WIN
+const QString ServingSerif = QStringLiteral("Times New Roman");
+const QString ServingSans = QStringLiteral("Tahoma");
+#else
+const QString ServingSerif = QStringLiteral("Liberation Serif");
+const QString ServingSans = QStringLiteral("Liberation Sans");
+#endif
+
 } // namespace
 
 class WindowTest : public FormFixture
@@ -170,8 +180,7 @@ void WindowTest::fontsAreAskedForByName()
         QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
         QCOMPARE(QFontInfo(font).pixelSize(), 21);
         QVERIFY(!font.italic());
-        // Served by the metric-compatible Liberation Serif.
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Serif"));
+        QCOMPARE(QFontInfo(font).family(), ServingSerif);
     }
     const QFont button = control<QPushButton>("Button1")->font();
     QCOMPARE(button.family(), QStringLiteral("Times New Roman"));
@@ -179,8 +188,8 @@ void WindowTest::fontsAreAskedForByName()
     QVERIFY(button.italic());
     for (const char *name : {"edt1", "lbl4", "lbl8"})
         QCOMPARE(control<QWidget>(name)->font(), form->font());
-    // Tahoma is served by Liberation Sans, whose widths match the layout.
-    QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Liberation Sans"));
+    // On Linux, Liberation Sans, whose widths match the layout.
+    QCOMPARE(QFontInfo(form->font()).family(), ServingSans);
 }
 
 void WindowTest::focusStartsOnButtonAndTabFollowsTheOrder()

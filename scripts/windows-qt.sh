@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows once, from the source of the Debian qt6-base package of the installed
+# Qt's version: statically, with mingw-w64, only what the program and its tests need (Core,
+# Gui, Widgets, Test, the windows and offscreen platforms and the Windows style), with
+# Debian's own Qt 6 as the host tools. The build goes to a cache outside the clone, named by
+# the version and a hash of the options, so that later runs and other clones reuse it.
+# Prints the folder of the built Qt as its last line.
+# usage: scripts/windows-qt.sh [x86_64|i686]
+#        (QUEUE_CACHE changes the cache folder, /var/cache/queue by default for root)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+arch=${1:-x86_64}
+case $arch in x86_64|i686) ;; *) echo "usage: $0 [x86_64|i686]" >&2; exit 2 ;; esac
+triplet=$arch-w64-mingw32
+
+if [ -z "${QUEUE_CACHE:-}" ]; then
+    if [ "$(id -u)" -eq 0 ]; then QUEUE_CACHE=/var/cache/queue; else QUEUE_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/queue; fi
+fi
+version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+upstream=${version%%+*}
+
+# Only the modules and plugins the program and its tests use; everything else is off, and so
+# are the precompiled headers. The runtime is linked statically, so that nothing beside the
+# executable is needed. FreeType stays in: the headless platform is built only with it (the
+# windows platform draws text with DirectWrite and GDI); so does Direct2D, which the
+# DirectWrite font database is built only with.
+options=(
+    -release -static -static-runtime -no-pch -opensource -confirm-license
+    -nomake examples -nomake tests
+    -platform linux-g++ -xplatform win32-g++
+    -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion
+    -qt-freetype -no-opengl -no-dbus -no-icu -no-libjpeg
+    -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
+    -no-feature-concurrent -no-feature-vulkan
+    # Debian's source leaves out the tablet interface's header, wintab.h
+    -no-feature-tabletevent
+)
+compiler=$("$triplet-g++-posix" --version | head -n 1)
+key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" |
+      cat - "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" | sha256sum | cut -c1-12)
+prefix=$QUEUE_CACHE/qt-$upstream-mingw-$arch-static-$key
+if [ -f "$prefix/built" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+# A folder without the mark is what an interrupted build left.
+rm -rf "$prefix"
+mkdir -p "$QUEUE_CACHE" "$prefix/toolchain"
+# Qt's own toolchain file names the chained one by its path: a copy in the cache, since this
+# clone may go away.
+cp "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" "$prefix/toolchain/"
+work=$(mktemp -d "$QUEUE_CACHE/build-$arch-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+log=$prefix.log
+echo "Building Qt $version for $triplet into $prefix (log: $log)" >&2
+
+# apt with a configuration of its own: a deb-src entry for each archive the system takes
+# its packages from, and lists and a cache of its own. The system's apt sources stay as
+# they are.
+apt=$work/apt
+mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts"
+{
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] || continue
+        # deb822 stanzas: a deb-src line per suite of each stanza whose types include deb
+        awk '
+            function flush() {
+                if (types ~ /(^| )deb( |$)/ && uris != "")
+                    for (n = split(suites, s, " "); n > 0; n--)
+                        printf "deb-src %s%s %s %s\n", (key != "" ? "[signed-by=" key "] " : ""), uris, s[n], comps
+                types = uris = suites = comps = key = ""
+            }
+            /^[[:space:]]*$/ { flush(); next }
+            /^#/ { next }
+            { field = tolower($1); sub(/^[^:]*:[[:space:]]*/, "") }
+            field == "types:" { types = $0 }
+            field == "uris:" { uris = $0 }
+            field == "suites:" { suites = $0 }
+            field == "components:" { comps = $0 }
+            field == "signed-by:" { key = $0 }
+            END { flush() }
+        ' "$file"
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] || continue
+        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file"
+    done
+} | awk '!seen[$0]++' >"$apt/sources.list"
+[ -s "$apt/sources.list" ] || { echo "no Debian archive found in the system's apt sources" >&2; exit 1; }
+aptopts=(
+    -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
+    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
+    -o APT::Sandbox::User=root -q
+)
+apt-get "${aptopts[@]}" update >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+(cd "$work" && apt-get "${aptopts[@]}" source --only-source "qt6-base=$version" >>"$log" 2>&1) ||
+    { cat "$log" >&2; exit 1; }
+source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
+
+mkdir -p "$work/build"
+cd "$work/build"
+{
+    "$source/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- \
+        -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain/toolchain-$arch.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF &&
+    cmake --build . --parallel "$(nproc)" &&
+    cmake --install .
+} >>"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "Qt's build failed; its log: $log" >&2; exit 1; }
+echo "$version" >"$prefix/built"
+echo "$prefix"

@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Checks of the Windows program that only it needs, each in a temporary folder with a Wine
+# prefix of its own (cmake/windows/wine-run.sh):
+#   executable  its header (64-bit, a window program) and imports (Windows' own DLLs only)
+#   window      the program, alone in a folder, on a virtual screen: its caption, a run made
+#               with the keyboard alone that fills the five fields, the error box of the
+#               conversion, and a field's context menu
+#   installer   the installer run silently, the installed program started from its Start
+#               menu entry, that entry and the one in the list of installed programs; then
+#               the silent uninstall, after which nothing it installed is left
+# usage: windows-test.sh CHECK BUILD-DIR PROGRAM.exe OBJDUMP VERSION
+set -euo pipefail
+check=$1 build=$2 exe=$3 objdump=$4 version=$5
+here=$(cd "$(dirname "$0")" && pwd)
+wine_run=$(cd "$here/../../cmake/windows" && pwd)/wine-run.sh
+# shellcheck source=../x11.sh
+source "$here/../x11.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+work=$(mktemp -d)
+export WINEPREFIX=$work/pfx
+cleanup() { wineserver -k 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+# Runs a Windows program in the check's prefix.
+run() { bash "$wine_run" "$WINEPREFIX" "$@"; }
+
+# The first visible window of the program that is not one of WINDOW..., waiting up to 30 s.
+new_window() {
+    local w
+    for _ in $(seq 60); do
+        for w in $(xdotool search --onlyvisible --classname '^queue\.exe$' 2>/dev/null); do
+            [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
+        done
+        sleep 0.5
+    done
+}
+keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# The text of the field that is COUNT presses of Tab after the button, which then has the
+# focus again: the tab order has nine stops.
+field() {
+    keys $(printf 'Tab %.0s' $(seq "$1")) ctrl+a ctrl+c
+    clipboard
+    keys $(printf 'Tab %.0s' $(seq "$1" 8))
+}
+# A value of the registry, exported by Wine's regedit (which writes UTF-16).
+registry() {
+    local key=$1 name=$2 file=$work/key.reg
+    run regedit /E "$(printf 'Z:%s' "${file//\//\\}")" "$key" >/dev/null 2>&1 || true
+    [ -f "$file" ] || return 0
+    local pattern="\"$name\""
+    [ "$name" = @ ] && pattern=@
+    iconv -f UTF-16LE -t UTF-8 "$file" | tr -d '\r' | sed -n "s/^$pattern=//p"
+    rm -f "$file"
+}
+
+case $check in
+executable)
+    headers=$("$objdump" -p "$exe")
+    grep -q 'file format pei-x86-64' <<<"$headers" || [[ $exe == *i686* ]] ||
+        fail "not a 64-bit program: $(grep 'file format' <<<"$headers")"
+    grep -Eq '^Subsystem[[:space:]]+0+2[[:space:]]+\(Windows GUI\)' <<<"$headers" ||
+        fail "not a window program: $(grep '^Subsystem' <<<"$headers")"
+    mapfile -t dlls < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+    [ ${#dlls[@]} -gt 0 ] || fail "no imports found"
+    echo "imports: ${dlls[*]}"
+    # Windows' own DLLs are those a new Windows system has, as Wine's new prefix has each,
+    # and the API sets, names that Windows itself resolves to its DLLs.
+    run cmd /c exit >/dev/null 2>&1
+    system=$WINEPREFIX/drive_c/windows/system32
+    for dll in "${dlls[@]}"; do
+        case ${dll,,} in
+            lib*|qt*) fail "imports $dll, which is not Windows' own" ;;
+            api-ms-win-*|ext-ms-win-*) continue ;;
+        esac
+        [ -n "$(find "$system" -maxdepth 1 -iname "$dll" -print -quit)" ] ||
+            fail "imports $dll, which Windows does not have"
+    done
+    ;;
+
+window)
+    exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash "$0" window-shown "${@:2}"
+    ;;
+window-shown)
+    # Alone in its folder: the program needs nothing beside it.
+    mkdir "$work/alone"
+    cp "$exe" "$work/alone/Queue.exe"
+    run "$work/alone/Queue.exe" >"$work/wine.log" 2>&1 &
+    main=$(new_window)
+    [ -n "$main" ] || { cat "$work/wine.log" >&2; fail "the program showed no window"; }
+    expect_caption "$main" "моделирование очереди"
+    sleep 1
+
+    # The focus starts on the button; the bounds and the customer are typed, the button
+    # pressed with the space bar.
+    keys Tab; xdotool type 6; keys Tab; xdotool type 5; keys Tab Tab Tab; xdotool type 10
+    keys Tab Tab Tab Tab space
+    sleep 1
+    declare -A typed=([1]=6 [2]=5 [5]=10)
+    for stop in 1 2 5; do
+        [ "$(field $stop)" = "${typed[$stop]}" ] || fail "field $stop holds '$(field $stop)', not '${typed[$stop]}'"
+    done
+    declare -A figures
+    for stop in 3 4 6 7 8; do
+        figures[$stop]=$(field $stop)
+        [[ ${figures[$stop]} =~ ^-?[0-9]+\ мин$ ]] || fail "output field $stop holds '${figures[$stop]}'"
+    done
+    # A customer's time in the shop is the time in the queue and at least a minute's service.
+    (( ${figures[3]% *} > ${figures[4]% *} )) ||
+        fail "time in the shop ${figures[3]} is not longer than the time in the queue ${figures[4]}"
+    echo "after a run: ${figures[3]}, ${figures[4]}, ${figures[6]}, ${figures[7]}, ${figures[8]}"
+
+    # A letter in the first field: the error box, captioned with the program's title; Ctrl+C
+    # copies its text, as on Windows.
+    keys Tab; xdotool type x
+    box=$(new_window "$main")
+    [ -n "$box" ] || fail "no error box for the text 'x'"
+    [ "$(xdotool getwindowname "$box")" = Queue ] || fail "the box's caption is '$(xdotool getwindowname "$box")'"
+    keys ctrl+c
+    message=$(clipboard | tr -d '\r')
+    grep -qxF "'x' is not a valid integer value." <<<"$message" || fail "the box says: $message"
+    keys Return
+    sleep 0.5
+    xdotool search --onlyvisible --classname '^queue\.exe$' | grep -qx "$box" && fail "the box stays open after Enter"
+    keys ctrl+a ctrl+c
+    [ "$(clipboard)" = x ] || fail "after the box, the field holds '$(clipboard)', not the text typed"
+
+    # The field's context menu, from the keyboard: a window of its own over the field.
+    keys shift+F10
+    menu=$(new_window "$main")
+    [ -n "$menu" ] || fail "no context menu"
+    read -r mx my < <(xdotool getwindowgeometry "$menu" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+    read -r wx wy < <(xdotool getwindowgeometry "$main" | sed -n 's/ *Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p')
+    (( mx > wx + 288 && mx < wx + 500 && my > wy + 32 && my < wy + 120 )) ||
+        fail "the menu stands at $mx,$my, not at the first field of the window at $wx,$wy"
+    ;;
+
+installer)
+    exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash "$0" installer-shown "${@:2}"
+    ;;
+installer-shown)
+    cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+    setup=$(find "$work/package" -maxdepth 1 -name 'Queue-*-setup.exe' -print -quit)
+    [ -n "$setup" ] || fail "CPack made no installer"
+    run cmd /c exit >/dev/null 2>&1
+    wineserver -w
+    # What the new prefix holds (its temporary folders aside): the uninstall must leave this.
+    snapshot() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
+    snapshot >"$work/before"
+
+    run "$setup" /S
+    wineserver -w
+    folder="$WINEPREFIX/drive_c/Program Files/Queue"
+    for file in Queue.exe README.txt Uninstall.exe; do
+        [ -f "$folder/$file" ] || fail "the installer put no $file into Program Files\\Queue"
+    done
+    entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Queue/моделирование очереди.lnk"
+    [ -f "$entry" ] || fail "no Start menu entry 'моделирование очереди': $(cd "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" && find . -name '*.lnk')"
+
+    key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Queue'
+    [ "$(registry "$key" DisplayName)" = '"моделирование очереди"' ] || fail "uninstall entry's name: $(registry "$key" DisplayName)"
+    [ "$(registry "$key" DisplayVersion)" = "\"$version\"" ] || fail "uninstall entry's version: $(registry "$key" DisplayVersion)"
+    [ "$(registry "$key" Publisher)" = '"Queue developers"' ] || fail "uninstall entry's publisher: $(registry "$key" Publisher)"
+    [ "$(registry "$key" DisplayIcon)" = '"C:\\Program Files\\Queue\\Queue.exe"' ] || fail "uninstall entry's icon: $(registry "$key" DisplayIcon)"
+    size=$(registry "$key" EstimatedSize)
+    kilobytes=$(( ($(du -sb "$folder" | cut -f1) + 1023) / 1024 ))
+    [[ $size == dword:* ]] && (( 16#${size#dword:} > kilobytes * 9 / 10 && 16#${size#dword:} <= kilobytes + 64 )) ||
+        fail "uninstall entry's size: $size, the folder holds $kilobytes KB"
+    echo "installed: $(cd "$folder" && echo *); Start menu: Queue\\$(basename "$entry")"
+    echo "uninstall entry: $(registry "$key" DisplayName) $(registry "$key" DisplayVersion)" \
+         "$(registry "$key" Publisher), icon $(registry "$key" DisplayIcon), $((16#${size#dword:})) KB"
+    uninstaller=$(registry "$key" UninstallString)
+    [ "$uninstaller" = '"\"C:\\Program Files\\Queue\\Uninstall.exe\""' ] || fail "uninstall entry's command: $uninstaller"
+
+    # The installed program, started as the Start menu starts it: through the entry.
+    run start /unix "$entry" >/dev/null 2>&1
+    main=$(new_window)
+    [ -n "$main" ] || fail "the installed program showed no window"
+    expect_caption "$main" "моделирование очереди"
+    wineserver -k
+    sleep 1
+
+    run "$folder/Uninstall.exe" /S
+    wineserver -w
+    [ ! -e "$folder" ] || fail "left after the uninstall: $(cd "$folder" && find .)"
+    [ ! -e "$(dirname "$entry")" ] || fail "the Start menu folder is left after the uninstall"
+    [ -z "$(registry "$key" DisplayName)" ] || fail "the uninstall entry is left"
+    [ -z "$(registry 'HKEY_LOCAL_MACHINE\Software\Queue developers\Queue' '@')" ] || fail "the install folder's key is left"
+    snapshot >"$work/after"
+    diff "$work/before" "$work/after" >&2 || fail "the uninstall left the files above"
+    echo "after the uninstall: the prefix's files as before the install, no uninstall entry"
+    ;;
+*)
+    echo "unknown check: $check" >&2
+    exit 2
+    ;;
+esac
+echo "PASS: ${check%-shown}"
