@@ -26,7 +26,8 @@ private:
 };
 
 // Low 32 bits of the monotonic clock in nanoseconds; where that clock cannot be read,
-// the milliseconds since the system started.
+// the milliseconds since the system started. In the browser, whose clock is too coarse, a
+// random reading that differs from the one before it.
 std::uint32_t ReadSystemClock();
 
 // The one generator the program shares, reading the system clock.
