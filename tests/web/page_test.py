@@ -22,6 +22,7 @@ import time
 import urllib.request
 import xml.etree.ElementTree as ElementTree
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import Browser, PageServer, Session  # noqa: E402
 from PIL import Image, ImageChops  # noqa: E402
