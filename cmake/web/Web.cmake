@@ -8,7 +8,8 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
 
-set(QUEUE_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+# The page's test (below) is this build's one test: ctest --test-dir build-web.
+enable_testing()
 
 # Liberation's fonts stand for Tahoma and Times New Roman, as on Linux; the italic serif is
 # the button's.
@@ -52,7 +53,6 @@ function(queue_web_page)
     file(REMOVE ${PROJECT_BINARY_DIR}/Queue.html ${PROJECT_BINARY_DIR}/qtlogo.svg)
 
     # The page in headless Chromium, driven by Debian's python with its websockets and PIL.
-    enable_testing()
     add_test(NAME PageTest
              COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/page_test.py ${PROJECT_BINARY_DIR})
 endfunction()
