@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace {
 
 // A long message is shown abridged so that the box fits on the screen: wrapped to at most
@@ -60,6 +62,26 @@ QString ToolkitCatalogueFolder()
     return QStringLiteral(":/translations");
 #else
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+// Shows the box modal to the whole application and calls `closed` once it is closed. In the
+// browser there is no nested event loop to wait in: the box is shown, this returns to the
+// event loop at once, and `closed` runs when the box is done. (open() would make it modal
+// to its parent window only, and the box has none.)
+void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
+{
+#ifdef Q_OS_WASM
+    box->setWindowModality(Qt::ApplicationModal);
+    QMessageBox *shown = box.release();
+    QObject::connect(shown, &QDialog::finished, shown, [shown, closed = std::move(closed)] {
+        closed();
+        shown->deleteLater();
+    });
+    shown->show();
+#else
+    box->exec();
+    closed();
 #endif
 }
 
@@ -135,11 +157,12 @@ void TApplication::ShowException(const QString &message)
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
     const QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
-    ExceptionBox(message, screen)->exec();
-    if (activeWindow)
-        activeWindow->activateWindow();
-    if (focusWidget)
-        focusWidget->setFocus();
+    ShowModal(ExceptionBox(message, screen), [activeWindow, focusWidget] {
+        if (activeWindow)
+            activeWindow->activateWindow();
+        if (focusWidget)
+            focusWidget->setFocus();
+    });
 }
 
 QString ApplicationTitle(const QString &executablePath)

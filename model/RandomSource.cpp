@@ -9,6 +9,10 @@
 
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include <random>
+#endif
+
 namespace {
 
 constexpr std::uint32_t SeedMultiplier = 134775813;
@@ -32,6 +36,22 @@ std::uint32_t TRandomSource::RandomBelow(std::uint32_t n)
     return static_cast<std::uint32_t>((std::uint64_t{seed} * n) >> 32);
 }
 
+#ifdef __EMSCRIPTEN__
+// A browser coarsens its clock to tens of microseconds or more, longer than a whole run, so
+// every reseed of a run would read the same value. The reading is instead the browser's
+// random source (crypto.getRandomValues, behind the library's random device), never the
+// same as the reading before it.
+std::uint32_t ReadSystemClock()
+{
+    static std::uint32_t previous = 0;
+    std::random_device device;
+    std::uint32_t reading = device();
+    while (reading == previous)
+        reading = device();
+    previous = reading;
+    return reading;
+}
+#else
 std::uint32_t ReadSystemClock()
 {
 #ifdef _WIN32
@@ -54,6 +74,7 @@ std::uint32_t ReadSystemClock()
     return 0;
 #endif
 }
+#endif
 
 TRandomSource &ProgramRandomSource()
 {

@@ -3,8 +3,8 @@
 # Each argument is a group or a package: "run" is what building and running the program
 # needs; "bench" adds what the benchmarks need; "package" what CPack needs to make the
 # Debian package; "windows" what building the Windows program and testing it under Wine
-# need; "test" adds to all four the tools of the tests, the fuzzing and the package checks.
-# Any other argument is one more package.
+# need; "web" what the web page and its test need; "test" adds to all five the tools of the
+# tests, the fuzzing and the package checks. Any other argument is one more package.
 # As root it installs what is missing with apt-get; otherwise it names what is missing
 # and prints the command to run as root.
 # usage: scripts/setup.sh GROUP-OR-PACKAGE ...
@@ -52,6 +52,16 @@ test=(
     # the Windows program and its tests under Wine
     "${windows[@]}"
 )
+# The program as a web page: Debian's emscripten (with its node), Qt's host tools and the
+# source package's tools for Qt for WebAssembly, the fonts and catalogue the page carries,
+# and headless Chromium with what the page's test drives it with (websockets) and reads
+# its screenshots with (PIL).
+web=(
+    emscripten cmake ninja-build qt6-base-dev dpkg-dev xz-utils perl
+    fonts-liberation2 qt6-translations-l10n
+    chromium python3 python3-websockets python3-pil
+)
+test+=("${web[@]}")
 # Locales the tests start the program in, as /etc/locale.gen names them.
 test_locales=("ru_RU.UTF-8 UTF-8" "ru_RU.KOI8-R KOI8-R")
 
@@ -62,6 +72,7 @@ for argument in "$@"; do
         bench) packages+=("${bench[@]}") ;;
         package) packages+=("${package[@]}") ;;
         windows) packages+=("${windows[@]}") ;;
+        web) packages+=("${web[@]}") ;;
         test) packages+=("${test[@]}") locales+=("${test_locales[@]}") ;;
         *) packages+=("$argument") ;;
     esac

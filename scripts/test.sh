@@ -3,7 +3,8 @@
 # once in the normal build, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # then runs the benchmark command briefly on a fresh clone of the committed project, with
 # nothing of the caller's environment but PATH and HOME, so that it is known to work on
-# its own; then builds the Windows program and its tests and runs them under Wine; then
+# its own; then builds the Windows program and its tests and runs them under Wine;
+# then builds the program as a web page and tests it in headless Chromium; then
 # fuzzes the conversion and the model for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,4 +26,8 @@ env -i PATH="$PATH" HOME="$HOME" bash "$clone/scripts/bench.sh" --brief
 echo "== Windows build, tested under Wine"
 "$root/scripts/windows.sh" -DBUILD_TESTING=ON
 ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$(nproc)"
+echo "== the web page, in headless Chromium"
+"$root/scripts/web.sh"
+ctest --test-dir "$root/build-web" --output-on-failure
+
 "$root/scripts/fuzz.sh"

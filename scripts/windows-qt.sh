@@ -55,48 +55,8 @@ trap 'rm -rf "$work"' EXIT
 log=$prefix.log
 echo "Building Qt $version for $triplet into $prefix (log: $log)" >&2
 
-# apt with a configuration of its own: a deb-src entry for each archive the system takes
-# its packages from, and lists and a cache of its own. The system's apt sources stay as
-# they are.
-apt=$work/apt
-mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts"
-{
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        # deb822 stanzas: a deb-src line per suite of each stanza whose types include deb
-        awk '
-            function flush() {
-                if (types ~ /(^| )deb( |$)/ && uris != "")
-                    for (n = split(suites, s, " "); n > 0; n--)
-                        printf "deb-src %s%s %s %s\n", (key != "" ? "[signed-by=" key "] " : ""), uris, s[n], comps
-                types = uris = suites = comps = key = ""
-            }
-            /^[[:space:]]*$/ { flush(); next }
-            /^#/ { next }
-            { field = tolower($1); sub(/^[^:]*:[[:space:]]*/, "") }
-            field == "types:" { types = $0 }
-            field == "uris:" { uris = $0 }
-            field == "suites:" { suites = $0 }
-            field == "components:" { comps = $0 }
-            field == "signed-by:" { key = $0 }
-            END { flush() }
-        ' "$file"
-    done
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file"
-    done
-} | awk '!seen[$0]++' >"$apt/sources.list"
-[ -s "$apt/sources.list" ] || { echo "no Debian archive found in the system's apt sources" >&2; exit 1; }
-aptopts=(
-    -o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/parts"
-    -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache"
-    -o APT::Sandbox::User=root -q
-)
-apt-get "${aptopts[@]}" update >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
-(cd "$work" && apt-get "${aptopts[@]}" source --only-source "qt6-base=$version" >>"$log" 2>&1) ||
-    { cat "$log" >&2; exit 1; }
-source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
+# The source, fetched through an apt configuration of its own.
+source=$("$root/scripts/qt-source.sh" "$work" "$log" | tail -n 1)
 
 mkdir -p "$work/build"
 cd "$work/build"

@@ -1,0 +1,370 @@
+#!/usr/bin/env python3
+"""The program as a web page, in headless Chromium: the page loads and shows the window in
+the fonts it was drawn for, a run made with the mouse and the keyboard fills the five
+fields, presses and a run's customers draw varied gaps and services, the context menu is
+the toolkit's Russian one, the run window opens and closes again, and a text that is not
+a number gives the error box, after which the program goes on.
+
+The toolkit draws into a canvas, so the window is read in two ways: its texts through the
+clipboard (a field's text selected and copied, the error box's text copied, the run
+window's table copied), which the browser lets the page's own origin read; and its look
+through screenshots, measured where the window's form puts each control.
+
+usage: page_test.py BUILD-WEB-FOLDER   (screenshots go to BUILD-WEB-FOLDER/page-test/)"""
+
+import asyncio
+import gzip
+import json
+import os
+import re
+import sys
+import time
+import urllib.request
+import xml.etree.ElementTree as ElementTree
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, PageServer, Session  # noqa: E402
+from PIL import Image, ImageChops  # noqa: E402
+
+WIDTH, HEIGHT = 1600, 1000
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
+EXPECTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'expected')
+MAX_COMPRESSED_WASM = 6 * 1024 * 1024
+# Dark enough to be text, lighter than nothing a frame or border draws.
+INK = 90
+RUN_HEADERS = ['Покупатель', 'Промежуток', 'Обслуживание', 'Приход', 'Начало обслуживания',
+               'Конец обслуживания', 'В магазине', 'В очереди', 'Простой продавца']
+
+
+def form_controls():
+    """Each control of the main window's form by name: its rectangle (x, y, w, h). The
+    window fills the page, and its client area starts at the page's top left."""
+    root = ElementTree.parse(os.path.join(SOURCE, 'ui', 'Unit1.ui')).getroot()
+    controls = {}
+    for widget in root.iter('widget'):
+        rect = widget.find('./property[@name="geometry"]/rect')
+        if rect is not None:
+            controls[widget.get('name')] = tuple(int(rect.find(k).text) for k in ('x', 'y', 'width', 'height'))
+    return controls
+
+
+CONTROLS = form_controls()
+
+
+def middle(name, dx=None):
+    x, y, w, h = CONTROLS[name]
+    return x + (w // 2 if dx is None else dx), y + h // 2
+
+
+def ink(image, box):
+    """The bounding box (left, top, right, bottom) of the text drawn in `box`, or None."""
+    gray = image.convert('L').crop(box).point(lambda v: 255 if v < INK else 0)
+    found = gray.getbbox()
+    if found is None:
+        return None
+    return found[0] + box[0], found[1] + box[1], found[2] + box[0], found[3] + box[1]
+
+
+class Checks:
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def __call__(self, condition, name, detail=''):
+        if condition:
+            self.passed += 1
+            print(f'ok: {name}')
+        else:
+            self.failed += 1
+            print(f'FAIL: {name}' + (f': {detail}' if detail else ''))
+        return condition
+
+
+class Page:
+    def __init__(self, session, shots):
+        self.session = session
+        self.shots = shots
+
+    async def park_mouse(self):
+        """The mouse moved off the window's controls, so that no tooltip shows."""
+        await self.session.mouse('mouseMoved', WIDTH - 5, HEIGHT - 5, 'none')
+
+    async def shot(self, name):
+        await self.park_mouse()
+        await self.settle(0.2)
+        image = await self.session.screenshot()
+        image.save(os.path.join(self.shots, name + '.png'))
+        return image
+
+    async def settle(self, seconds=0.3):
+        await asyncio.sleep(seconds)
+
+    async def clipboard(self):
+        return await self.session.evaluate('navigator.clipboard.readText()')
+
+    async def clear_clipboard(self):
+        await self.session.evaluate("navigator.clipboard.writeText('')")
+
+    async def ctrl(self, letter):
+        await self.session.key(letter, 'Key' + letter.upper(), ord(letter.upper()), '', 2)
+
+    async def copied(self):
+        """What Ctrl+C puts on the clipboard."""
+        await self.clear_clipboard()
+        await self.ctrl('c')
+        await self.settle()
+        return await self.clipboard()
+
+    async def field_text(self, name):
+        """A field's whole text, selected and copied with the keyboard."""
+        await self.session.click(*middle(name))
+        await self.ctrl('a')
+        return await self.copied()
+
+    async def type_into(self, name, text):
+        x, y, w, h = CONTROLS[name]
+        await self.session.click(x + w - 4, y + h // 2)  # after any text already there
+        await self.park_mouse()
+        await self.settle(0.1)
+        await self.session.type(text)
+        await self.settle(0.1)
+
+    async def press_button(self):
+        await self.session.click(*middle('Button1'))
+        await self.settle(0.1)
+
+    async def enter(self):
+        await self.session.key('Enter', 'Enter', 13, '\r')
+        await self.settle()
+
+    async def backspace(self):
+        await self.session.key('Backspace', 'Backspace', 8)
+        await self.settle(0.1)
+
+
+async def open_page(browser, server, check):
+    port, path = browser.endpoint()
+    targets = json.load(urllib.request.urlopen(f'http://127.0.0.1:{port}/json/list'))
+    tab = next(t for t in targets if t['type'] == 'page')
+    control = await Session.open(f'ws://127.0.0.1:{port}{path}')
+    origin = server.url('')[:-1]
+    await control.send('Browser.grantPermissions', origin=origin,
+                       permissions=['clipboardReadWrite', 'clipboardSanitizedWrite'])
+    session = await Session.open(tab['webSocketDebuggerUrl'])
+    await session.send('Runtime.enable')
+    await session.send('Page.enable')
+    await session.send('Emulation.setDeviceMetricsOverride', width=WIDTH, height=HEIGHT,
+                       deviceScaleFactor=1, mobile=False)
+    # The clipboard serves a focused page only.
+    await session.send('Emulation.setFocusEmulationEnabled', enabled=True)
+
+    start = time.monotonic()
+    await session.send('Page.navigate', url=server.url(''))
+    deadline = start + 120
+    lbl1 = CONTROLS['lbl1']
+    while True:
+        if time.monotonic() > deadline or any(line.startswith('exception') for line in session.console):
+            raise RuntimeError('the window did not show: ' + '; '.join(session.console[-5:]))
+        if await session.evaluate("document.getElementById('screen').style.display") == 'block':
+            image = await session.screenshot()
+            if ink(image, (lbl1[0], lbl1[1], lbl1[0] + lbl1[2], lbl1[1] + lbl1[3])):
+                break
+        await asyncio.sleep(0.05)
+    print(f'the window shows {time.monotonic() - start:.2f} s after the page is asked for')
+    check(await session.evaluate('document.documentElement.lang') == 'ru', 'the page is in Russian')
+    check(await session.evaluate('document.title') == 'моделирование очереди', 'the page\'s title')
+    icon = await session.evaluate("fetch(document.querySelector('link[rel=icon]').href).then(r => r.status)")
+    check(icon == 200, 'the page\'s icon is served', str(icon))
+    return session
+
+
+async def window_renders(page, check):
+    image = await page.shot('window')
+    # Its Russian texts, in the fonts the window was drawn for, where the form puts them.
+    like_expected(image, 'window', check, 'the window looks as expected')
+    # Every label shows text, and ends before the field beside it: in a wider font the
+    # labels run into their fields.
+    beside = {'lbl1': 'edt1', 'lbl2': 'edt2', 'lbl3': 'edt8', 'lbl7': 'edt3', 'lbl8': 'edt4'}
+    for label in ('lbl1', 'lbl2', 'lbl3', 'lbl4', 'lbl5', 'lbl6', 'lbl7', 'lbl8'):
+        x, y, w, h = CONTROLS[label]
+        right = CONTROLS[beside[label]][0] - 1 if label in beside else x + w + 40
+        drawn = ink(image, (x, y, right, y + h))
+        check(drawn is not None, f'{label} shows its text')
+        if drawn and label in beside:
+            check(drawn[2] < right - 2, f'{label} ends before {beside[label]}',
+                  f'text to x={drawn[2]}, field at x={right + 1}')
+    # The button's italic text fits inside the button.
+    x, y, w, h = CONTROLS['Button1']
+    drawn = ink(image, (x + 2, y + 2, x + w - 2, y + h - 2))
+    check(drawn is not None and drawn[0] > x + 4 and drawn[2] < x + w - 4,
+          'the button\'s text fits in the button', str(drawn))
+
+
+async def run_fills_the_fields(page, check):
+    # Bounds and customer number typed into fields chosen with the mouse, the button
+    # pressed with the mouse.
+    await page.type_into('edt1', '6')
+    await page.type_into('edt2', '5')
+    await page.type_into('edt8', '10')
+    await page.press_button()
+    for name in ('edt3', 'edt4', 'edt6', 'edt7', 'edt9'):
+        text = await page.field_text(name)
+        check(re.fullmatch(r'\d+ мин', text or ''), f'{name} shows a figure in minutes', repr(text))
+    await page.shot('after-run')
+    check(await page.field_text('edt1') == '6', 'edt1 holds the typed bound')
+
+
+async def presses_vary(page, check):
+    # Presses with the keyboard: the button keeps the focus after a click.
+    figures = []
+    await page.press_button()
+    for _ in range(5):
+        await page.session.key(' ', 'Space', 32, ' ')
+        await page.settle(0.1)
+        figures.append(await page.field_text('edt3') + ' / ' + await page.field_text('edt9'))
+        await page.session.click(*middle('Button1'))
+    check(len(set(figures)) > 1, 'presses give different figures', str(figures))
+
+
+async def context_menu_and_run_window(page, check, main_window):
+    # The toolkit's own items are Russian: «&Копировать» answers to the letter К.
+    expected = await page.field_text('edt3')
+    await page.session.click(*middle('edt3'), button='right')
+    await page.settle()
+    await page.shot('context-menu')
+    await page.clear_clipboard()
+    await page.session.key('к', 'KeyR', 82, 'к')
+    await page.settle()
+    check(await page.clipboard() == expected, 'the context menu\'s «Копировать» copies the field',
+          repr(await page.clipboard()))
+
+    # The menu's first item opens the run window; its table, copied whole, is the run.
+    await page.session.click(*middle('edt3'), button='right')
+    await page.settle()
+    await page.session.key('ArrowDown', 'ArrowDown', 40)
+    await page.enter()
+    await page.settle()
+    image = await page.shot('run-window')
+    await page.ctrl('a')
+    table = (await page.copied() or '').splitlines()
+    check(len(table) == 74 and table[0].split('\t') == RUN_HEADERS,
+          'the run window\'s table holds the header and 73 customers', repr(table[:2]))
+    rows = [line.split('\t') for line in table[1:]]
+    gaps = [int(row[1]) for row in rows[1:] if len(row) > 2]
+    services = [int(row[2]) for row in rows if len(row) > 2]
+    check(len(gaps) == 72 and all(1 <= gap <= 5 for gap in gaps) and len(set(gaps)) >= 3,
+          'the customers\' gaps vary within 1 to 5', str(gaps))
+    check(len(services) == 73 and all(1 <= s <= 6 for s in services) and len(set(services)) >= 3,
+          'the customers\' services vary within 1 to 6', str(services))
+
+    # The run window has a title bar of its own; its close button, at its right end,
+    # gives the main window back.
+    row = 8
+    right = max(x for x in range(WIDTH) if image.getpixel((x, row)) == image.getpixel((40, row)))
+    await page.session.click(right - 8, row)
+    await page.settle()
+    image = await page.shot('run-window-closed')
+    differing = sum(1 for a, b in zip(image.getdata(), main_window.getdata()) if a != b)
+    check(differing < WIDTH * HEIGHT // 100, 'closing the run window shows the main window again',
+          f'{differing} pixels differ from the window after the run')
+
+
+def changed_area(before, after, ignored):
+    """The bounding box of what differs between two screenshots, outside `ignored`."""
+    x, y, w, h = ignored
+    before, after = before.copy(), after.copy()
+    for image in (before, after):
+        image.paste((0, 0, 0), (x, y, x + w, y + h))
+    return ImageChops.difference(before, after).getbbox()
+
+
+def like_expected(image, name, check, what):
+    """`image` against tests/web/expected/NAME.png: the page's drawing depends only on the
+    toolkit's build and the fonts the program carries, so it is the same on every machine.
+    QUEUE_UPDATE_EXPECTED=1 writes the image there instead."""
+    path = os.path.join(EXPECTED, name + '.png')
+    if os.environ.get('QUEUE_UPDATE_EXPECTED') == '1':
+        image.save(path)
+    expected = Image.open(path).convert('RGB')
+    if image.size != expected.size:
+        return check(False, what, f'{image.size} drawn, {expected.size} expected')
+    differing = sum(1 for a, b in zip(image.getdata(), expected.getdata()) if a != b)
+    return check(differing <= image.size[0] * image.size[1] // 1000, what,
+                 f'{differing} of {image.size[0] * image.size[1]} pixels differ from {path}')
+
+
+async def error_box(page, check):
+    # The focus to the end of edt1 first, so that only the box and edt1 change.
+    await page.type_into('edt1', '')
+    await page.settle()
+    before = await page.session.screenshot()
+    await page.session.type('a')
+    # The box: its caption "Queue", the stop icon, the message and OK, over the window.
+    for _ in range(30):
+        await page.settle(0.1)
+        image = await page.session.screenshot()
+        area = changed_area(before, image, CONTROLS['edt1'])
+        if area:
+            break
+    await page.settle()
+    image = await page.shot('error-box')
+    area = changed_area(before, image, CONTROLS['edt1'])
+    check(area is not None, 'a box opens over the window')
+    if area:
+        like_expected(image.crop(area), 'error-box', check, 'the error box shows the conversion message')
+    # It is modal: neither a click on another field nor typing reaches the window.
+    await page.session.click(*middle('edt2'))
+    await page.session.type('9')
+    await page.settle()
+    await page.enter()
+    await page.shot('error-box-closed')
+    # OK closed it, and the focus is back in edt1: typing goes on where it was.
+    await page.backspace()
+    await page.ctrl('a')
+    check(await page.copied() == '6', 'after OK the focus is back in the field that raised the error')
+    check(await page.field_text('edt2') == '5', 'the box kept the window from input while open')
+    before = await page.field_text('edt3')
+    for _ in range(3):
+        await page.press_button()
+        if await page.field_text('edt3') != before:
+            break
+    after = await page.field_text('edt3')
+    check(re.fullmatch(r'\d+ мин', after or '') and after != before, 'the program goes on after the error',
+          f'{before!r} then {after!r}')
+
+
+async def main(folder):
+    shots = os.path.join(folder, 'page-test')
+    os.makedirs(shots, exist_ok=True)
+    check = Checks()
+    wasm = open(os.path.join(folder, 'Queue.wasm'), 'rb').read()
+    compressed = len(gzip.compress(wasm, 9))
+    print(f'Queue.wasm: {len(wasm)} bytes, {compressed} compressed with gzip -9')
+    check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 6 MB')
+
+    browser = Browser(WIDTH, HEIGHT)
+    try:
+        with PageServer(folder) as server:
+            session = await open_page(browser, server, check)
+            page = Page(session, shots)
+            await window_renders(page, check)
+            await run_fills_the_fields(page, check)
+            await presses_vary(page, check)
+            # The window as it is before the run window opens, for the comparison after.
+            await page.session.click(*middle('edt3'))
+            await page.settle()
+            main_window = await page.shot('before-run-window')
+            await context_menu_and_run_window(page, check, main_window)
+            await error_box(page, check)
+            errors = [line for line in session.console if 'exception' in line or 'Aborted' in line]
+            check(not errors, 'the page reported no error', '; '.join(errors))
+    except Exception as error:  # a step that could not be taken fails the test
+        check(False, 'the page could be driven', repr(error))
+    finally:
+        browser.close()
+    print(f'{check.passed} passed, {check.failed} failed')
+    return 1 if check.failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(asyncio.run(main(sys.argv[1])))
