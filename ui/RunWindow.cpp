@@ -18,6 +18,18 @@ namespace {
 
 constexpr int RowPadding = 6;
 
+// Whether the clipboard takes the table as HTML beside its text. A browser's clipboard
+// refuses a copy of two kinds at once outside a copy key's own event, and would then take
+// nothing: there the table goes as text alone, which spreadsheets paste as a table too.
+bool ClipboardTakesTables()
+{
+#ifdef Q_OS_WASM
+    return false;
+#else
+    return true;
+#endif
+}
+
 } // namespace
 
 TRunWindow::TRunWindow(QWidget *parent)
@@ -115,6 +127,7 @@ void TRunWindow::CopyRows(const QList<int> &rows)
 {
     auto data = std::make_unique<QMimeData>();
     data->setText(model.TabSeparated(rows));
-    data->setHtml(model.Html(rows));
+    if (ClipboardTakesTables())
+        data->setHtml(model.Html(rows));
     QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it
 }

@@ -37,6 +37,11 @@ RUN_HEADERS = ['Покупатель', 'Промежуток', 'Обслужив
                'Конец обслуживания', 'В магазине', 'В очереди', 'Простой продавца']
 
 
+# The middle of the run window's «Копировать таблицу», where the page shows that window at
+# its own size with the fonts it carries.
+COPY_TABLE_BUTTON = (1150, 801)
+
+
 def form_controls():
     """Each control of the main window's form by name: its rectangle (x, y, w, h). The
     window fills the page, and its client area starts at the page's top left."""
@@ -256,6 +261,13 @@ async def context_menu_and_run_window(page, check, main_window):
           'the customers\' gaps vary within 1 to 5', str(gaps))
     check(len(services) == 73 and all(1 <= s <= 6 for s in services) and len(set(services)) >= 3,
           'the customers\' services vary within 1 to 6', str(services))
+
+    # «Копировать таблицу», at the run window's lower right, copies the same whole table.
+    await page.clear_clipboard()
+    await page.session.click(*COPY_TABLE_BUTTON)
+    await page.settle()
+    copied = (await page.clipboard() or '').splitlines()
+    check(copied == table, '«Копировать таблицу» copies the whole table', repr(copied[:2]))
 
     # The run window has a title bar of its own; its close button, at its right end,
     # gives the main window back.
