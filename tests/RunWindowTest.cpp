@@ -225,7 +225,10 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     // Customer 73's empty cells say why, as the main window explains customer 73.
     QCOMPARE(model->index(72, 6).data(Qt::ToolTipRole).toString(), explanation("edt6"));
     QCOMPARE(model->index(72, 7).data(Qt::ToolTipRole).toString(), explanation("edt7"));
-    QVERIFY(model->index(72, 5).data(Qt::ToolTipRole).toString().contains(QStringLiteral("конец его обслуживания")));
+    // Its end of service: the reason that starts the explanation of its time in the shop.
+    QCOMPARE(model->index(72, 5).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет."));
+    QVERIFY(explanation("edt6").startsWith(model->index(72, 5).data(Qt::ToolTipRole).toString() + u'\n'));
     QVERIFY(model->index(71, 5).data(Qt::ToolTipRole).isNull());
 
     // Sums and averages as the main window shows them.

@@ -89,9 +89,7 @@ QString Lines(const QStringList &sentences)
 // its service.
 QString Unfinished(const QString &figure)
 {
-    return Lines({QStringLiteral("Покупатель %1 — последний: момент конца его обслуживания модель не вычисляет.")
-                      .arg(Number(CustomerCount)),
-                  QStringLiteral("Поэтому модель не вычисляет и %1.").arg(figure)});
+    return Lines({ServiceEndExplanation(), QStringLiteral("Поэтому модель не вычисляет и %1.").arg(figure)});
 }
 
 // What a bound in force makes of every draw, by the model's rule for bounds; `what` names
@@ -137,6 +135,12 @@ QString InForce(const QString &meaning, std::int32_t value, TInputText text)
 }
 
 } // namespace
+
+QString ServiceEndExplanation()
+{
+    return QStringLiteral("Покупатель %1 — последний: момент конца его обслуживания модель не вычисляет.")
+        .arg(Number(CustomerCount));
+}
 
 QString MinutesText(std::int64_t minutes)
 {

@@ -15,6 +15,9 @@ struct TSimulationResult;
 // A number of minutes as the fields and their explanations write it: "7 мин".
 QString MinutesText(std::int64_t minutes);
 
+// Why the last customer has no end of service: the run never works it out.
+QString ServiceEndExplanation();
+
 // The average of the waits of customers 1 to 72 (edt3).
 QString QueueAverageExplanation(const TSimulationResult &result);
 // The average of the seller's idle times before customers 2 to 73 (edt4).

@@ -16,12 +16,6 @@ const QString Headers[ColumnCount] = {
     QStringLiteral("В магазине"),         QStringLiteral("В очереди"),          QStringLiteral("Простой продавца"),
 };
 
-// Why the last customer's end of service is empty; its time in the shop and in the queue
-// are explained as the main window's fields explain them.
-const QString NoEnd = QStringLiteral("Покупатель %1 — последний: модель не доводит его обслуживание до конца, "
-                                     "поэтому конец его обслуживания не считается.")
-                          .arg(CustomerCount);
-
 QList<int> AllRowsOr(QList<int> rows)
 {
     if (rows.isEmpty()) {
@@ -100,7 +94,7 @@ QVariant TRunTableModel::data(const QModelIndex &index, int role) const
             return TimeInShopExplanation(*result, index.row() + 1);
         if (index.column() == InQueue)
             return TimeInQueueExplanation(*result, index.row() + 1);
-        return NoEnd;
+        return ServiceEndExplanation();
     default:
         return {};
     }

@@ -36,7 +36,7 @@ const QString NegativeIntervalMessage =
 // The output fields' context menu item that shows the whole run, and the line of their
 // tooltips that points to it.
 const QString RunItemText = QStringLiteral("Ход моделирования…");
-const QString RunShownLine = QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
+const QString RunShownLine = QStringLiteral("\nВесь ход моделирования: пункт «%1» в контекстном меню поля.").arg(RunItemText);
 
 // A figure the run did not work out leaves its field empty.
 QString FieldText(std::optional<std::int64_t> minutes)
