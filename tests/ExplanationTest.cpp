@@ -36,19 +36,15 @@ const QString Axis = QStringLiteral("\nМоменты отсчитываются
 const QString ZeroBound = QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
                                          "генератор всегда даёт 0: 0 + 1 = 1 мин.");
 
-// A run worked out by hand, on bounds 10 and 10. High readings, which draw 10, feed the
-// service of customer 1 (draw 1) and the gaps before customers 40 and 41 (draws 78 and 80);
-// every other draw is 1.
+// The run of HandWorkedClock, worked out by hand, on bounds 10 and 10. High readings, which
+// draw 10, feed the service of customer 1 (draw 1) and the gaps before customers 40 and 41
+// (draws 78 and 80); every other draw is 1.
 //   Customer 1 arrives at 0 and is served from 0 to 10.
 //   Customers 2 to 39 arrive at k - 1 and are served from k + 8 to k + 9: each waits 9.
 //   Customer 40 arrives at 48, just as customer 39's service ends at 48; served to 49.
 //   Customer 41 arrives at 58: the seller has been idle since 49. Served to 59.
 //   Customers 42 to 73 arrive at k + 17, each just as the one before is done.
 // Queue sum 38 * 9 = 342, 342 / 72 = 4 remainder 54; idle sum 9, 9 / 72 = 0 remainder 9.
-TRandomSource::Clock HandWorkedClock()
-{
-    return ClockHighAt({1, 78, 80});
-}
 
 } // namespace
 

@@ -217,7 +217,7 @@ TEST(CustomerFiguresTest, ExistOnlyWhereTheRunWorkedThemOut)
 // to 39 wait 9 each; customer 40 arrives just as 39 is done; the seller idles 9 before 41.
 TEST(RunSimulationTest, HandsBackTheRunBehindItsFigures)
 {
-    TRandomSource source{ClockHighAt({1, 78, 80})};
+    TRandomSource source{HandWorkedClock()};
     const TSimulationResult r = RunSimulation(10, 10, source);
 
     EXPECT_EQ(r.queueSum, 342);

@@ -36,13 +36,6 @@ const QStringList Headers = {
     QStringLiteral("В магазине"), QStringLiteral("В очереди"),           QStringLiteral("Простой продавца"),
 };
 
-// The hand-worked run of the explanation tests, bounds 10 and 10: the clock reads high at
-// draws 1, 78 and 80 (customer 1's service, the gaps before customers 40 and 41).
-TRandomSource::Clock HandWorkedClock()
-{
-    return ClockHighAt({1, 78, 80});
-}
-
 // That run's figures for customer k, worked out by hand: customer 1 is served from 0 to
 // 10; customers 2 to 39 arrive at k - 1 and are served from k + 8; customer 40 arrives
 // at 48 as 39 is done; 41 arrives at 58 after the seller stood idle since 49; 42 to 73

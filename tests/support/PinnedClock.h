@@ -23,6 +23,15 @@ inline TRandomSource::Clock ClockHighAt(std::vector<int> draws)
     };
 }
 
+// The hand-worked run of the tests, on bounds 10 and 10: high readings feed the service of
+// customer 1 and the gaps before customers 40 and 41 (draws 1, 78 and 80); every other draw
+// is 1. Customers 2 to 39 wait 9 each, customer 40 arrives just as 39 is done, and the
+// seller stands idle 9 minutes before customer 41.
+inline TRandomSource::Clock HandWorkedClock()
+{
+    return ClockHighAt({1, 78, 80});
+}
+
 // Pins the clock of the program's generator while it lives.
 class PinnedClock
 {
