@@ -57,21 +57,5 @@ for command in emcc em++ emar emranlib em-config emcmake; do
 done
 export EMSDK=$prefix/emsdk
 
-work=$(mktemp -d "$QUEUE_CACHE/build-wasm-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-log=$prefix.log
-: >"$log"
-echo "Building Qt $version for WebAssembly into $prefix (log: $log)" >&2
-source=$("$root/scripts/qt-source.sh" "$work" "$log" | tail -n 1)
-
-mkdir -p "$work/build"
-cd "$work/build"
-{
-    "$source/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- \
-        -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF &&
-    cmake --build . --parallel "$(nproc)" &&
-    cmake --install .
-} >>"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "Qt's build failed; its log: $log" >&2; exit 1; }
-echo "$version" >"$prefix/built"
+"$root/scripts/qt-build.sh" "$prefix" "${options[@]}"
 echo "$prefix"

@@ -46,27 +46,10 @@ fi
 
 # A folder without the mark is what an interrupted build left.
 rm -rf "$prefix"
-mkdir -p "$QUEUE_CACHE" "$prefix/toolchain"
+mkdir -p "$prefix/toolchain"
 # Qt's own toolchain file names the chained one by its path: a copy in the cache, since this
 # clone may go away.
 cp "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" "$prefix/toolchain/"
-work=$(mktemp -d "$QUEUE_CACHE/build-$arch-XXXXXX")
-trap 'rm -rf "$work"' EXIT
-log=$prefix.log
-echo "Building Qt $version for $triplet into $prefix (log: $log)" >&2
-
-# The source, fetched through an apt configuration of its own.
-source=$("$root/scripts/qt-source.sh" "$work" "$log" | tail -n 1)
-
-mkdir -p "$work/build"
-cd "$work/build"
-{
-    "$source/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- \
-        -G Ninja -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain/toolchain-$arch.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF &&
-    cmake --build . --parallel "$(nproc)" &&
-    cmake --install .
-} >>"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "Qt's build failed; its log: $log" >&2; exit 1; }
-echo "$version" >"$prefix/built"
+"$root/scripts/qt-build.sh" "$prefix" "${options[@]}" -- \
+    -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain/toolchain-$arch.cmake"
 echo "$prefix"

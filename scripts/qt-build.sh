@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Fetches into FOLDER the source of the Debian qt6-base package of the installed Qt's
-# version, with apt-get source through an apt configuration of its own: a deb-src entry for
-# each archive the system takes its packages from, and lists and a cache of its own, so that
-# the system's apt sources stay as they are. Prints the source's folder as its last line.
-# usage: scripts/qt-source.sh FOLDER LOG
+# Builds Qt into PREFIX from the source of the Debian qt6-base package of the installed Qt's
+# version, with Debian's own Qt 6 as the host tools, and marks it built (PREFIX/built). The
+# source comes from apt-get source through an apt configuration of its own: a deb-src entry
+# for each archive the system takes its packages from, and lists and a cache of its own, so
+# that the system's apt sources stay as they are. Everything is done in a work folder beside
+# PREFIX that goes away afterwards; the log is PREFIX.log.
+# usage: scripts/qt-build.sh PREFIX CONFIGURE-OPTION... [-- CMAKE-OPTION...]
 set -euo pipefail
-work=$1 log=$2
+prefix=$1
+shift
+options=() cmake_options=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
+[ $# -gt 0 ] && shift
+cmake_options=("$@")
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+
+mkdir -p "$prefix"
+work=$(mktemp -d "$(dirname "$prefix")/build-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+log=$prefix.log
+: >"$log"
+echo "Building Qt $version into $prefix (log: $log)" >&2
 
 apt=$work/apt
 mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/parts"
@@ -46,4 +60,15 @@ aptopts=(
 apt-get "${aptopts[@]}" update >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 (cd "$work" && apt-get "${aptopts[@]}" source --only-source "qt6-base=$version" >>"$log" 2>&1) ||
     { cat "$log" >&2; exit 1; }
-find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1
+source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
+
+mkdir -p "$work/build"
+cd "$work/build"
+{
+    "$source/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- \
+        -G Ninja "${cmake_options[@]}" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF &&
+    cmake --build . --parallel "$(nproc)" &&
+    cmake --install .
+} >>"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "Qt's build failed; its log: $log" >&2; exit 1; }
+echo "$version" >"$prefix/built"
