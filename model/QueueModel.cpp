@@ -2,11 +2,10 @@
 
 namespace {
 
-// A fresh draw from 1 to bound. A bound is taken as an unsigned 32-bit number, so a
+// The next draw from 1 to bound. A bound is taken as an unsigned 32-bit number, so a
 // bound of 0 draws 1 and a negative bound draws from nearly the whole 32-bit range.
 std::int64_t Draw(TRandomSource &source, std::int32_t bound)
 {
-    source.ReseedFromClock();
     return std::int64_t{source.RandomBelow(static_cast<std::uint32_t>(bound))} + 1;
 }
 
@@ -23,6 +22,11 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
     TCustomerMinutes &timeInShop = result.timeInShop;
     TCustomerMinutes &timeInQueue = result.timeInQueue;
     TCustomerMinutes &sellerIdle = result.sellerIdle;
+
+    // One reseed per run: the draws then follow one another from the clock's reading, so
+    // they are as independent as the generator makes them. Reseeding before every draw
+    // would make them follow the clock's steps instead.
+    source.ReseedFromClock();
 
     // Customer 1 arrives at time 0 and is served at once.
     service[1] = Draw(source, maxService);

@@ -11,7 +11,7 @@ constexpr int CustomerCount = 73;
 // Divisor of both averages: the last customer is generated but never finished, so
 // customers 1 to 72 are the ones with complete figures.
 constexpr int AveragedCount = CustomerCount - 1;
-// Draws per run, each after a reseed: the service of customer 1, then a gap and a
+// Draws per run, all from one reseed: the service of customer 1, then a gap and a
 // service for each later customer.
 constexpr int DrawCount = 2 * CustomerCount - 1;
 
@@ -63,7 +63,7 @@ TCustomerFigures CustomerFigures(const TSimulationResult &result, std::int32_t c
 
 // One run of the single-seller queue: every service duration is drawn from 1 to
 // maxService and every gap between arrivals from 1 to maxInterval. The source is
-// reseeded from its clock before each of the run's DrawCount draws.
+// reseeded from its clock once, before the first of the run's DrawCount draws.
 TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterval,
                                 TRandomSource &source);
 

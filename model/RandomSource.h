@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-// The program's pseudo-random generator: a 32-bit seed, reseeded from a clock before
-// every draw. The clock is a constructor argument so that a run can be pinned.
+// The program's pseudo-random generator: a 32-bit seed, reseeded from a clock at the start
+// of every run. The clock is a constructor argument so that a run can be pinned.
 class TRandomSource
 {
 public:
