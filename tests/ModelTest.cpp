@@ -7,15 +7,6 @@
 #include <optional>
 #include <set>
 
-namespace {
-
-TRandomSource::Clock ConstantClock(std::uint32_t reading)
-{
-    return [reading] { return reading; };
-}
-
-} // namespace
-
 // Seeds and draws worked out by hand from seed' = seed * 134775813 + 1 (mod 2^32) and
 // draw = (seed' * n) >> 32.
 TEST(RandomSourceTest, AdvancesSeedAndDrawsHighBitsOfProduct)
@@ -31,7 +22,7 @@ TEST(RandomSourceTest, AdvancesSeedAndDrawsHighBitsOfProduct)
         {0xDEADBEEF, 1000, 1599076012, 372},
     };
     for (const Case &c : cases) {
-        TRandomSource source{ConstantClock(c.seed)};
+        TRandomSource source{FixedClock(c.seed)};
         source.ReseedFromClock();
         EXPECT_EQ(source.RandomBelow(c.n), c.draw) << "seed " << c.seed << ", n " << c.n;
         EXPECT_EQ(source.Seed(), c.nextSeed) << "seed " << c.seed << ", n " << c.n;
@@ -40,7 +31,7 @@ TEST(RandomSourceTest, AdvancesSeedAndDrawsHighBitsOfProduct)
 
 TEST(RandomSourceTest, DrawsWithoutReseedFollowTheSequence)
 {
-    TRandomSource source{ConstantClock(0)};
+    TRandomSource source{FixedClock(0)};
     source.ReseedFromClock();
     EXPECT_EQ(source.RandomBelow(100), 0u);  // seed 1
     EXPECT_EQ(source.RandomBelow(100), 3u);  // seed 134775814
@@ -56,113 +47,106 @@ TEST(RandomSourceTest, SystemClockIsFinerThanMilliseconds)
     EXPECT_GT(readings.size(), 1u);
 }
 
-TEST(RunSimulationTest, ReseedsBeforeEachDraw)
+TEST(RunSimulationTest, ReadsTheClockOncePerRun)
 {
     int reads = 0;
     TRandomSource source{[&reads] { return static_cast<std::uint32_t>(++reads); }};
     RunSimulation(5, 5, source);
-    EXPECT_EQ(reads, DrawCount);
+    EXPECT_EQ(reads, 1);
+    RunSimulation(5, 5, source);
+    EXPECT_EQ(reads, 2);
 }
 
-// With a clock that stands still every gap is the same G and every service the same S.
-// When S > G customer k waits (k - 1)(S - G), so the queue sum over customers 1 to 72 is
-// 2556 (S - G) and the seller is never idle; otherwise nobody waits and the seller
-// stands idle G - S before each of customers 2 to 73.
-struct SteadyCase
+// After its one reseed a run's draws follow the generator: the service of customer 1, then
+// for each later customer its gap first and its service second. Bounds of different sizes
+// show a swapped order; a negative bound is drawn as 2^32 plus it.
+TEST(RunSimulationTest, DrawsFollowTheGeneratorFromOneReading)
 {
-    const char *name;
-    std::int32_t maxService, maxInterval;
-    std::uint32_t reading;
-    std::int64_t avgQueue, avgIdle;
-    std::int64_t shop1, shop72, queue72, idle2, idle73;
-};
-
-void PrintTo(const SteadyCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
-
-class SteadyRunTest : public testing::TestWithParam<SteadyCase> {};
-
-TEST_P(SteadyRunTest, MatchesFiguresWorkedOutByHand)
-{
-    const SteadyCase &c = GetParam();
-    TRandomSource source{ConstantClock(c.reading)};
-    const TSimulationResult r = RunSimulation(c.maxService, c.maxInterval, source);
-
-    EXPECT_EQ(r.avgQueue, c.avgQueue);
-    EXPECT_EQ(r.avgIdle, c.avgIdle);
-    // Customer 1 is served on arrival: time in shop is its own service duration.
-    EXPECT_EQ(r.timeInShop[1], c.shop1);
-    EXPECT_EQ(r.timeInQueue[1], 0);
-    EXPECT_EQ(r.sellerIdle[1], 0);
-    EXPECT_EQ(r.timeInShop[72], c.shop72);
-    EXPECT_EQ(r.timeInQueue[72], c.queue72);
-    EXPECT_EQ(r.sellerIdle[2], c.idle2);
-    EXPECT_EQ(r.sellerIdle[73], c.idle73);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SteadyRunTest,
-    testing::Values(
-        // Bounds 0: every draw is 0, so every duration is 1 and nobody waits.
-        SteadyCase{"BoundsZero", 0, 0, HighReading, 0, 0, 1, 1, 0, 0, 0},
-        // Bounds 1 draw 0 as well.
-        SteadyCase{"BoundsOne", 1, 1, HighReading, 0, 0, 1, 1, 0, 0, 0},
-        // S = 10, G = 4: waits grow by 6; 2556 * 6 / 72 = 213.
-        SteadyCase{"QueueGrows", 10, 4, HighReading, 213, 0, 10, 436, 426, 0, 0},
-        // S = 3, G = 2: 2556 / 72 = 35.5, truncated to 35.
-        SteadyCase{"AverageTruncates", 3, 2, HighReading, 35, 0, 3, 74, 71, 0, 0},
-        // S = 4, G = 10: the seller waits 6 before every customer after the first.
-        SteadyCase{"SellerWaits", 4, 10, HighReading, 0, 6, 4, 4, 0, 6, 6},
-        // S = 2080095742, G = 1: customer 72 waits 71 * 2080095741 and the queue sum is
-        // 2556 * 2080095741 = 5316724713996, far past the 32-bit range.
-        SteadyCase{"PastThirtyTwoBits", 2147483647, 1, HighReading, 73843398805, 0,
-                   2080095742, 149766893353, 147686797611, 0, 0}),
-    [](const testing::TestParamInfo<SteadyCase> &info) { return info.param.name; });
-
-// One high reading among zeros shows which draw it feeds: draws go service of customer
-// 1, then for each later customer its gap first and its service second.
-TEST(RunSimulationTest, DrawsInTheOrderServiceThenGapThenService)
-{
-    struct Case { int highCall; std::int64_t avgQueue, avgIdle, shop1, shop2, queue2, idle2, queue3; };
-    const Case cases[] = {
-        // Service of customer 1 is 10: everyone after waits 9; 71 * 9 / 72 = 8.
-        {1, 8, 0, 10, 10, 9, 0, 9},
-        // Gap before customer 2 is 10: the seller idles 9; 9 / 72 = 0.
-        {2, 0, 0, 1, 1, 0, 9, 0},
-        // Service of customer 2 is 10: customers 3 to 72 wait 9; 70 * 9 / 72 = 8.
-        {3, 8, 0, 1, 10, 0, 0, 9},
+    const struct { std::uint32_t reading; std::int32_t maxService, maxInterval; } cases[] = {
+        {HandWorkedReading, 10, 10}, {0, 7, 1000}, {0xDEADBEEF, 1000, 7}, {12345, -1, 3}, {1, 0, 2147483647},
     };
-    for (const Case &c : cases) {
-        TRandomSource source{ClockHighAt({c.highCall})};
-        const TSimulationResult r = RunSimulation(10, 10, source);
-        SCOPED_TRACE(c.highCall);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reading << ": " << c.maxService << ", " << c.maxInterval);
+        TRandomSource source{FixedClock(c.reading)};
+        const TSimulationResult r = RunSimulation(c.maxService, c.maxInterval, source);
+
+        TRandomSource generator{FixedClock(c.reading)};
+        generator.ReseedFromClock();
+        const auto service = static_cast<std::uint32_t>(c.maxService), gap = static_cast<std::uint32_t>(c.maxInterval);
+        EXPECT_EQ(r.service[1], std::int64_t{generator.RandomBelow(service)} + 1);
+        for (int k = 2; k <= CustomerCount; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(r.arrival[k] - r.arrival[k - 1], std::int64_t{generator.RandomBelow(gap)} + 1);
+            EXPECT_EQ(r.service[k], std::int64_t{generator.RandomBelow(service)} + 1);
+        }
+        EXPECT_EQ(source.Seed(), generator.Seed());
+    }
+}
+
+// Bounds 0 and 1 draw every gap and every service 1, whatever the reading: customers arrive
+// at 0, 1, 2, ... and are served on arrival.
+TEST(RunSimulationTest, BoundsZeroAndOneDrawOne)
+{
+    for (const std::int32_t bound : {0, 1}) {
+        for (const std::uint32_t reading : {0u, HandWorkedReading, 0xFFFFFFFFu}) {
+            SCOPED_TRACE(testing::Message() << bound << ", " << reading);
+            TRandomSource source{FixedClock(reading)};
+            const TSimulationResult r = RunSimulation(bound, bound, source);
+            EXPECT_EQ(r.queueSum, 0);
+            EXPECT_EQ(r.idleSum, 0);
+            EXPECT_EQ(r.arrival[73], 72);
+            EXPECT_EQ(r.timeInShop[1], 1);
+            EXPECT_EQ(r.timeInShop[72], 1);
+        }
+    }
+}
+
+// Figures worked out by hand for other bounds, from the same reading as the hand-worked run.
+TEST(RunSimulationTest, MatchesFiguresWorkedOutByHand)
+{
+    const struct {
+        std::int32_t maxService, maxInterval;
+        std::int64_t queueSum, idleSum, avgQueue, avgIdle, shop72, queue72, idle2, idle73;
+    } cases[] = {
+        // Every service 1, gaps up to 10: nobody waits and the seller idles gap - 1 each time.
+        {1, 10, 0, 361, 0, 5, 1, 0, 3, 3},
+        // Every gap 1 and services up to 2^31 - 1: the queue sum is far past the 32-bit range.
+        {2147483647, 1, 2436369094580, 0, 33838459646, 0, 69071607933, 67715940470, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxService << ", " << c.maxInterval);
+        TRandomSource source{HandWorkedClock()};
+        const TSimulationResult r = RunSimulation(c.maxService, c.maxInterval, source);
+        EXPECT_EQ(r.queueSum, c.queueSum);
+        EXPECT_EQ(r.idleSum, c.idleSum);
         EXPECT_EQ(r.avgQueue, c.avgQueue);
         EXPECT_EQ(r.avgIdle, c.avgIdle);
-        EXPECT_EQ(r.timeInShop[1], c.shop1);
-        EXPECT_EQ(r.timeInShop[2], c.shop2);
-        EXPECT_EQ(r.timeInQueue[2], c.queue2);
+        EXPECT_EQ(r.timeInShop[72], c.shop72);
+        EXPECT_EQ(r.timeInQueue[72], c.queue72);
         EXPECT_EQ(r.sellerIdle[2], c.idle2);
-        EXPECT_EQ(r.timeInQueue[3], c.queue3);
+        EXPECT_EQ(r.sellerIdle[73], c.idle73);
+        // Customer 1 is served on arrival: time in shop is its own service duration.
+        EXPECT_EQ(r.timeInShop[1], r.service[1]);
+        EXPECT_EQ(r.timeInQueue[1], 0);
+        EXPECT_EQ(r.sellerIdle[1], 0);
     }
 }
 
 TEST(RunSimulationTest, IdleAverageCoversTheGapBeforeCustomer73)
 {
-    // The last draw but one is the gap before customer 73: G = 10, the seller idles 9
-    // before it.
-    TRandomSource source{ClockHighAt({DrawCount - 1})};
+    // Reading 10 on bounds 10 and 10: customer 72 is done at 408, customer 73 arrives at
+    // 410, and the idle sum of 42 includes those 2 minutes.
+    TRandomSource source{FixedClock(10)};
     const TSimulationResult r = RunSimulation(10, 10, source);
-    EXPECT_EQ(r.sellerIdle[73], 9);
-    EXPECT_EQ(r.sellerIdle[72], 0);
-    // 8 customers' gaps of 10 give idle 9 each: 72 / 72 = 1.
-    TRandomSource eight{ClockHighAt({2, 4, 6, 8, 10, 12, 14, 16})};
-    EXPECT_EQ(RunSimulation(10, 10, eight).avgIdle, 1);
+    EXPECT_EQ(r.serviceEnd[72], 408);
+    EXPECT_EQ(r.arrival[73], 410);
+    EXPECT_EQ(r.sellerIdle[73], 2);
+    EXPECT_EQ(r.idleSum, 42);
+    EXPECT_EQ(r.avgIdle, 0);
 }
 
-// The run's last draw stepped the seed once from the clock's last reading: that step undone
-// gives the reading, which must lie between the system clock's readings taken before and
+// The run's draws stepped the seed DrawCount times from the clock's one reading: those steps
+// undone give the reading, which must lie between the system clock's readings taken before and
 // after the run. The clock's low 32 bits may wrap in between, so the readings are compared
 // by their distances from the first one, modulo 2^32. A source that never reseeded would
 // land anywhere among the 2^32 seeds, not within the microseconds of the run.
@@ -175,7 +159,9 @@ TEST(RunSimulationTest, ProgramSourceIsReseededFromTheSystemClock)
     const std::uint32_t before = ReadSystemClock();
     const TSimulationResult r = RunSimulation(0, 0);
     const std::uint32_t after = ReadSystemClock();
-    const std::uint32_t reading = (ProgramRandomSource().Seed() - 1) * InverseMultiplier;
+    std::uint32_t reading = ProgramRandomSource().Seed();
+    for (int draw = 0; draw < DrawCount; ++draw)
+        reading = (reading - 1) * InverseMultiplier;
     EXPECT_LE(static_cast<std::uint32_t>(reading - before), static_cast<std::uint32_t>(after - before))
         << "reading " << reading << ", clock " << before << " before and " << after << " after the run";
     EXPECT_EQ(r.avgQueue, 0);
@@ -184,15 +170,14 @@ TEST(RunSimulationTest, ProgramSourceIsReseededFromTheSystemClock)
 
 TEST(CustomerFiguresTest, ExistOnlyWhereTheRunWorkedThemOut)
 {
-    // Service 10 and gap 4 for everyone: customer k waits 6 (k - 1) and the seller is
-    // never idle.
-    TRandomSource source{ConstantClock(HighReading)};
-    const TSimulationResult r = RunSimulation(10, 4, source);
+    TRandomSource source{HandWorkedClock()};
+    const TSimulationResult r = RunSimulation(10, 10, source);
     using Minutes = std::optional<std::int64_t>;
     const struct { std::int32_t customer; Minutes shop, queue, idle; } cases[] = {
-        {1, 10, 0, 0},
-        {2, 16, 6, 0},
-        {72, 436, 426, 0},
+        {1, 8, 0, 0},
+        {2, 9, 4, 0},
+        {41, 1, 0, 2},
+        {72, 10, 3, 0},
         {73, {}, {}, 0},  // generated, never finished
         {0, {}, {}, {}},
         {74, {}, {}, {}},
@@ -208,26 +193,26 @@ TEST(CustomerFiguresTest, ExistOnlyWhereTheRunWorkedThemOut)
         EXPECT_EQ(figures.sellerIdle, c.idle);
     }
     // The idle time before customer 73 is the run's own figure.
-    TRandomSource late{ClockHighAt({DrawCount - 1})};
-    EXPECT_EQ(CustomerFigures(RunSimulation(10, 10, late), 73).sellerIdle, Minutes{9});
+    TRandomSource late{FixedClock(10)};
+    EXPECT_EQ(CustomerFigures(RunSimulation(10, 10, late), 73).sellerIdle, Minutes{2});
 }
 
-// The run behind the figures, worked out by hand: draws of 10 feed the service of
-// customer 1 and the gaps before customers 40 and 41, every other draw is 1. Customers 2
-// to 39 wait 9 each; customer 40 arrives just as 39 is done; the seller idles 9 before 41.
+// The run behind the figures, worked out by hand (see HandWorkedClock): customer 2 waits 4,
+// customer 10 waits 2, customer 40 arrives just as 39 is done, the seller idles 2 minutes
+// before 41, and customer 73 arrives at 433 while 72 is served until 439.
 TEST(RunSimulationTest, HandsBackTheRunBehindItsFigures)
 {
     TRandomSource source{HandWorkedClock()};
     const TSimulationResult r = RunSimulation(10, 10, source);
 
-    EXPECT_EQ(r.queueSum, 342);
-    EXPECT_EQ(r.idleSum, 9);
-    EXPECT_EQ(r.avgQueue, 4);
-    EXPECT_EQ(r.avgIdle, 0);
+    EXPECT_EQ(r.queueSum, 213);
+    EXPECT_EQ(r.idleSum, 81);
+    EXPECT_EQ(r.avgQueue, 2);
+    EXPECT_EQ(r.avgIdle, 1);
     const struct { int customer; std::int64_t arrival, service, start, end; } customers[] = {
-        {1, 0, 10, 0, 10}, {2, 1, 1, 10, 11}, {10, 9, 1, 18, 19}, {39, 38, 1, 47, 48},
-        {40, 48, 1, 48, 49}, {41, 58, 1, 58, 59}, {72, 89, 1, 89, 90},
-        {73, 90, 1, 90, 0},  // never finished
+        {1, 0, 8, 0, 8}, {2, 4, 5, 8, 13}, {10, 61, 4, 63, 67}, {39, 246, 4, 246, 250},
+        {40, 250, 2, 250, 252}, {41, 254, 1, 254, 255}, {72, 429, 7, 432, 439},
+        {73, 433, 2, 439, 0},  // never finished
     };
     for (const auto &c : customers) {
         SCOPED_TRACE(c.customer);
@@ -247,12 +232,13 @@ TEST(RunSimulationTest, HandsBackTheRunBehindItsFigures)
         EXPECT_EQ(r.sellerIdle[k], r.serviceStart[k] - r.serviceEnd[k - 1]) << k;
 }
 
-// The bound rule against the run itself. Reading 0x4D60AE66 gives seed 0xFFFFFFFF, which
-// draws n - 1 below every n: the top of every range, so the first service and the first
-// gap are each the longest draw of their bound. Reading 0 draws the bottom, 1.
+// The bound rule against the run itself. Seed 0xFFFFFFFF draws n - 1 below every n, the top
+// of every range: reading 0x4D60AE66 steps to it at the first draw, the service of customer
+// 1, and reading 0xD708EEE1 at the second, the gap before customer 2. Reading 0 steps to
+// seed 1, which draws the bottom, 1.
 TEST(BoundRuleTest, LongestDrawIsTheTopOfWhatTheRunDraws)
 {
-    constexpr std::uint32_t TopReading = 0x4D60AE66;
+    constexpr std::uint32_t TopReading = 0x4D60AE66, TopGapReading = 0xD708EEE1;
     constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
     const struct { std::int32_t bound; bool accepted; std::int64_t top; } cases[] = {
@@ -263,15 +249,14 @@ TEST(BoundRuleTest, LongestDrawIsTheTopOfWhatTheRunDraws)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.bound);
         EXPECT_EQ(IsAcceptedBound(c.bound), c.accepted);
-        TRandomSource top{ConstantClock(TopReading)};
-        const TSimulationResult r = RunSimulation(c.bound, c.bound, top);
-        EXPECT_EQ(top.Seed(), 0xFFFFFFFFu);
-        EXPECT_EQ(r.service[1], c.top);
-        EXPECT_EQ(r.arrival[2], c.top);
+        TRandomSource top{FixedClock(TopReading)};
+        EXPECT_EQ(RunSimulation(c.bound, c.bound, top).service[1], c.top);
+        TRandomSource topGap{FixedClock(TopGapReading)};
+        EXPECT_EQ(RunSimulation(c.bound, c.bound, topGap).arrival[2], c.top);
         if (c.accepted) {
             EXPECT_EQ(LongestDraw(c.bound), c.top);
         }
-        TRandomSource bottom{ConstantClock(0)};
+        TRandomSource bottom{FixedClock(0)};
         EXPECT_EQ(RunSimulation(c.bound, c.bound, bottom).service[1], 1);
     }
 }

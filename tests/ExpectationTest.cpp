@@ -1,0 +1,117 @@
+#include "Expectation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+// The exact expectation of a run's averages against values worked out independently, and
+// against every possible run of a few customers with tiny bounds.
+
+TEST(ExpectationTest, MatchesReferenceValues)
+{
+    const struct { std::int32_t maxService, maxInterval; double queue, idle; } cases[] = {
+        {10, 10, 16.041347, 0.351479},
+        {5, 6, 3.116759, 0.551175},
+        {6, 5, 20.866759, 0.051175},
+        {3, 10, 0.172563, 3.502442},
+        {0, 0, 0, 0},
+        {1, 1, 0, 0},
+        // Every service 1: nobody waits, and the seller idles gap - 1, on average (g - 1) / 2.
+        {1, 2147483647, 0, 1073741823},
+        // Every gap 1: customer k waits the sum of k - 1 services less k - 1 minutes, on
+        // average (k - 1) / 2, so the queue sum is 2556 / 2 and the seller never idles.
+        {2, 1, 17.75, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxService << ", " << c.maxInterval);
+        const auto e = ExpectedAverages(c.maxService, c.maxInterval);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_NEAR(e->avgQueue, c.queue, 5e-7);
+        EXPECT_NEAR(e->avgIdle, c.idle, 5e-7);
+    }
+    // A long queue: only the wait's mean of about 17 626 minutes.
+    const auto longQueue = ExpectedAverages(1000, 7);
+    ASSERT_TRUE(longQueue.has_value());
+    EXPECT_NEAR(longQueue->avgQueue, 17625.757930, 5e-6);
+}
+
+// Bounds the exact sum cannot afford, or that the window refuses, get no value.
+TEST(ExpectationTest, TooLargeOrRefusedBoundsHaveNone)
+{
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    // The last wait's support is 71 (s - 1) + 1 values.
+    constexpr std::int32_t LargestService = static_cast<std::int32_t>((LongestExactSupport - 1) / 71 + 1);
+    EXPECT_TRUE(HasExactExpectation(LargestService, Max));
+    EXPECT_FALSE(HasExactExpectation(LargestService + 1, 1));
+    EXPECT_FALSE(ExpectedAverages(Max, Max).has_value());
+    EXPECT_FALSE(ExpectedAverages(-1, 10).has_value());
+    EXPECT_FALSE(ExpectedAverages(10, -1).has_value());
+    EXPECT_TRUE(ExpectedAverages(0, Max).has_value());
+}
+
+namespace {
+
+// The means of both averages over every run of `customers` customers, by enumerating each
+// combination of services and gaps, all equally likely. A run as the model makes it: each
+// start of service is the later of the arrival and the previous end of service.
+struct Enumerated
+{
+    double queue = 0, idle = 0;
+};
+
+Enumerated Enumerate(int s, int g, int customers)
+{
+    const int draws = 2 * customers - 1;  // services of all, gaps of all but the first
+    std::vector<int> digit(draws, 1);
+    double queueTotal = 0, idleTotal = 0, count = 0;
+    for (;;) {
+        // digit[0] is the service of customer 1; then gap, service for each later customer.
+        std::int64_t arrival = 0, start = 0, end = digit[0], queueSum = 0, idleSum = 0;
+        for (int k = 2; k <= customers; ++k) {
+            const int gap = digit[2 * k - 3], service = digit[2 * k - 2];
+            arrival += gap;
+            const std::int64_t startK = std::max(end, arrival);
+            idleSum += startK - end;
+            if (k < customers)
+                queueSum += startK - arrival;
+            start = startK;
+            end = start + service;
+        }
+        queueTotal += static_cast<double>(queueSum) / (customers - 1);
+        idleTotal += static_cast<double>(idleSum) / (customers - 1);
+        ++count;
+
+        int i = 0;
+        while (i < draws) {
+            const int top = i % 2 == 0 ? s : g;
+            if (digit[i] < top) {
+                ++digit[i];
+                break;
+            }
+            digit[i++] = 1;
+        }
+        if (i == draws)
+            break;
+    }
+    return {queueTotal / count, idleTotal / count};
+}
+
+} // namespace
+
+TEST(ExpectationTest, AgreesWithEveryRunOfAFewCustomers)
+{
+    const struct { int s, g, customers; } cases[] = {
+        {2, 2, 2}, {2, 2, 5}, {3, 2, 4}, {2, 3, 4}, {3, 3, 5}, {4, 1, 4}, {1, 4, 4}, {5, 3, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.s << ", " << c.g << ", " << c.customers << " customers");
+        const Enumerated all = Enumerate(c.s, c.g, c.customers);
+        const auto e = ExpectedAverages(c.s, c.g, c.customers);
+        ASSERT_TRUE(e.has_value());
+        EXPECT_NEAR(e->avgQueue, all.queue, 1e-12);
+        EXPECT_NEAR(e->avgIdle, all.idle, 1e-12);
+    }
+}
