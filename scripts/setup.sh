@@ -60,6 +60,8 @@ web=(
     emscripten cmake ninja-build qt6-base-dev dpkg-dev xz-utils perl
     fonts-liberation2 qt6-translations-l10n
     chromium python3 python3-websockets python3-pil
+    # the model's tests in node: GoogleTest's source, built with emscripten
+    googletest
 )
 test+=("${web[@]}")
 # Locales the tests start the program in, as /etc/locale.gen names them.
