@@ -1,8 +1,11 @@
-// The model's cost: a run on the real clock against its floor, the clock reads that a run
-// makes before its draws; the model alone on a pinned clock; and its cost across the bounds.
+// The model's cost: a run on the real clock against its floor, the same work written
+// straight in one loop; the model alone on a pinned clock, and its cost across the bounds;
+// and the exact expectation of a run's averages.
+#include "Expectation.h"
 #include "MedianReporter.h"
 #include "QueueModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,20 +18,47 @@ namespace {
 constexpr std::int32_t ServiceBound = 6;
 constexpr std::int32_t IntervalBound = 5;
 
-// A deterministic clock that still gives every draw a different seed.
+// A deterministic clock that still gives every run a different seed.
 TRandomSource PinnedSource()
 {
     return TRandomSource{[reading = std::uint32_t{0}]() mutable { return reading += 2654435761u; }};
 }
 
-void ClockReads(benchmark::State &state)
+// The floor of a run: one clock read, then the 145 draws of the generator and the
+// recurrence in one loop, filling the same figures a run hands back.
+TSimulationResult FloorRun(std::int32_t maxService, std::int32_t maxInterval)
 {
-    for (auto _ : state) {
-        for (int i = 0; i < DrawCount; ++i)
-            benchmark::DoNotOptimize(ReadSystemClock());
+    TSimulationResult r;
+    std::uint32_t seed = ReadSystemClock();
+    const auto s = static_cast<std::uint32_t>(maxService), g = static_cast<std::uint32_t>(maxInterval);
+    const auto draw = [&seed](std::uint32_t n) {
+        seed = seed * 134775813u + 1;
+        return static_cast<std::int64_t>((std::uint64_t{seed} * n) >> 32) + 1;
+    };
+    r.service[1] = draw(s);
+    for (int i = 2; i <= CustomerCount; ++i) {
+        r.arrival[i] = r.arrival[i - 1] + draw(g);
+        r.service[i] = draw(s);
+        const std::int64_t end = r.serviceStart[i - 1] + r.service[i - 1];
+        r.serviceEnd[i - 1] = end;
+        r.serviceStart[i] = std::max(end, r.arrival[i]);
+        r.timeInShop[i - 1] = end - r.arrival[i - 1];
+        r.timeInQueue[i - 1] = r.timeInShop[i - 1] - r.service[i - 1];
+        r.sellerIdle[i] = r.serviceStart[i] - end;
+        r.queueSum += r.timeInQueue[i - 1];
+        r.idleSum += r.sellerIdle[i];
     }
+    r.avgQueue = r.queueSum / AveragedCount;
+    r.avgIdle = r.idleSum / AveragedCount;
+    return r;
 }
-BENCHMARK(ClockReads);
+
+void RunFloor(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FloorRun(ServiceBound, IntervalBound));
+}
+BENCHMARK(RunFloor);
 
 void RunOnSystemClock(benchmark::State &state)
 {
@@ -50,6 +80,16 @@ BENCHMARK(RunOnPinnedClock)->Apply([](benchmark::internal::Benchmark *b) {
         b->Arg(bound);
 });
 
+// The exact expectation: its cost grows with the service bound, the length of the wait's
+// support.
+void Expectation(benchmark::State &state)
+{
+    const auto bound = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ExpectedAverages(bound, bound));
+}
+BENCHMARK(Expectation)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -60,11 +100,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const double reads = reporter.Median("ClockReads");
+    const double floor = reporter.Median("RunFloor");
     const double real = reporter.Median("RunOnSystemClock");
-    if (reads > 0 && real > 0)
-        std::printf("Run on the system clock / %d clock reads: %.2f (goal: at most 1.5)\n", DrawCount,
-                    real / reads);
+    if (floor > 0 && real > 0)
+        std::printf("Run on the system clock / its floor: %.2f (goal: at most 1.3)\n", real / floor);
+    const double exact = reporter.Median("Expectation/1000");
+    if (exact > 0)
+        std::printf("Exact expectation at bounds 1000 and 1000: %.1f ms (goal: under 20)\n", exact * 1e3);
 
     // Cost by bound, with the dearest over the cheapest: about 1 when bounds cost nothing.
     std::string costs;
