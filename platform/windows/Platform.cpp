@@ -1,0 +1,16 @@
+// The application on Windows, which has the window's fonts itself.
+
+#include "Platform.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void SetUpPlatform(QApplication &)
+{
+}
+
+void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
+{
+    box->exec();
+    closed();
+}
