@@ -2,7 +2,6 @@
 
 #include "Platform.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 void SetUpPlatform(QApplication &)
