@@ -1,8 +1,8 @@
 #include "Application.h"
+#include "Platform.h"
 #include "ShownMessage.h"
 #include "Unit1.h"
 
-#include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QImageReader>
@@ -13,8 +13,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
-
-#include <functional>
 
 namespace {
 
@@ -43,48 +41,6 @@ QIcon WithLargerRenderings(QIcon icon)
     return icon;
 }
 
-// The window asks for Tahoma, which Linux lacks. At the window's size Liberation Sans sets
-// Russian text to the widths the layout was drawn for; the usual fallback, DejaVu Sans, is
-// about 15 % wider and would run labels into their fields. Windows has Tahoma itself.
-void SubstituteMissingFonts()
-{
-#ifndef Q_OS_WIN
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
-#endif
-}
-
-// Where the toolkit's Russian catalogue is: the system's folder of the toolkit's
-// translations on Linux; on Windows, the program's own resources, so that the executable
-// needs nothing beside it.
-QString ToolkitCatalogueFolder()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral(":/translations");
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
-}
-
-// Shows the box modal to the whole application and calls `closed` once it is closed. In the
-// browser there is no nested event loop to wait in: the box is shown, this returns to the
-// event loop at once, and `closed` runs when the box is done. (open() would make it modal
-// to its parent window only, and the box has none.)
-void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
-{
-#ifdef Q_OS_WASM
-    box->setWindowModality(Qt::ApplicationModal);
-    QMessageBox *shown = box.release();
-    QObject::connect(shown, &QDialog::finished, shown, [shown, closed = std::move(closed)] {
-        closed();
-        shown->deleteLater();
-    });
-    shown->show();
-#else
-    box->exec();
-    closed();
-#endif
-}
-
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv)
@@ -94,7 +50,7 @@ TApplication::TApplication(int &argc, char **argv)
     // The name, not the display name: a display name would be appended to every
     // window caption.
     setApplicationName(title);
-    SubstituteMissingFonts();
+    SetUpPlatform(*this);
     // The window shows with the 32 x 32 picture; the larger renderings follow once the
     // event loop runs, so that the window does not wait for four more images to be decoded
     // before it appears.
@@ -105,9 +61,13 @@ TApplication::TApplication(int &argc, char **argv)
     // The toolkit's own texts (a field's context menu, the error box's details button) come
     // from its Russian catalogue, so that they match the window whatever the desktop's
     // language. Without the catalogue they stay in English. None of them shows before the
-    // event loop runs, so the window need not wait for the catalogue either.
+    // event loop runs, so the window need not wait for the catalogue either. It is where
+    // the toolkit keeps its translations: on Linux the system's folder of them; on Windows
+    // and in the browser, which have none, the program's resources, as the qt.conf among
+    // them tells the toolkit (platform/Platform.cmake).
     QTimer::singleShot(0, this, [this] {
-        if (toolkitTexts.load(QStringLiteral("qtbase_ru"), ToolkitCatalogueFolder()))
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (toolkitTexts.load(QStringLiteral("qtbase_ru"), folder))
             installTranslator(&toolkitTexts);
     });
 }

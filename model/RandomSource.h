@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SystemClock.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -24,12 +26,6 @@ private:
     Clock clock;
     std::uint32_t seed = 0;
 };
-
-// Low 32 bits of the monotonic clock in nanoseconds; where that clock cannot be read,
-// the milliseconds since the system started. On Windows: low 32 bits of the performance
-// counter, or else the millisecond tick count. In the browser, whose clock is too coarse,
-// a random reading that differs from the one before it.
-std::uint32_t ReadSystemClock();
 
 // The one generator the program shares, reading the system clock.
 TRandomSource &ProgramRandomSource();

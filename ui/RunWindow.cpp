@@ -1,6 +1,7 @@
 #include "RunWindow.h"
 #include "ui_RunWindow.h"
 
+#include "Clipboard.h"
 #include "Explanation.h"
 #include "QueueModel.h"
 
@@ -17,18 +18,6 @@
 namespace {
 
 constexpr int RowPadding = 6;
-
-// Whether the clipboard takes the table as HTML beside its text. A browser's clipboard
-// refuses a copy of two kinds at once outside a copy key's own event, and would then take
-// nothing: there the table goes as text alone, which spreadsheets paste as a table too.
-bool ClipboardTakesTables()
-{
-#ifdef Q_OS_WASM
-    return false;
-#else
-    return true;
-#endif
-}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 # The program as a web page, built with Qt for WebAssembly (scripts/web.sh): exceptions on,
-# so that a conversion error reaches the error report instead of stopping the page; the
-# fonts the window asks for and the toolkit's Russian catalogue as resources, since a page
-# has no system to take them from; and the page itself around the program.
+# so that a conversion error reaches the error report instead of stopping the page, and
+# the page itself around the program. What the program carries with it in a page (its
+# fonts and the toolkit's catalogue) and does differently there is in platform/web/.
 
 # The program throws and catches its errors. The toolkit is built without exceptions and
 # turns catching off for everything linked with it; the program's link turns it back on.
@@ -11,37 +11,13 @@ add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
 # The page's test (below) is this build's one test: ctest --test-dir build-web.
 enable_testing()
 
-# Liberation's fonts stand for Tahoma and Times New Roman, as on Linux; the italic serif is
-# the button's.
-set(QUEUE_WEB_FONTS
-    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
-    /usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf
-)
-set(QUEUE_WEB_CATALOGUE /usr/share/qt6/translations/qtbase_ru.qm)
-
-# Called once the program's target exists.
+# Called from the top level once the program's target is complete.
 function(queue_web_page)
     # Qt's exported platform target asks for exception catching off; the option would
     # override the program's own.
     get_target_property(options Qt6::Platform INTERFACE_LINK_OPTIONS)
     list(FILTER options EXCLUDE REGEX "DISABLE_EXCEPTION_CATCHING")
     set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${options}")
-
-    target_sources(Queue PRIVATE ${PROJECT_SOURCE_DIR}/web/WebStartup.cpp)
-    # The toolkit finds its catalogue through the qt.conf in the resources.
-    qt_add_resources(Queue "web"
-        PREFIX "/"
-        BASE "${PROJECT_SOURCE_DIR}/web"
-        FILES "${PROJECT_SOURCE_DIR}/web/qt/etc/qt.conf"
-    )
-    set_source_files_properties(${QUEUE_WEB_CATALOGUE} PROPERTIES QT_RESOURCE_ALIAS qtbase_ru.qm)
-    qt_add_resources(Queue "catalogue" PREFIX "/translations" FILES ${QUEUE_WEB_CATALOGUE})
-    foreach(font ${QUEUE_WEB_FONTS})
-        get_filename_component(name ${font} NAME)
-        set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
-    endforeach()
-    qt_add_resources(Queue "fonts" PREFIX "/queue-fonts" FILES ${QUEUE_WEB_FONTS})
 
     # The title comes from the program file's name, as on the desktop.
     target_link_options(Queue PRIVATE "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/program-file.js" -Os)
@@ -56,4 +32,3 @@ function(queue_web_page)
     add_test(NAME PageTest
              COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/page_test.py ${PROJECT_BINARY_DIR})
 endfunction()
-cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL queue_web_page)

@@ -4,7 +4,9 @@
 # usage: wine-run.sh PREFIX [--qtest] PROGRAM.exe [ARGUMENT ...]
 # PREFIX is the tests' Wine prefix, made on first use: 64-bit, headless, with the fonts a
 # test machine can have (Times New Roman served by Liberation Serif through Wine's font
-# replacements, Tahoma by Liberation Sans). The headless platform reads font files from a
+# replacements, Tahoma by Liberation Sans). These stand in, on a test machine alone, for the
+# fonts that Windows itself has and the program takes as they are (platform/windows/): the
+# program substitutes nothing on Windows. The headless platform reads font files from a
 # folder instead: there the same fonts stand under the same names. With --qtest the program is a
 # Qt Test program, whose report under Wine comes only through a file: it is written there
 # and then printed.

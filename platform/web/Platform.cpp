@@ -1,11 +1,14 @@
-// What the program needs in a web page that a desktop gives it: the window's fonts, windows
-// that can be closed, and modal boxes that keep the keyboard.
+// The application in a web page, which lacks what a desktop gives it: the window's fonts,
+// windows that can be closed, modal boxes that keep the keyboard, and a nested event loop.
+
+#include "Platform.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace {
@@ -13,6 +16,9 @@ namespace {
 // How the page treats windows, set right where it differs from a desktop's.
 class TPageWindows : public QObject
 {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -38,21 +44,31 @@ protected:
     }
 };
 
-void SetUpForThePage()
+} // namespace
+
+void SetUpPlatform(QApplication &application)
 {
     // A page has no system fonts: the toolkit has only the ones it embeds (DejaVu), wider
     // than the window's, so labels would run into their fields and the button's text
-    // would be cut. The window's own fonts come with the program instead; the application
-    // object maps Tahoma to Liberation Sans, as on Linux.
+    // would be cut. The window's own fonts come with the program instead (platform/web/
+    // Platform.cmake), Liberation Sans for Tahoma and Liberation Serif for Times New Roman.
     for (const QString &file : QDir(QStringLiteral(":/queue-fonts")).entryList())
         QFontDatabase::addApplicationFont(QStringLiteral(":/queue-fonts/") + file);
+    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
 
-    static TPageWindows pageWindows;
-    qApp->installEventFilter(&pageWindows);
+    application.installEventFilter(new TPageWindows(&application));
 }
 
-} // namespace
-
-// Before the window exists, as soon as the application object is made.
-Q_COREAPP_STARTUP_FUNCTION(SetUpForThePage)
+// The box is shown, this returns to the event loop at once, and `closed` runs when the box
+// is done. (open() would make it modal to its parent window only, and the box has none.)
+void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
+{
+    box->setWindowModality(Qt::ApplicationModal);
+    QMessageBox *shown = box.release();
+    QObject::connect(shown, &QDialog::finished, shown, [shown, closed = std::move(closed)] {
+        closed();
+        shown->deleteLater();
+    });
+    shown->show();
+}

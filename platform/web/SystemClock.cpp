@@ -1,0 +1,20 @@
+// The model's clock in the browser.
+
+#include "SystemClock.h"
+
+#include <random>
+
+// A browser coarsens its clock to tens of microseconds or more, longer than a whole run, so
+// every reseed of a run would read the same value. The reading is instead the browser's
+// random source (crypto.getRandomValues, behind the library's random device), never the
+// same as the reading before it.
+std::uint32_t ReadSystemClock()
+{
+    static std::uint32_t previous = 0;
+    std::random_device device;
+    std::uint32_t reading = device();
+    while (reading == previous)
+        reading = device();
+    previous = reading;
+    return reading;
+}

@@ -1,0 +1,9 @@
+// The run window's clipboard on Windows.
+
+#include "Clipboard.h"
+
+// The desktop's clipboard takes the table as HTML and as text at once.
+bool ClipboardTakesTables()
+{
+    return true;
+}
