@@ -4,10 +4,10 @@
 
 #include <random>
 
-// A browser coarsens its clock to tens of microseconds or more, longer than a whole run, so
-// every reseed of a run would read the same value. The reading is instead the browser's
-// random source (crypto.getRandomValues, behind the library's random device), never the
-// same as the reading before it.
+// A browser coarsens its clock to a tenth of a millisecond or more and adds jitter, so two
+// runs' reseeds close together could read the same value. The reading is instead the
+// browser's random source (crypto.getRandomValues, behind the library's random device),
+// never the same as the reading before it.
 std::uint32_t ReadSystemClock()
 {
     static std::uint32_t previous = 0;
