@@ -21,7 +21,7 @@
 
 namespace {
 
-// Service 10 and gap 4 for everyone: every press makes the same long queue.
+// Bounds 10 and 4 on a pinned clock: every press makes the same growing queue.
 void Prepare(TForm1 &form)
 {
     Control(form, "edt1")->setText(QStringLiteral("10"));
@@ -44,7 +44,7 @@ void ChooseRunItem(TForm1 &form)
 
 void OpenAfterARun(benchmark::State &state)
 {
-    const PinnedClock clock([] { return HighReading; });
+    const PinnedClock clock(GrowingQueueClock());
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TForm1> form = ShowForm();
@@ -73,7 +73,7 @@ enum class Until { Stored, Painted };
 
 void PressWithWindowOpen(benchmark::State &state, Until until)
 {
-    const PinnedClock clock([] { return HighReading; });
+    const PinnedClock clock(GrowingQueueClock());
     std::unique_ptr<TForm1> form = ShowForm();
     Prepare(*form);
     auto *button = Control<QPushButton>(*form, "Button1");
@@ -93,7 +93,7 @@ void PressWithWindowOpen(benchmark::State &state, Until until)
         if (until == Until::Painted)
             QApplication::processEvents();
         state.PauseTiming();
-        if (average->text() != QStringLiteral("213 мин") || table->index(72, 4).data().toString() != QStringLiteral("720")) {
+        if (average->text() != QStringLiteral("140 мин") || table->index(72, 4).data().toString() != QStringLiteral("472")) {
             state.SkipWithError("the run window does not show the run after the press");
             break;
         }

@@ -28,14 +28,14 @@ enum class Until { Stored, Painted };
 
 void Press(benchmark::State &state, Until until)
 {
-    // A clock that stands still: service 10 and gap 4 for everyone, so that every press
-    // writes the same figures for customer 72.
-    const PinnedClock clock([] { return HighReading; });
+    // A pinned clock: the same growing queue on bounds 10 and 4 on every press, so that
+    // every press writes the same figures for customer 72.
+    const PinnedClock clock(GrowingQueueClock());
     Control(*form, "edt1")->setText(QStringLiteral("10"));
     Control(*form, "edt2")->setText(QStringLiteral("4"));
     Control(*form, "edt8")->setText(QStringLiteral("72"));
-    const QString expected[] = {QStringLiteral("213 мин"), QStringLiteral("0 мин"), QStringLiteral("436 мин"),
-                                QStringLiteral("426 мин"), QStringLiteral("0 мин")};
+    const QString expected[] = {QStringLiteral("140 мин"), QStringLiteral("0 мин"), QStringLiteral("280 мин"),
+                                QStringLiteral("272 мин"), QStringLiteral("0 мин")};
     QLineEdit *outputs[std::size(OutputNames)];
     for (std::size_t i = 0; i < std::size(OutputNames); ++i)
         outputs[i] = Control(*form, OutputNames[i]);
@@ -46,12 +46,14 @@ void Press(benchmark::State &state, Until until)
         if (until == Until::Painted)
             QApplication::processEvents();
         state.PauseTiming();
+        bool written = true;
         for (std::size_t i = 0; i < std::size(outputs); ++i) {
-            if (outputs[i]->text() != expected[i]) {
-                state.SkipWithError("an output field does not hold its text after the press");
-                break;
-            }
+            written = written && outputs[i]->text() == expected[i];
             outputs[i]->clear();  // the next press writes every field anew
+        }
+        if (!written) {
+            state.SkipWithError("an output field does not hold its text after the press");
+            break;
         }
         // The event loop paints the cleared fields before the next click, as it would
         // between a user's clicks.

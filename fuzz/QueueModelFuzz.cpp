@@ -3,8 +3,9 @@
 // An input is the service bound and the gap bound (two 32-bit numbers, low byte first)
 // followed by the clock's readings, four bytes each; when the readings run out the clock
 // starts again from the first one (it reads 0 when there are none). Every input must run
-// without a sanitizer report. For bounds the run accepts the run's figures are checked
-// against the draws worked out here from the same readings: every service and gap lies
+// without a sanitizer report. For bounds the run accepts, the run must read the clock once,
+// and its figures are checked against the draws worked out here from that one reading, the
+// generator stepping once per draw: every service and gap lies
 // from 1 to the longest draw of its bound, waits and idle times are never negative, time
 // in shop is wait plus service, customers arrive in order and the seller starts each one
 // at the later of its arrival and the previous end of service, and both averages are
@@ -40,11 +41,11 @@ std::uint32_t ReadWord(const std::uint8_t *bytes)
            | std::uint32_t{bytes[2]} << 16 | std::uint32_t{bytes[3]} << 24;
 }
 
-// A duration as the generator gives it after a reseed to `reading`: the seed steps once
-// and the draw is the high half of seed times bound, plus one.
-std::int64_t DrawAfter(std::uint32_t reading, std::int32_t bound)
+// The next duration as the generator gives it: the seed steps once and the draw is the
+// high half of seed times bound, plus one.
+std::int64_t NextDraw(std::uint32_t &seed, std::int32_t bound)
 {
-    const std::uint32_t seed = reading * 134775813u + 1u;
+    seed = seed * 134775813u + 1u;
     const std::uint64_t product = std::uint64_t{seed} * static_cast<std::uint32_t>(bound);
     return static_cast<std::int64_t>(product >> 32) + 1;
 }
@@ -52,16 +53,15 @@ std::int64_t DrawAfter(std::uint32_t reading, std::int32_t bound)
 void CheckRun(std::int32_t maxService, std::int32_t maxInterval,
               const std::vector<std::uint32_t> &readings, const TSimulationResult &r)
 {
-    auto reading = [&](int call) {
-        return readings.empty() ? 0u : readings[static_cast<std::size_t>(call) % readings.size()];
-    };
-    // Draw order: service of customer 1, then for each later customer its gap and its
-    // service. Arrivals are the running sum of the gaps, the first at time 0.
+    // The run's one reading seeds all its draws, in order: service of customer 1, then for
+    // each later customer its gap and its service. Arrivals are the running sum of the
+    // gaps, the first at time 0.
+    std::uint32_t seed = readings.empty() ? 0u : readings.front();
     std::array<std::int64_t, CustomerCount + 1> service{}, arrival{};
-    service[1] = DrawAfter(reading(0), maxService);
+    service[1] = NextDraw(seed, maxService);
     for (int k = 2; k <= CustomerCount; ++k) {
-        arrival[k] = arrival[k - 1] + DrawAfter(reading(2 * k - 3), maxInterval);
-        service[k] = DrawAfter(reading(2 * k - 2), maxService);
+        arrival[k] = arrival[k - 1] + NextDraw(seed, maxInterval);
+        service[k] = NextDraw(seed, maxService);
     }
 
     for (int k = 1; k <= CustomerCount; ++k) {
@@ -126,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A bound the run does not accept only has to run cleanly: the window never passes one.
     if (!IsAcceptedBound(maxService) || !IsAcceptedBound(maxInterval))
         return 0;
-    Expect(calls == DrawCount, "the clock was not read once before each draw");
+    Expect(calls == 1, "the clock was not read once per run");
     CheckRun(maxService, maxInterval, readings, result);
     return 0;
 }

@@ -37,6 +37,7 @@ run() {
 }
 
 run StrToIntFuzz -runs="$conversion_runs"
-# The model's input is its two bounds (4 bytes each) and then one 4-byte clock reading for
-# each of a run's 145 draws (DrawCount in model/QueueModel.h); bytes past those are never read.
-run QueueModelFuzz -max_total_time="$model_seconds" -max_len=$((2 * 4 + 145 * 4))
+# The model's input is its two bounds (4 bytes each) and then 4-byte clock readings; a run
+# reads the clock once, so only the first reading counts, and a second one lets the fuzzer
+# check that it is never used.
+run QueueModelFuzz -max_total_time="$model_seconds" -max_len=$((2 * 4 + 2 * 4))

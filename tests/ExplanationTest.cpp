@@ -36,15 +36,14 @@ const QString Axis = QStringLiteral("\nМоменты отсчитываются
 const QString ZeroBound = QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
                                          "генератор всегда даёт 0: 0 + 1 = 1 мин.");
 
-// The run of HandWorkedClock, worked out by hand, on bounds 10 and 10. High readings, which
-// draw 10, feed the service of customer 1 (draw 1) and the gaps before customers 40 and 41
-// (draws 78 and 80); every other draw is 1.
-//   Customer 1 arrives at 0 and is served from 0 to 10.
-//   Customers 2 to 39 arrive at k - 1 and are served from k + 8 to k + 9: each waits 9.
-//   Customer 40 arrives at 48, just as customer 39's service ends at 48; served to 49.
-//   Customer 41 arrives at 58: the seller has been idle since 49. Served to 59.
-//   Customers 42 to 73 arrive at k + 17, each just as the one before is done.
-// Queue sum 38 * 9 = 342, 342 / 72 = 4 remainder 54; idle sum 9, 9 / 72 = 0 remainder 9.
+// The run of HandWorkedClock, worked out by hand, on bounds 10 and 10:
+//   Customer 1 arrives at 0 and is served from 0 to 8.
+//   Customer 10 arrives at 61 while customer 9 is served to 63; served from 63 to 67.
+//   Customer 40 arrives at 250, just as customer 39's service ends; served to 252.
+//   Customer 41 arrives at 254: the seller has been idle since 252. Served to 255.
+//   Customer 72 arrives at 429 while customer 71 is served to 432; served from 432 to 439.
+//   Customer 73 arrives at 433 and starts at 439.
+// Queue sum 213, 213 / 72 = 2 remainder 69; idle sum 81, 81 / 72 = 1 remainder 9.
 
 } // namespace
 
@@ -76,51 +75,51 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
 
     QTest::newRow("1, the first")
         << "1"
-        << QStringLiteral("Покупатель 1 пришёл в момент 0 мин; продавец обслуживал его с момента 0 мин до момента 10 мин.\n"
-                          "В магазине: 10 − 0 = 10 мин.") + Axis
+        << QStringLiteral("Покупатель 1 пришёл в момент 0 мин; продавец обслуживал его с момента 0 мин до момента 8 мин.\n"
+                          "В магазине: 8 − 0 = 8 мин.") + Axis
         << QStringLiteral("Покупатель 1 пришёл первым, в момент 0 мин, и продавец сразу начал его обслуживать.\n"
                           "В очереди: 0 мин.") + Axis
         << QStringLiteral("Покупатель 1 пришёл первым, в момент 0 мин, и продавец сразу начал его обслуживать.\n"
                           "Простоя нет: 0 мин.") + Axis;
     QTest::newRow("10, who waited")
         << "10"
-        << QStringLiteral("Покупатель 10 пришёл в момент 9 мин; продавец обслуживал его с момента 18 мин до момента 19 мин.\n"
-                          "В магазине: 19 − 9 = 10 мин.") + Axis
-        << QStringLiteral("Покупатель 10 пришёл в момент 9 мин, но продавец до момента 18 мин обслуживал покупателя 9.\n"
-                          "В очереди: 18 − 9 = 9 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 9 в момент 18 мин, а покупатель 10 уже ждал: "
-                          "он пришёл в момент 9 мин.\nПростоя нет: 0 мин.") + Axis;
+        << QStringLiteral("Покупатель 10 пришёл в момент 61 мин; продавец обслуживал его с момента 63 мин до момента 67 мин.\n"
+                          "В магазине: 67 − 61 = 6 мин.") + Axis
+        << QStringLiteral("Покупатель 10 пришёл в момент 61 мин, но продавец до момента 63 мин обслуживал покупателя 9.\n"
+                          "В очереди: 63 − 61 = 2 мин.") + Axis
+        << QStringLiteral("Продавец закончил обслуживать покупателя 9 в момент 63 мин, а покупатель 10 уже ждал: "
+                          "он пришёл в момент 61 мин.\nПростоя нет: 0 мин.") + Axis;
     QTest::newRow("40, just as the seller was done")
         << "40"
-        << QStringLiteral("Покупатель 40 пришёл в момент 48 мин; продавец обслуживал его с момента 48 мин до момента 49 мин.\n"
-                          "В магазине: 49 − 48 = 1 мин.") + Axis
-        << QStringLiteral("Покупатель 40 пришёл в момент 48 мин, как раз когда продавец закончил обслуживать покупателя 39, "
+        << QStringLiteral("Покупатель 40 пришёл в момент 250 мин; продавец обслуживал его с момента 250 мин до момента 252 мин.\n"
+                          "В магазине: 252 − 250 = 2 мин.") + Axis
+        << QStringLiteral("Покупатель 40 пришёл в момент 250 мин, как раз когда продавец закончил обслуживать покупателя 39, "
                           "и ждать ему не пришлось.\nВ очереди: 0 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 39 в момент 48 мин, и в тот же момент пришёл покупатель 40.\n"
+        << QStringLiteral("Продавец закончил обслуживать покупателя 39 в момент 250 мин, и в тот же момент пришёл покупатель 40.\n"
                           "Простоя нет: 0 мин.") + Axis;
     QTest::newRow("41, after the seller stood idle")
         << "41"
-        << QStringLiteral("Покупатель 41 пришёл в момент 58 мин; продавец обслуживал его с момента 58 мин до момента 59 мин.\n"
-                          "В магазине: 59 − 58 = 1 мин.") + Axis
-        << QStringLiteral("Покупатель 41 пришёл в момент 58 мин; продавец был свободен с момента 49 мин "
+        << QStringLiteral("Покупатель 41 пришёл в момент 254 мин; продавец обслуживал его с момента 254 мин до момента 255 мин.\n"
+                          "В магазине: 255 − 254 = 1 мин.") + Axis
+        << QStringLiteral("Покупатель 41 пришёл в момент 254 мин; продавец был свободен с момента 252 мин "
                           "и сразу начал его обслуживать.\nВ очереди: 0 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 40 в момент 49 мин, а покупатель 41 пришёл в момент 58 мин.\n"
-                          "Простой: 58 − 49 = 9 мин.") + Axis;
+        << QStringLiteral("Продавец закончил обслуживать покупателя 40 в момент 252 мин, а покупатель 41 пришёл в момент 254 мин.\n"
+                          "Простой: 254 − 252 = 2 мин.") + Axis;
     QTest::newRow("72, the last finished")
         << "72"
-        << QStringLiteral("Покупатель 72 пришёл в момент 89 мин; продавец обслуживал его с момента 89 мин до момента 90 мин.\n"
-                          "В магазине: 90 − 89 = 1 мин.") + Axis
-        << QStringLiteral("Покупатель 72 пришёл в момент 89 мин, как раз когда продавец закончил обслуживать покупателя 71, "
-                          "и ждать ему не пришлось.\nВ очереди: 0 мин.") + Axis
-        << QStringLiteral("Продавец закончил обслуживать покупателя 71 в момент 89 мин, и в тот же момент пришёл покупатель 72.\n"
-                          "Простоя нет: 0 мин.") + Axis;
+        << QStringLiteral("Покупатель 72 пришёл в момент 429 мин; продавец обслуживал его с момента 432 мин до момента 439 мин.\n"
+                          "В магазине: 439 − 429 = 10 мин.") + Axis
+        << QStringLiteral("Покупатель 72 пришёл в момент 429 мин, но продавец до момента 432 мин обслуживал покупателя 71.\n"
+                          "В очереди: 432 − 429 = 3 мин.") + Axis
+        << QStringLiteral("Продавец закончил обслуживать покупателя 71 в момент 432 мин, а покупатель 72 уже ждал: "
+                          "он пришёл в момент 429 мин.\nПростоя нет: 0 мин.") + Axis;
     const QString unfinished = QStringLiteral("Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет.\n");
     QTest::newRow("73, never finished")
         << "73"
         << unfinished + QStringLiteral("Поэтому модель не вычисляет и его время в магазине.")
         << unfinished + QStringLiteral("Поэтому модель не вычисляет и его время в очереди.")
-        << QStringLiteral("Продавец закончил обслуживать покупателя 72 в момент 90 мин, и в тот же момент пришёл покупатель 73.\n"
-                          "Простоя нет: 0 мин.") + Axis;
+        << QStringLiteral("Продавец закончил обслуживать покупателя 72 в момент 439 мин, а покупатель 73 уже ждал: "
+                          "он пришёл в момент 433 мин.\nПростоя нет: 0 мин.") + Axis;
     const struct { const char *typed, *written; } nobody[] = {
         {"0", "0"}, {"74", "74"}, {"-1", "\u22121"}, {"-10000", "\u221210\u00A0000"}};
     for (const auto &n : nobody) {
@@ -143,12 +142,12 @@ void ExplanationTest::outputFieldsExplainTheRun()
     control("edt8")->setText(customer);
     press();
 
-    QCOMPARE(control("edt3")->text(), QStringLiteral("4 мин"));
-    QCOMPARE(explanation("edt3"), QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 342 мин.\n"
-                                                 "342 / 72 = 4,75; дробная часть отбрасывается: 4 мин."));
-    QCOMPARE(control("edt4")->text(), QStringLiteral("0 мин"));
-    QCOMPARE(explanation("edt4"), QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 9 мин.\n"
-                                                 "9 / 72 = 0,125; дробная часть отбрасывается: 0 мин."));
+    QCOMPARE(control("edt3")->text(), QStringLiteral("2 мин"));
+    QCOMPARE(explanation("edt3"), QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 213 мин.\n"
+                                                 "213 / 72 ≈ 2,96; дробная часть отбрасывается: 2 мин."));
+    QCOMPARE(control("edt4")->text(), QStringLiteral("1 мин"));
+    QCOMPARE(explanation("edt4"), QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 81 мин.\n"
+                                                 "81 / 72 = 1,125; дробная часть отбрасывается: 1 мин."));
     QCOMPARE(explanation("edt6"), inShop);
     QCOMPARE(explanation("edt7"), inQueue);
     QCOMPARE(explanation("edt9"), idle);
@@ -158,33 +157,30 @@ void ExplanationTest::averagesShowTheExactQuotient_data()
 {
     QTest::addColumn<QString>("maxService");
     QTest::addColumn<QString>("maxInterval");
-    QTest::addColumn<QList<int>>("highCalls");  // the clock's calls that read high; the rest read 0
+    QTest::addColumn<uint>("reading");  // the pinned clock's reading
     QTest::addColumn<QString>("queueField");
     QTest::addColumn<QString>("queue");
     QTest::addColumn<QString>("idleField");
     QTest::addColumn<QString>("idle");
 
-    // Bounds 2 and 6: customer 1 is served for 2, so customers 2 to 72 wait 1 each; a gap
-    // of 6 before customer 73 leaves the seller idle 4. 71 / 72 = 0,986… and 4 / 72 = 0,055…
-    // both round up.
+    // Bounds 2 and 6 at reading 2: queue sum 7 and idle sum 136. 7 / 72 = 0,0972… and
+    // 136 / 72 = 1,888… both round up, the first to a last decimal 0 that stays.
     QTest::newRow("quotients that never end")
-        << "2" << "6" << QList<int>{1, DrawCount - 1}
+        << "2" << "6" << 2u
         << "0 мин"
-        << QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 71 мин.\n"
-                          "71 / 72 ≈ 0,99; дробная часть отбрасывается: 0 мин.")
-        << "0 мин"
-        << QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 4 мин.\n"
-                          "4 / 72 ≈ 0,06; дробная часть отбрасывается: 0 мин.");
-    // Service 2080095742 and gap 1 for everyone: the queue sum is 2556 * 2080095741.
-    QList<int> everyCall;
-    for (int call = 1; call <= DrawCount; ++call)
-        everyCall << call;
+        << QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 7 мин.\n"
+                          "7 / 72 ≈ 0,10; дробная часть отбрасывается: 0 мин.")
+        << "1 мин"
+        << QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 136 мин.\n"
+                          "136 / 72 ≈ 1,89; дробная часть отбрасывается: 1 мин.");
+    // Services up to 2147483647 and a customer every minute, at reading 7: the queue sum
+    // is 2596769726292, half a minute over a whole multiple of 72.
     QTest::newRow("numbers grouped in thousands")
-        << "2147483647" << "1" << everyCall
-        << "73843398805 мин"
-        << QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 5\u00A0316\u00A0724\u00A0713\u00A0996 мин.\n"
-                          "5\u00A0316\u00A0724\u00A0713\u00A0996 / 72 = 73\u00A0843\u00A0398\u00A0805,5; "
-                          "дробная часть отбрасывается: 73\u00A0843\u00A0398\u00A0805 мин.")
+        << "2147483647" << "1" << 7u
+        << "36066246198 мин"
+        << QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 2\u00A0596\u00A0769\u00A0726\u00A0292 мин.\n"
+                          "2\u00A0596\u00A0769\u00A0726\u00A0292 / 72 = 36\u00A0066\u00A0246\u00A0198,5; "
+                          "дробная часть отбрасывается: 36\u00A0066\u00A0246\u00A0198 мин.")
         << "0 мин"
         << QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 0 мин.\n"
                           "0 / 72 = 0; дробной части нет: 0 мин.");
@@ -194,13 +190,13 @@ void ExplanationTest::averagesShowTheExactQuotient()
 {
     QFETCH(QString, maxService);
     QFETCH(QString, maxInterval);
-    QFETCH(QList<int>, highCalls);
+    QFETCH(uint, reading);
     QFETCH(QString, queueField);
     QFETCH(QString, queue);
     QFETCH(QString, idleField);
     QFETCH(QString, idle);
 
-    PinnedClock clock([highCalls, count = 0]() mutable { return highCalls.contains(++count) ? HighReading : 0u; });
+    PinnedClock clock(FixedClock(reading));
     control("edt1")->setText(maxService);
     control("edt2")->setText(maxInterval);
     press();
@@ -217,17 +213,17 @@ void ExplanationTest::outputExplanationsChangeOnlyWithARun()
     for (const char *name : {"edt3", "edt4", "edt6", "edt7", "edt9"})
         QCOMPARE(explanation(name), QString());  // nothing to explain before the first run
 
-    // Service 10 and gap 4 for everyone: every wait grows by 6, 2556 * 6 = 15336 in all.
-    PinnedClock clock([] { return HighReading; });
+    // The growing queue: customer 2 waits 9, customer 3 waits 17, 10080 minutes in all.
+    PinnedClock clock(GrowingQueueClock());
     control("edt1")->setText("10");
     control("edt2")->setText("4");
     control("edt8")->setText("2");
     press();
-    const QString average = QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 15\u00A0336 мин.\n"
-                                           "15\u00A0336 / 72 = 213; дробной части нет: 213 мин.");
+    const QString average = QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 10\u00A0080 мин.\n"
+                                           "10\u00A0080 / 72 = 140; дробной части нет: 140 мин.");
     QCOMPARE(explanation("edt3"), average);
-    const QString waited = QStringLiteral("Покупатель 2 пришёл в момент 4 мин, но продавец до момента 10 мин обслуживал "
-                                          "покупателя 1.\nВ очереди: 10 − 4 = 6 мин.") + Axis;
+    const QString waited = QStringLiteral("Покупатель 2 пришёл в момент 1 мин, но продавец до момента 10 мин обслуживал "
+                                          "покупателя 1.\nВ очереди: 10 − 1 = 9 мин.") + Axis;
     QCOMPARE(explanation("edt7"), waited);
 
     // A new customer number is explained in its own field; the figures wait for a run.
@@ -242,8 +238,8 @@ void ExplanationTest::outputExplanationsChangeOnlyWithARun()
 
     control("edt1")->setText("10");
     press();
-    QCOMPARE(explanation("edt7"), QStringLiteral("Покупатель 3 пришёл в момент 8 мин, но продавец до момента 20 мин "
-                                                 "обслуживал покупателя 2.\nВ очереди: 20 − 8 = 12 мин.") + Axis);
+    QCOMPARE(explanation("edt7"), QStringLiteral("Покупатель 3 пришёл в момент 2 мин, но продавец до момента 19 мин "
+                                                 "обслуживал покупателя 2.\nВ очереди: 19 − 2 = 17 мин.") + Axis);
 }
 
 void ExplanationTest::inputFieldsExplainTheValueInForce_data()

@@ -227,7 +227,7 @@ void HostileInputTest::tenThousandPressesKeepMemoryFlat()
 
 void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
 {
-    PinnedClock clock([] { return HighReading; });
+    PinnedClock clock(GrowingQueueClock());
     QLineEdit *edit = control("edt2");
     // Types a valid bound and one the rule rejects in turn, each over the whole field; the
     // last valid one stays stored.
@@ -264,11 +264,11 @@ void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
     if (!SanitizedBuild)
         QVERIFY2(after - before < 256 * 1024, "resident memory grew by a quarter of a megabyte or more");
 
-    // Still working: service 10, gap 4 as before, customer 2 waits 6.
+    // Still working: the growing queue of bounds 10 and 4, where customer 2 waits 9.
     control("edt1")->setText("10");
     control("edt8")->setText("2");
     press();
-    QCOMPARE(control("edt7")->text(), QStringLiteral("6 мин"));
+    QCOMPARE(control("edt7")->text(), QStringLiteral("9 мин"));
 }
 
 QUEUE_TEST_MAIN(HostileInputTest)

@@ -8,15 +8,10 @@
 
 namespace {
 
-// The hand-worked run of the explanation tests, bounds 10 and 10: high readings at draws
-// 1, 78 and 80 (customer 1's service, the gaps before customers 40 and 41), 1 elsewhere.
-// Customers 2 to 39 arrive at k - 1 and start at k + 8; from 40 on nobody waits.
+// The hand-worked run of the explanation tests, on bounds 10 and 10.
 TSimulationResult HandWorkedRun()
 {
-    TRandomSource source{[count = 0]() mutable {
-        ++count;
-        return count == 1 || count == 78 || count == 80 ? HighReading : 0u;
-    }};
+    TRandomSource source{HandWorkedClock()};
     return RunSimulation(10, 10, source);
 }
 
@@ -41,28 +36,33 @@ int StepAt(const std::vector<TQueueStep> &steps, std::int64_t t)
 
 } // namespace
 
-TEST(QueueStepsTest, HandWorkedRunRisesToNineHoldsAndEmpties)
+TEST(QueueStepsTest, HandWorkedRunRisesAndEmptiesAgain)
 {
-    // One more each minute from 1 to 9 (customer 2 to 10 arriving while customer 1 is
-    // served); from 10 each start is matched by an arrival until customer 39 arrives at 38;
-    // then one fewer each minute from 39 until customer 39 is called up at 47.
-    std::vector<TQueueStep> expected{{0, 0}};
-    for (int t = 1; t <= 9; ++t)
-        expected.push_back({t, t});
-    for (int t = 39; t <= 47; ++t)
-        expected.push_back({t, 47 - t});
+    // Worked out from the run's table of arrivals and starts: customer 2 waits from 4 to 8,
+    // customers 21 to 25 keep a queue from 137 to 159, three at its longest; from 287 on
+    // short queues come and go, and customer 73 waits from 433 until its start at 439.
+    const std::vector<TQueueStep> expected{
+        {0, 0},   {4, 1},   {8, 0},   {17, 1},  {18, 0},  {61, 1},  {67, 0},  {71, 1},  {76, 0},
+        {77, 1},  {83, 0},  {137, 1}, {138, 2}, {141, 3}, {144, 2}, {146, 3}, {150, 2}, {152, 1},
+        {154, 2}, {158, 1}, {159, 0}, {180, 1}, {186, 2}, {188, 1}, {189, 0}, {211, 1}, {212, 0},
+        {287, 1}, {290, 0}, {302, 1}, {303, 0}, {306, 1}, {311, 0}, {313, 1}, {319, 0}, {321, 1},
+        {322, 0}, {328, 1}, {338, 2}, {342, 1}, {343, 2}, {344, 1}, {354, 0}, {359, 1}, {360, 2},
+        {362, 1}, {364, 0}, {366, 1}, {368, 2}, {372, 1}, {378, 2}, {381, 1}, {391, 0}, {398, 1},
+        {400, 0}, {402, 1}, {405, 2}, {410, 1}, {412, 2}, {424, 1}, {426, 0}, {429, 1}, {432, 0},
+        {433, 1}, {439, 0}};
     const std::vector<TQueueStep> steps = QueueSteps(HandWorkedRun());
     EXPECT_EQ(steps, expected);
 
+    // Three wait twice, from 141 to 144 and from 146 to 150: the first one counts.
     const TLongestQueue longest = LongestQueue(steps);
-    EXPECT_EQ(longest.waiting, 9);
-    EXPECT_EQ(longest.from, 9);
-    EXPECT_EQ(longest.minutes, 30);
+    EXPECT_EQ(longest.waiting, 3);
+    EXPECT_EQ(longest.from, 141);
+    EXPECT_EQ(longest.minutes, 3);
 }
 
 TEST(QueueStepsTest, NobodyWaitsWhenEachIsServedOnArrival)
 {
-    TRandomSource source{[] { return 0u; }};  // every gap and service 1
+    TRandomSource source{FixedClock(0)};  // bounds 0: every gap and service 1
     const std::vector<TQueueStep> steps = QueueSteps(RunSimulation(0, 0, source));
     EXPECT_EQ(steps, std::vector<TQueueStep>({{0, 0}}));
     EXPECT_EQ(LongestQueue(steps).waiting, 0);
@@ -72,16 +72,16 @@ TEST(QueueStepsTest, NobodyWaitsWhenEachIsServedOnArrival)
 // readings and bounds so large that the times pass 32 bits.
 TEST(QueueStepsTest, EachStepHoldsTheCountOfItsMoments)
 {
-    struct Case { const char *name; std::int32_t service, interval; std::uint32_t multiplier; };
+    struct Case { const char *name; std::int32_t service, interval; std::uint32_t reading; };
     const Case cases[] = {
-        {"queue grows", 10, 4, 0},
+        {"queue grows", 10, 4, GrowingQueueReading},
         {"seller waits", 3, 10, 2654435761u},
         {"mixed", 7, 6, 2246822519u},
         {"huge", 2147483647, 2147483647, 3266489917u},
         {"negative", -1, -1, 668265263u},
     };
     for (const Case &c : cases) {
-        TRandomSource source{[m = c.multiplier, n = 0u]() mutable { return m == 0 ? HighReading : ++n * m; }};
+        TRandomSource source{FixedClock(c.reading)};
         const TSimulationResult result = RunSimulation(c.service, c.interval, source);
         const std::vector<TQueueStep> steps = QueueSteps(result);
         ASSERT_FALSE(steps.empty()) << c.name;

@@ -36,30 +36,52 @@ const QStringList Headers = {
     QStringLiteral("В магазине"), QStringLiteral("В очереди"),           QStringLiteral("Простой продавца"),
 };
 
-// That run's figures for customer k, worked out by hand: customer 1 is served from 0 to
-// 10; customers 2 to 39 arrive at k - 1 and are served from k + 8; customer 40 arrives
-// at 48 as 39 is done; 41 arrives at 58 after the seller stood idle since 49; 42 to 73
-// arrive at k + 17, each as the one before is done. Every service but the first is 1.
-std::int64_t Arrival(int k) { return k == 1 ? 0 : k <= 39 ? k - 1 : k == 40 ? 48 : k == 41 ? 58 : k + 17; }
-std::int64_t Start(int k) { return k == 1 ? 0 : k <= 39 ? k + 8 : Arrival(k); }
-std::int64_t Service(int k) { return k == 1 ? 10 : 1; }
+// That run's table, worked out by hand, one line per customer with the columns above:
+// gap, service, arrival, start and end of service, time in the shop, in the queue, and the
+// seller's idle time before the customer. Customer 73's service has no end.
+const char *const HandWorkedLines[CustomerCount] = {
+    "1\t0\t8\t0\t0\t8\t8\t0\t0", "2\t4\t5\t4\t8\t13\t9\t4\t0", "3\t9\t5\t13\t13\t18\t5\t0\t0",
+    "4\t4\t7\t17\t18\t25\t8\t1\t0", "5\t10\t5\t27\t27\t32\t5\t0\t2", "6\t6\t4\t33\t33\t37\t4\t0\t1",
+    "7\t5\t4\t38\t38\t42\t4\t0\t1", "8\t9\t4\t47\t47\t51\t4\t0\t5", "9\t6\t10\t53\t53\t63\t10\t0\t2",
+    "10\t8\t4\t61\t63\t67\t6\t2\t0", "11\t2\t9\t63\t67\t76\t13\t4\t0", "12\t8\t7\t71\t76\t83\t12\t5\t0",
+    "13\t6\t4\t77\t83\t87\t10\t6\t0", "14\t10\t4\t87\t87\t91\t4\t0\t0", "15\t7\t3\t94\t94\t97\t3\t0\t3",
+    "16\t9\t3\t103\t103\t106\t3\t0\t6", "17\t7\t3\t110\t110\t113\t3\t0\t4", "18\t6\t6\t116\t116\t122\t6\t0\t3",
+    "19\t10\t2\t126\t126\t128\t2\t0\t4", "20\t8\t10\t134\t134\t144\t10\t0\t6",
+    "21\t3\t6\t137\t144\t150\t13\t7\t0", "22\t1\t2\t138\t150\t152\t14\t12\t0",
+    "23\t3\t6\t141\t152\t158\t17\t11\t0", "24\t5\t1\t146\t158\t159\t13\t12\t0",
+    "25\t8\t4\t154\t159\t163\t9\t5\t0", "26\t10\t5\t164\t164\t169\t5\t0\t1",
+    "27\t10\t4\t174\t174\t178\t4\t0\t5", "28\t4\t10\t178\t178\t188\t10\t0\t0",
+    "29\t2\t1\t180\t188\t189\t9\t8\t0", "30\t6\t3\t186\t189\t192\t6\t3\t0", "31\t7\t8\t193\t193\t201\t8\t0\t1",
+    "32\t10\t9\t203\t203\t212\t9\t0\t2", "33\t8\t1\t211\t212\t213\t2\t1\t0",
+    "34\t10\t5\t221\t221\t226\t5\t0\t8", "35\t5\t4\t226\t226\t230\t4\t0\t0",
+    "36\t4\t6\t230\t230\t236\t6\t0\t0", "37\t6\t1\t236\t236\t237\t1\t0\t0", "38\t5\t1\t241\t241\t242\t1\t0\t4",
+    "39\t5\t4\t246\t246\t250\t4\t0\t4", "40\t4\t2\t250\t250\t252\t2\t0\t0", "41\t4\t1\t254\t254\t255\t1\t0\t2",
+    "42\t10\t10\t264\t264\t274\t10\t0\t9", "43\t10\t5\t274\t274\t279\t5\t0\t0",
+    "44\t8\t1\t282\t282\t283\t1\t0\t3", "45\t2\t6\t284\t284\t290\t6\t0\t1", "46\t3\t6\t287\t290\t296\t9\t3\t0",
+    "47\t10\t6\t297\t297\t303\t6\t0\t1", "48\t5\t8\t302\t303\t311\t9\t1\t0",
+    "49\t4\t8\t306\t311\t319\t13\t5\t0", "50\t7\t3\t313\t319\t322\t9\t6\t0",
+    "51\t8\t2\t321\t322\t324\t3\t1\t0", "52\t5\t6\t326\t326\t332\t6\t0\t2", "53\t2\t2\t328\t332\t334\t6\t4\t0",
+    "54\t4\t8\t332\t334\t342\t10\t2\t0", "55\t2\t2\t334\t342\t344\t10\t8\t0",
+    "56\t4\t5\t338\t344\t349\t11\t6\t0", "57\t5\t5\t343\t349\t354\t11\t6\t0",
+    "58\t6\t8\t349\t354\t362\t13\t5\t0", "59\t10\t2\t359\t362\t364\t5\t3\t0",
+    "60\t1\t3\t360\t364\t367\t7\t4\t0", "61\t6\t5\t366\t367\t372\t6\t1\t0",
+    "62\t1\t9\t367\t372\t381\t14\t5\t0", "63\t1\t6\t368\t381\t387\t19\t13\t0",
+    "64\t10\t4\t378\t387\t391\t13\t9\t0", "65\t9\t1\t387\t391\t392\t5\t4\t0",
+    "66\t6\t7\t393\t393\t400\t7\t0\t1", "67\t5\t10\t398\t400\t410\t12\t2\t0",
+    "68\t4\t9\t402\t410\t419\t17\t8\t0", "69\t3\t5\t405\t419\t424\t19\t14\t0",
+    "70\t7\t2\t412\t424\t426\t14\t12\t0", "71\t7\t6\t419\t426\t432\t13\t7\t0",
+    "72\t10\t7\t429\t432\t439\t10\t3\t0", "73\t4\t2\t433\t439\t\t\t\t0",
+};
 
 // The row of customer k as the table holds it.
 QStringList HandWorkedRow(int k)
 {
-    const auto n = [](std::int64_t v) { return QString::number(v); };
-    const std::int64_t end = Start(k) + Service(k);
-    const bool finished = k < CustomerCount;
-    return {n(k),
-            n(k == 1 ? 0 : Arrival(k) - Arrival(k - 1)),
-            n(Service(k)),
-            n(Arrival(k)),
-            n(Start(k)),
-            finished ? n(end) : QString(),
-            finished ? n(end - Arrival(k)) : QString(),
-            finished ? n(Start(k) - Arrival(k)) : QString(),
-            n(k == 41 ? 9 : 0)};
+    return QString::fromLatin1(HandWorkedLines[k - 1]).split(u'\t');
 }
+
+std::int64_t Arrival(int k) { return HandWorkedRow(k)[3].toLongLong(); }
+std::int64_t Start(int k) { return HandWorkedRow(k)[4].toLongLong(); }
+std::int64_t Service(int k) { return HandWorkedRow(k)[2].toLongLong(); }
 
 QString HandWorkedText(const QList<int> &customers)
 {
@@ -227,8 +249,8 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     // Sums and averages as the main window shows them.
     QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
     QCOMPARE(part<QLineEdit>(window, "edtAvgIdle")->text(), control("edt4")->text());
-    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("342 мин"));
-    QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("9 мин"));
+    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213 мин"));
+    QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("81 мин"));
 
     // Every column shows its header and its texts whole, also when the numbers are wider
     // than the headers.
@@ -242,12 +264,12 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     };
     columnsFit();
     {
-        const PinnedClock clock([] { return HighReading; });
+        const PinnedClock clock(FixedClock(0xFFFFFFFF));
         control("edt1")->setText("2147483647");
         control("edt2")->setText("2147483647");
         press();
     }
-    QCOMPARE(model->index(72, 3).data().toString().size(), 12);  // 72 gaps of about 2^31
+    QCOMPARE(model->index(72, 3).data().toString(), QStringLiteral("76762899993"));  // 72 gaps of up to 2^31
     columnsFit();
     const PinnedClock clock(HandWorkedClock());
     control("edt1")->setText("10");
@@ -255,9 +277,9 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     press();
 
     // A screen reader gets each cell with its column's header.
-    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(40, 8);
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(41, 8);
     QVERIFY(cell);
-    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("9"));
+    QCOMPARE(cell->text(QAccessible::Name), QStringLiteral("9"));  // before customer 42
     const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
     // The toolkit makes these afresh and owns them only once registered.
     for (QAccessibleInterface *header : headers)
@@ -281,9 +303,9 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     const QStringList lines = copied.split(u'\n');
     QCOMPARE(lines.value(0), QStringLiteral("Покупатель\tПромежуток\tОбслуживание\tПриход\tНачало обслуживания\t"
                                             "Конец обслуживания\tВ магазине\tВ очереди\tПростой продавца"));
-    QCOMPARE(lines.value(1), QStringLiteral("1\t0\t10\t0\t0\t10\t10\t0\t0"));
-    QCOMPARE(lines.value(41), QStringLiteral("41\t10\t1\t58\t58\t59\t1\t0\t9"));
-    QCOMPARE(lines.value(73), QStringLiteral("73\t1\t1\t90\t90\t\t\t\t0"));
+    QCOMPARE(lines.value(1), QStringLiteral("1\t0\t8\t0\t0\t8\t8\t0\t0"));
+    QCOMPARE(lines.value(41), QStringLiteral("41\t4\t1\t254\t254\t255\t1\t0\t2"));
+    QCOMPARE(lines.value(73), QStringLiteral("73\t4\t2\t433\t439\t\t\t\t0"));
     QCOMPARE(lines.size(), 75);  // the last line ends too
     QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>Простой продавца</th>")));
 
@@ -342,16 +364,16 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     control<QPushButton>("Button1")->setFocus();
     const QAbstractItemModel *model = part<QTableView>(window, "table")->model();
-    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));  // customer 2 arrives at 1
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));  // customer 2 arrives at 4
 
-    // Service 10 and gap 4 for everyone: customer 2 arrives at 4 and waits 6.
+    // The growing queue on bounds 10 and 4: customer 2 arrives at 1 and waits 9.
     {
-        const PinnedClock clock([] { return HighReading; });
+        const PinnedClock clock(GrowingQueueClock());
         control("edt2")->setText("4");
         press();
     }
-    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));
-    QCOMPARE(model->index(1, 7).data().toString(), QStringLiteral("6"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
+    QCOMPARE(model->index(1, 7).data().toString(), QStringLiteral("9"));
     QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
     QCOMPARE(part<QTableView>(window, "table")->selectionModel()->selectedRows().value(0).row(), 1);
     QCOMPARE(QApplication::activeWindow(), form.get());
@@ -361,8 +383,8 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     control("edt1")->setText("-1");
     press();
     QCOMPARE(boxes->take().size(), 1);
-    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));
-    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("15336 мин"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
+    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10080 мин"));
 }
 
 void RunWindowTest::chartMapsTimeAndCustomers_data()
@@ -424,7 +446,7 @@ void RunWindowTest::ticksAreRound_data()
     QTest::addColumn<qint64>("step");
     QTest::addColumn<qint64>("last");
 
-    QTest::newRow("the hand-worked run") << qint64{94} << 10 << qint64{10} << qint64{90};
+    QTest::newRow("the hand-worked run") << qint64{460} << 10 << qint64{50} << qint64{450};
     QTest::newRow("every minute") << qint64{73} << 100 << qint64{1} << qint64{73};
     QTest::newRow("twos") << qint64{73} << 40 << qint64{2} << qint64{72};
     QTest::newRow("fives") << qint64{9} << 2 << qint64{5} << qint64{5};
@@ -477,27 +499,27 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours()
     // Halfway through a minute, clear of the grid lines at round minutes.
     const auto x = [&](qreal minute) { return chart.TimeX(0) + (chart.TimeX(1) - chart.TimeX(0)) * minute; };
 
-    // Customer 20: waits from 19 to 28, served from 28 to 29; nothing after that.
-    const QRectF lane = chart.Lane(20);
-    QCOMPARE(Pixel(image, {x(28.5), lane.center().y()}), bar);
-    QCOMPARE(Pixel(image, {x(23.5), chart.WaitLineY(20)}), text);
-    QCOMPARE(Pixel(image, {x(23.5), lane.top() + 1}), base);
-    QCOMPARE(Pixel(image, {x(33.5), lane.center().y()}), base);
-    // The seller serves at 30.5 and stands idle from 49 to 58.
+    // Customer 63: waits from 368 to 381, served from 381 to 387; nothing after that.
+    const QRectF lane = chart.Lane(63);
+    QCOMPARE(Pixel(image, {x(383.5), lane.center().y()}), bar);
+    QCOMPARE(Pixel(image, {x(374.5), chart.WaitLineY(63)}), text);
+    QCOMPARE(Pixel(image, {x(374.5), lane.top() + 1}), base);
+    QCOMPARE(Pixel(image, {x(391.5), lane.center().y()}), base);
+    // The seller serves customer 63 and stands idle from 255 to 264, before customer 42.
     const QRectF seller = chart.SellerLane();
-    QCOMPARE(Pixel(image, {x(30.5), seller.center().y()}), bar);
-    QCOMPARE(Pixel(image, {x(53.5), seller.center().y()}), base);
-    // Customer 73's service runs on from its start at 90, fading out at the right.
-    QVERIFY(Pixel(image, {chart.TimeX(90) + 1, chart.Lane(73).center().y()}) != base);
+    QCOMPARE(Pixel(image, {x(383.5), seller.center().y()}), bar);
+    QCOMPARE(Pixel(image, {x(259.5), seller.center().y()}), base);
+    // Customer 73's service runs on from its start at 439, fading out at the right.
+    QVERIFY(Pixel(image, {chart.TimeX(439) + 1, chart.Lane(73).center().y()}) != base);
     QVERIFY(Pixel(image, {chart.TimeX(chart.TimeEnd()) - 2, chart.Lane(73).center().y()}) != bar);
-    // The step chart: 9 waiting at minute 20 reach the top; 4 at minute 43.5 reach 4/9 of
-    // the height; none at minute 53.5.
+    // The step chart: 3 waiting from 141 to 144 reach the top; 1 from 61 to 67 reaches a
+    // third of the height; none while the seller stands idle.
     const QRectF queue = chart.QueueArea();
-    const qreal floor = queue.bottom() - 1, fourNinths = (queue.height() - 1) * 4 / 9;
-    QVERIFY(Pixel(image, {x(20.5), queue.top() + 1}) != base);
-    QVERIFY(Pixel(image, {x(43.5), floor - fourNinths + 2}) != base);
-    QCOMPARE(Pixel(image, {x(43.5), floor - fourNinths - 2}), base);
-    QCOMPARE(Pixel(image, {x(53.5), floor - 2}), base);
+    const qreal floor = queue.bottom() - 1, third = (queue.height() - 1) / 3;
+    QVERIFY(Pixel(image, {x(142.5), queue.top() + 1}) != base);
+    QVERIFY(Pixel(image, {x(63.5), floor - third + 2}) != base);
+    QCOMPARE(Pixel(image, {x(63.5), floor - third - 2}), base);
+    QCOMPARE(Pixel(image, {x(259.5), floor - 2}), base);
 }
 
 void RunWindowTest::chartExplainsTheRunInWords()
@@ -510,8 +532,8 @@ void RunWindowTest::chartExplainsTheRunInWords()
              QStringLiteral("Для каждого из 73 покупателей — ожидание в очереди от прихода до начала обслуживания и "
                             "само обслуживание; сверху — когда продавец обслуживал и когда простаивал, и сколько "
                             "покупателей ждало в очереди.\n"
-                            "Самая длинная очередь — 9 покупателей, с момента 9 мин до момента 39 мин.\n"
-                            "Продавец простаивал 1 раз, в сумме 9 мин; дольше всего — 9 мин перед покупателем 41."));
+                            "Самая длинная очередь — 3 покупателя, с момента 141 мин до момента 144 мин.\n"
+                            "Продавец простаивал 25 раз, в сумме 81 мин; дольше всего — 9 мин перед покупателем 42."));
 }
 
 QUEUE_TEST_MAIN(RunWindowTest)

@@ -102,7 +102,7 @@ void TooltipTest::checkTipFollows(const char *name, const std::function<void()> 
 
 void TooltipTest::explainEveryField()
 {
-    PinnedClock pinned{[] { return HighReading; }};
+    PinnedClock pinned{HandWorkedClock()};
     control("edt1")->setText("6");
     control("edt2")->setText("5");
     control("edt8")->setText("10");
@@ -122,8 +122,8 @@ void TooltipTest::shownTipFollowsTyping()
 
 void TooltipTest::shownTipFollowsARunFromTheKeyboard()
 {
-    // Services up to 10 minutes, a customer every minute: readings of 0 draw the shortest
-    // services and no queue, high readings long services and a queue.
+    // Services up to 10 minutes, a customer every minute: reading 0 makes an average wait
+    // of 161 minutes, reading 1 one of 134, so the second press changes the field.
     std::uint32_t reading = 0;
     PinnedClock pinned{[&reading] { return reading; }};
     control("edt1")->setText("10");
@@ -131,7 +131,7 @@ void TooltipTest::shownTipFollowsARunFromTheKeyboard()
     press();
     auto *button = control<QPushButton>("Button1");
     QTRY_VERIFY(button->hasFocus());
-    reading = HighReading;
+    reading = 1;
     checkTipFollows("edt3", [&] { QTest::keyClick(button, Qt::Key_Space); });
 }
 

@@ -287,7 +287,7 @@ void WindowTest::typingStoresEachConvertedText()
 
 void WindowTest::emptyingAFieldKeepsTheValueForTheNextRun()
 {
-    PinnedClock clock([] { return HighReading; });
+    PinnedClock clock(GrowingQueueClock());
     type("edt1", "10");
     type("edt2", "4");
     type("edt8", "2");
@@ -305,11 +305,11 @@ void WindowTest::emptyingAFieldKeepsTheValueForTheNextRun()
     QCOMPARE(control("edt1")->text(), QString());
     QCOMPARE(maxService, 10);
 
-    // The run uses the stored 10, not the empty field: service 10, gap 4, so customer 2
-    // waits 6.
+    // The run uses the stored 10, not the empty field: the growing queue of bounds 10 and
+    // 4, where customer 2 waits 9.
     press();
-    QCOMPARE(control("edt7")->text(), Minutes(6));
-    QCOMPARE(control("edt3")->text(), Minutes(213));
+    QCOMPARE(control("edt7")->text(), Minutes(9));
+    QCOMPARE(control("edt3")->text(), Minutes(140));
 }
 
 void WindowTest::errorBoxRestoresFocus()
@@ -325,8 +325,8 @@ void WindowTest::errorBoxRestoresFocus()
 
 void WindowTest::buttonWritesFiveFieldsInOrder()
 {
-    // A clock that stands still: service 10 and gap 4 for everyone (see the model's tests).
-    PinnedClock clock([] { return HighReading; });
+    // The growing queue of bounds 10 and 4: customer 72 waits 272 and is served for 8.
+    PinnedClock clock(GrowingQueueClock());
     type("edt1", "10");
     type("edt2", "4");
     type("edt8", "72");
@@ -337,10 +337,10 @@ void WindowTest::buttonWritesFiveFieldsInOrder()
     press();
 
     QCOMPARE(written, QStringList({"edt3", "edt4", "edt6", "edt7", "edt9"}));
-    QCOMPARE(control("edt3")->text(), Minutes(213));
+    QCOMPARE(control("edt3")->text(), Minutes(140));
     QCOMPARE(control("edt4")->text(), Minutes(0));
-    QCOMPARE(control("edt6")->text(), Minutes(436));
-    QCOMPARE(control("edt7")->text(), Minutes(426));
+    QCOMPARE(control("edt6")->text(), Minutes(280));
+    QCOMPARE(control("edt7")->text(), Minutes(272));
     QCOMPARE(control("edt9")->text(), Minutes(0));
     QCOMPARE(control("edt1")->text(), QStringLiteral("10"));
 }
@@ -370,10 +370,11 @@ void WindowTest::customerWithoutFiguresShowsEmptyFields_data()
     QTest::addColumn<QString>("customer");
     QTest::addColumn<QStringList>("shown");  // edt6, edt7, edt9
 
-    // A high reading at draw 144 makes the gap before customer 73 ten minutes: the seller idles 9.
-    QTest::newRow("1") << "1" << QStringList{Minutes(1), Minutes(0), Minutes(0)};
-    QTest::newRow("72") << "72" << QStringList{Minutes(1), Minutes(0), Minutes(0)};
-    QTest::newRow("73") << "73" << QStringList{"", "", Minutes(9)};
+    // Reading 58 on bounds 10 and 10: customer 72 arrives 2 minutes after the seller is
+    // free and is served for 4; customer 73 arrives 6 minutes after that service ends.
+    QTest::newRow("1") << "1" << QStringList{Minutes(9), Minutes(0), Minutes(0)};
+    QTest::newRow("72") << "72" << QStringList{Minutes(4), Minutes(0), Minutes(2)};
+    QTest::newRow("73") << "73" << QStringList{"", "", Minutes(6)};
     QTest::newRow("74") << "74" << QStringList{"", "", ""};
     QTest::newRow("0") << "0" << QStringList{"", "", ""};
     QTest::newRow("-1") << "-1" << QStringList{"", "", ""};
@@ -385,8 +386,7 @@ void WindowTest::customerWithoutFiguresShowsEmptyFields()
 {
     QFETCH(QString, customer);
     QFETCH(QStringList, shown);
-    // Draw 144 is the gap before customer 73.
-    PinnedClock clock(ClockHighAt({DrawCount - 1}));
+    PinnedClock clock(FixedClock(58));
     type("edt1", "10");
     type("edt2", "10");
     control("edt8")->setText(customer);
@@ -395,7 +395,7 @@ void WindowTest::customerWithoutFiguresShowsEmptyFields()
 
     press();
     QCOMPARE(QStringList({control("edt6")->text(), control("edt7")->text(), control("edt9")->text()}), shown);
-    QCOMPARE(control("edt4")->text(), Minutes(0));  // 9 / 72 truncates to 0
+    QCOMPARE(control("edt4")->text(), Minutes(0));  // 41 / 72 truncates to 0
 }
 
 void WindowTest::negativeBoundIsReportedAndChangesNothing_data()
@@ -444,20 +444,20 @@ void WindowTest::negativeBoundIsReportedAndChangesNothing()
 void WindowTest::changingCustomerAfterARunChangesNothingUntilNextPress()
 {
     int reads = 0;
-    PinnedClock clock([&reads] { ++reads; return HighReading; });
+    PinnedClock clock([&reads] { ++reads; return GrowingQueueReading; });
     type("edt1", "10");
     type("edt2", "4");
     type("edt8", "3");
     press();
-    QCOMPARE(control("edt7")->text(), Minutes(12));
-    QCOMPARE(reads, DrawCount);
+    QCOMPARE(control("edt7")->text(), Minutes(17));
+    QCOMPARE(reads, 1);  // a run reads the clock once
 
     type("edt8", "0");  // customer 30
-    QCOMPARE(control("edt7")->text(), Minutes(12));
-    QCOMPARE(reads, DrawCount);
+    QCOMPARE(control("edt7")->text(), Minutes(17));
+    QCOMPARE(reads, 1);
     press();
-    QCOMPARE(control("edt7")->text(), Minutes(174));
-    QCOMPARE(reads, 2 * DrawCount);
+    QCOMPARE(control("edt7")->text(), Minutes(120));
+    QCOMPARE(reads, 2);
 }
 
 QUEUE_TEST_MAIN(WindowTest)

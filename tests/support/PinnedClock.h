@@ -24,6 +24,16 @@ inline TRandomSource::Clock HandWorkedClock()
     return FixedClock(HandWorkedReading);
 }
 
+// A queue that grows, on bounds 10 and 4: customer 1 is served for 10, customer 2 arrives
+// at 1 and waits 9, customer 3 arrives at 2 and waits 17, customer 30 waits 120 and customer
+// 72 waits 272. The seller is never idle. Queue sum 10080 = 140 * 72.
+constexpr std::uint32_t GrowingQueueReading = 1051;
+
+inline TRandomSource::Clock GrowingQueueClock()
+{
+    return FixedClock(GrowingQueueReading);
+}
+
 // Pins the clock of the program's generator while it lives.
 class PinnedClock
 {
