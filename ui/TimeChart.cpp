@@ -74,14 +74,12 @@ TTimeChart::TTimeChart(QWidget *parent)
 
 TTimeChart::~TTimeChart() = default;
 
-void TTimeChart::SetRun(const TSimulationResult &run, std::int32_t customerNo)
+void TTimeChart::SetRun(TSharedRun run, std::int32_t customerNo)
 {
-    if (!result)
-        result = std::make_unique<TSimulationResult>();
-    *result = run;
-    steps = QueueSteps(run);
+    result = std::move(run);
+    steps = QueueSteps(*result);
     mostWaiting = LongestQueue(steps).waiting;
-    const std::int64_t lastStart = run.serviceStart[CustomerCount];
+    const std::int64_t lastStart = result->serviceStart[CustomerCount];
     timeEnd = lastStart + std::max<std::int64_t>(1, lastStart / 20);
     marked = IsGenerated(customerNo) ? customerNo : 0;
     MeasureLabels();

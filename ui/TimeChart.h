@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SharedRun.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -24,7 +26,7 @@ public:
     ~TTimeChart() override;
 
     // Draws this run, with the lane of `customerNo` marked when there is one.
-    void SetRun(const TSimulationResult &result, std::int32_t customerNo);
+    void SetRun(TSharedRun run, std::int32_t customerNo);
     void SetMarked(std::int32_t customerNo);
     std::int32_t Marked() const { return marked; }
 
@@ -65,7 +67,7 @@ private:
     int MostTicks() const;
     QString Description() const;
 
-    std::unique_ptr<TSimulationResult> result;
+    TSharedRun result;
     std::vector<TQueueStep> steps;
     int mostWaiting = 0;
     std::int64_t timeEnd = 1;
