@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class QPainter;
+struct TChartColours;
 struct TSimulationResult;
 struct TQueueStep;
 
@@ -57,6 +59,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The layers of a paint, in the order they are painted, each over the ones before.
+    void PaintMarkedLane(QPainter &painter, const TChartColours &colours) const;
+    void PaintAxis(QPainter &painter, const TChartColours &colours) const;
+    void PaintSellerLane(QPainter &painter, const TChartColours &colours) const;
+    void PaintQueueSteps(QPainter &painter, const TChartColours &colours) const;
+    void PaintCustomerLanes(QPainter &painter, const TChartColours &colours) const;
+    // What the layers share: a label left of the plot, level with `beside`; a customer's
+    // service as a bar across a band of the chart.
+    void PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const;
+    void PaintService(QPainter &painter, const TChartColours &colours, std::int32_t customerNo, qreal top,
+                      qreal height) const;
+
     void MeasureLabels();
     qreal PlotLeft() const;
     qreal PlotRight() const;
