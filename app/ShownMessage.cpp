@@ -82,6 +82,10 @@ QStringList WrappedLines(const QString &paragraph, const QFont &font, int width,
 TShownMessage ShownMessage(QStringView message, const QFont &font, int width, int maxLines)
 {
     TShownMessage shown;
+    if (maxLines <= 0) {
+        shown.abridged = !message.isEmpty();
+        return shown;
+    }
     const auto wrap = [&](QStringView paragraph) {
         shown.abridged |= paragraph.size() > 2 * MaxLaidOutCharacters;
         return WrappedLines(CutMiddle(paragraph, MaxLaidOutCharacters), font, width, shown.brokenWord);

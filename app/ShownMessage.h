@@ -15,5 +15,6 @@ struct TShownMessage
 
 // The message as the box shows it: wrapped to `width` pixels, and if that takes more than
 // `maxLines` lines, its first and last lines around an ellipsis. Only the paragraphs at
-// either end are laid out, however many lie between.
+// either end are laid out, however many lie between. A room of one line holds the ellipsis
+// alone; a room of no lines (or fewer) holds nothing, abridged unless the message is empty.
 TShownMessage ShownMessage(QStringView message, const QFont &font, int width, int maxLines);

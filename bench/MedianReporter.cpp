@@ -23,7 +23,17 @@ void TMedianReporter::ReportRuns(const std::vector<Run> &runs)
         if (!run.run_name.args.empty())
             name += '/' + run.run_name.args;
         medians[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        counters[name] = run.counters;
     }
+}
+
+double TMedianReporter::MedianCounter(const std::string &name, const std::string &counter) const
+{
+    const auto found = counters.find(name);
+    if (found == counters.end())
+        return 0.0;
+    const auto value = found->second.find(counter);
+    return value == found->second.end() ? 0.0 : value->second.value;
 }
 
 double TMedianReporter::Median(const std::string &name) const

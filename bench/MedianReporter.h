@@ -7,7 +7,8 @@
 #include <vector>
 
 // The console report, which also keeps each benchmark's median real time per iteration
-// (its only run's time when it ran once), so that a benchmark's main can print ratios.
+// and its counters' medians (its only run's figures when it ran once), so that a
+// benchmark's main can print ratios and goals.
 class TMedianReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -19,12 +20,15 @@ public:
     // Seconds per iteration of the benchmark with this name ("Function/args");
     // 0 when it did not run.
     double Median(const std::string &name) const;
+    // The same benchmark's median of one of its own counters; 0 when it has none.
+    double MedianCounter(const std::string &name, const std::string &counter) const;
 
     // Whether a benchmark stopped with an error, such as a check that failed.
     bool Failed() const { return failed; }
 
 private:
     std::map<std::string, double> medians;
+    std::map<std::string, benchmark::UserCounters> counters;
     bool failed = false;
 };
 

@@ -28,10 +28,12 @@ QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/Window
     tee "$log/window"
 QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/RunWindowBench" "${google[@]}" |
     tee "$log/run-window"
+QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/HostileInputBench" "${google[@]}" |
+    tee "$log/hostile-input"
 xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" \
     "$bench/StartupBench" "${pairs[@]}" "$root/build/Queue" "$bench/Floor" | tee "$log/startup"
 
 echo
 echo "Summary"
-grep -h "goal" "$log/model" "$log/window" "$log/run-window" "$log/startup"
+grep -h "goal" "$log/model" "$log/window" "$log/run-window" "$log/hostile-input" "$log/startup"
 grep -h "^Run on a pinned clock" "$log/model"

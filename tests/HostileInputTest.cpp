@@ -1,23 +1,14 @@
 #include "FormFixture.h"
 #include "PinnedClock.h"
+#include "ProcessMemory.h"
 #include "QueueTestMain.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <malloc.h>
-#ifdef Q_OS_WIN
-#include <windows.h>
-#include <psapi.h>
-#else
-#include <unistd.h>
-#endif
-
-#include <fstream>
-#include <memory>
+#include <functional>
 
 namespace {
 
@@ -28,31 +19,19 @@ QString Rejection(const QString &text)
     return u'\'' + text + QStringLiteral("' is not a valid integer value.");
 }
 
-// The process's resident memory in bytes (on Windows its working set), once the allocator
-// has handed back what it can.
-qint64 ResidentBytes()
-{
-#ifdef Q_OS_WIN
-    _heapmin();
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return qint64(counters.WorkingSetSize);
-#else
-    malloc_trim(0);
-    std::ifstream statm("/proc/self/statm");
-    qint64 size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
-#endif
-}
+// Bytes per repeat of some work above which the memory left in use is a leak: a quarter of
+// the smallest block an allocator hands out, so that a leak of one block every fourth
+// repeat still shows, far above the few kilobytes the toolkit's caches and timers take
+// and give back from one round to the next.
+constexpr qint64 LeakPerRepeat = 4;
 
-constexpr bool SanitizedBuild =
-#if defined(__SANITIZE_ADDRESS__)
-    true;
-#else
-    false;
-#endif
+// How much more memory is in use after `work` than before it.
+qint64 HeapGrowth(const std::function<void()> &work)
+{
+    const qint64 before = HeapBytesInUse();
+    work();
+    return HeapBytesInUse() - before;
+}
 
 } // namespace
 
@@ -124,10 +103,10 @@ void HostileInputTest::megabytePasteIsReportedInABoxThatFits()
     // The box quotes the text abridged, ending as the message ends; the whole message is
     // under the details button.
     QCOMPARE(box.details, Rejection(pasted));
-    // The details show at once; laid out by word they took minutes for a megabyte.
+    // The details show, their lines broken anywhere: laid out by word they took minutes for
+    // a megabyte. (HostileInputBench times them.)
     QVERIFY(box.detailsShown);
-    QVERIFY2(box.detailsMilliseconds < 20000, qPrintable(QString::number(box.detailsMilliseconds)));
-    qInfo("details shown in %lld ms", box.detailsMilliseconds);
+    QCOMPARE(box.detailsWrap, QTextOption::WrapAnywhere);
     QVERIFY(box.text.size() < box.details.size() / 100);
     QVERIFY(box.text.contains(QChar(0x2026)));  // an ellipsis where text is left out
     // It begins and ends as the message does, across the lines the box breaks it into.
@@ -206,23 +185,25 @@ void HostileInputTest::tenThousandPressesKeepMemoryFlat()
     control("edt1")->setText("2147483647");
     control("edt2")->setText("2147483647");
     control("edt8")->setText("72");
+    const auto presses = [this](int count) {
+        return [this, count] {
+            for (int i = 0; i < count; ++i) {
+                press();
+                if (!control("edt3")->text().endsWith(QStringLiteral(" мин")))
+                    QFAIL("a press left no average");
+            }
+        };
+    };
     // Warm up: the first presses fill the toolkit's caches of glyphs and layouts.
-    for (int i = 0; i < 500; ++i)
-        press();
-    const qint64 before = ResidentBytes();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 10000; ++i) {
-        press();
-        QVERIFY(control("edt3")->text().endsWith(QStringLiteral(" мин")));
-    }
-    const qint64 after = ResidentBytes();
-    qInfo("10000 presses in %lld ms; resident memory %lld KiB before, %lld KiB after (%+lld KiB)",
-          timer.elapsed(), before / 1024, after / 1024, (after - before) / 1024);
+    presses(500)();
+    // Memory in use does not grow with the number of presses: four times as many leave no
+    // more behind than a few kilobytes of the toolkit's own coming and going, while a leak
+    // of even the smallest block, 16 bytes, per press would leave 96 000 bytes more.
+    const qint64 shorter = HeapGrowth(presses(2000));
+    const qint64 longer = HeapGrowth(presses(8000));
+    qInfo("memory in use after 2000 presses %+lld bytes, after 8000 presses %+lld bytes", shorter, longer);
+    QVERIFY2(longer - shorter < LeakPerRepeat * 6000, "the 6000 more presses left memory in use");
     QCOMPARE(boxes->take().size(), 0);
-    // The address sanitizer holds freed memory back on purpose; its leak check covers that build.
-    if (!SanitizedBuild)
-        QVERIFY2(after - before < 256 * 1024, "resident memory grew by a quarter of a megabyte or more");
 }
 
 void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
@@ -231,9 +212,9 @@ void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
     QLineEdit *edit = control("edt2");
     // Types a valid bound and one the rule rejects in turn, each over the whole field; the
     // last valid one stays stored.
-    const auto typeEdits = [&] {
+    const auto typeEdits = [&](int count) {
         int reported = 0;
-        for (int i = 0; i < 10000; ++i) {
+        for (int i = 0; i < count; ++i) {
             edit->selectAll();
             const bool valid = i % 2 == 0;
             QTest::keyClick(edit, valid ? Qt::Key_4 : Qt::Key_Q);
@@ -250,19 +231,17 @@ void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
         return reported;
     };
 
-    const qint64 start = ResidentBytes();
-    QCOMPARE(typeEdits(), 5000);
-    const qint64 before = ResidentBytes();
-    QElapsedTimer timer;
-    timer.start();
-    QCOMPARE(typeEdits(), 5000);
-    const qint64 elapsed = timer.elapsed();
-    const qint64 after = ResidentBytes();
-    qInfo("10000 edits, 5000 of them reported, in %lld ms; resident memory %lld KiB before, %lld KiB "
-          "after (%+lld KiB); the first 10000 edits grew it by %lld KiB, the room of their undo history",
-          elapsed, before / 1024, after / 1024, (after - before) / 1024, (before - start) / 1024);
-    if (!SanitizedBuild)
-        QVERIFY2(after - before < 256 * 1024, "resident memory grew by a quarter of a megabyte or more");
+    // Warm up: the first round leaves the undo history's room behind, and the next one the
+    // last of the toolkit's caches.
+    QCOMPARE(typeEdits(10000), 5000);
+    QCOMPARE(typeEdits(2500), 1250);
+    // Memory in use then does not grow with the number of edits that fit the room: three
+    // times as many leave no more behind, as with the presses above.
+    const auto edits = [&](int count) { return [&, count] { QCOMPARE(typeEdits(count), count / 2); }; };
+    const qint64 shorter = HeapGrowth(edits(2500));
+    const qint64 longer = HeapGrowth(edits(7500));
+    qInfo("memory in use after 2500 more edits %+lld bytes, after 7500 more edits %+lld bytes", shorter, longer);
+    QVERIFY2(longer - shorter < LeakPerRepeat * 5000, "the 5000 more edits left memory in use");
 
     // Still working: the growing queue of bounds 10 and 4, where customer 2 waits 9.
     control("edt1")->setText("10");

@@ -492,7 +492,7 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours()
     TTimeChart chart;
     chart.setPalette(palette);
     chart.resize(900, 700);
-    chart.SetRun(result, 0);
+    chart.SetRun(std::make_shared<const TSimulationResult>(result), 0);
     const QImage image = chart.grab().toImage();
     const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text),
                  bar = palette.color(QPalette::Highlight);

@@ -60,6 +60,12 @@ void ShownMessageTest::fitsTheRoom_data()
     QTest::newRow("CR LF over the room") << "1\r\n2\r\n3\r\n4\r\n5\r\n6" << Unbounded << 5
                                          << QStringLiteral("1\n2\n…\n5\n6") << true << false;
     QTest::newRow("empty lines kept") << "a\n\nb" << Unbounded << 12 << "a\n\nb" << false << false;
+    // The smallest rooms: the ellipsis alone, then nothing at all.
+    QTest::newRow("room of one line") << "1\n2" << Unbounded << 1 << QStringLiteral("…") << true << false;
+    QTest::newRow("room of one line, one line") << "1" << Unbounded << 1 << "1" << false << false;
+    QTest::newRow("room of no lines") << "1" << Unbounded << 0 << "" << true << false;
+    QTest::newRow("room of no lines, empty message") << "" << Unbounded << 0 << "" << false << false;
+    QTest::newRow("negative room") << "1\n2\n3" << Unbounded << -1 << "" << true << false;
 
     QTest::newRow("over-long word broken inside") << QString(40, u'w') << WidthOfWs(10) << 12
                                                   << QStringList(4, QString(10, u'w')).join(u'\n')
@@ -89,7 +95,7 @@ void ShownMessageTest::fitsTheRoom()
     QCOMPARE(result.text, shown);
     QCOMPARE(result.abridged, abridged);
     QCOMPARE(result.brokenWord, brokenWord);
-    QVERIFY(result.text.count(u'\n') < maxLines);
+    QVERIFY(result.text.isEmpty() || result.text.count(u'\n') < maxLines);
     for (qsizetype i = 0; i < result.text.size(); ++i) {
         const QChar c = result.text[i];
         QVERIFY2(!c.isHighSurrogate() || (i + 1 < result.text.size() && result.text[i + 1].isLowSurrogate()),

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -35,16 +36,16 @@ TRunTableModel::TRunTableModel(QObject *parent)
 
 TRunTableModel::~TRunTableModel() = default;
 
-void TRunTableModel::SetRun(const TSimulationResult &run)
+void TRunTableModel::SetRun(TSharedRun run)
 {
     // Rows and columns stay; only the figures change.
     if (!result) {
         beginResetModel();
-        result = std::make_unique<TSimulationResult>(run);
+        result = std::move(run);
         endResetModel();
         return;
     }
-    *result = run;
+    result = std::move(run);
     emit dataChanged(index(0, 0), index(CustomerCount - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::ToolTipRole});
 }
 

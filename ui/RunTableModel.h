@@ -1,11 +1,9 @@
 #pragma once
 
+#include "SharedRun.h"
+
 #include <QAbstractTableModel>
 #include <QList>
-
-#include <memory>
-
-struct TSimulationResult;
 
 // Every customer of a run as a row: number, gap, service, arrival, start and end of
 // service, time in the shop, time in the queue and the seller's idle time before it.
@@ -19,7 +17,7 @@ public:
     ~TRunTableModel() override;
 
     // Shows this run in place of the one before.
-    void SetRun(const TSimulationResult &result);
+    void SetRun(TSharedRun run);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -39,5 +37,5 @@ public:
 private:
     QString Cell(int row, int column) const;
 
-    std::unique_ptr<TSimulationResult> result;
+    TSharedRun result;
 };

@@ -42,10 +42,11 @@ TRunWindow::TRunWindow(QWidget *parent)
 
 TRunWindow::~TRunWindow() = default;
 
-void TRunWindow::ShowRun(const TSimulationResult &result, std::int32_t customerNo)
+void TRunWindow::ShowRun(const TSharedRun &run, std::int32_t customerNo)
 {
+    const TSimulationResult &result = *run;
     const bool first = model.rowCount() == 0;
-    model.SetRun(result);
+    model.SetRun(run);
     FitColumns();
     if (first) {
         // The table as wide as its columns, the chart the rest of the width.
@@ -53,7 +54,7 @@ void TRunWindow::ShowRun(const TSimulationResult &result, std::int32_t customerN
                           + 2 * ui->table->frameWidth();
         ui->splitter->setSizes({table, ui->chart->sizeHint().width()});
     }
-    ui->chart->SetRun(result, customerNo);
+    ui->chart->SetRun(run, customerNo);
     ui->edtQueueSum->setText(MinutesText(result.queueSum));
     ui->edtAvgQueue->setText(MinutesText(result.avgQueue));
     ui->edtIdleSum->setText(MinutesText(result.idleSum));

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "RunTableModel.h"
+#include "SharedRun.h"
 
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
-
-struct TSimulationResult;
 
 namespace Ui {
 class TRunWindow;
@@ -24,8 +23,8 @@ public:
     explicit TRunWindow(QWidget *parent = nullptr);
     ~TRunWindow() override;
 
-    // Shows this run, with customer `customerNo` chosen.
-    void ShowRun(const TSimulationResult &result, std::int32_t customerNo);
+    // Shows this run, with customer `customerNo` chosen; the table and the chart share it.
+    void ShowRun(const TSharedRun &run, std::int32_t customerNo);
     // Chooses another customer of the run shown.
     void ShowCustomer(std::int32_t customerNo);
 

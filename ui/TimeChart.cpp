@@ -1,5 +1,6 @@
 #include "TimeChart.h"
 
+#include "ChartColours.h"
 #include "Explanation.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -31,17 +33,12 @@ constexpr int MinimumWidth = 320;
 constexpr int TickGap = 24;
 // Lanes whose number stands beside them, besides the first, the last and the marked one.
 constexpr int LabelledEvery = 10;
-// How clearly the marked lane and the grid stand out from the background.
-constexpr int MarkAlpha = 70;
-constexpr int GridAlpha = 40;
-constexpr int StepAlpha = 160;
-
-// The colour of `over` laid on `under` with this opacity, from 0 to 255.
-QColor Mixed(const QColor &under, const QColor &over, int alpha)
-{
-    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha) / 255; };
-    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
-}
+// Lanes this near the marked one leave out their number, which would run into its own.
+constexpr int MarkClearance = 2;
+// Lanes at least this high leave a pixel free above and below their service.
+constexpr qreal SpacedLaneHeight = 5;
+// The axis runs on past the last start of service by this part of it, and a minute at least.
+constexpr std::int64_t OverrunDivisor = 20;
 
 const QString SellerLabel = QStringLiteral("Продавец");
 const QString QueueLabel = QStringLiteral("Очередь");
@@ -74,15 +71,13 @@ TTimeChart::TTimeChart(QWidget *parent)
 
 TTimeChart::~TTimeChart() = default;
 
-void TTimeChart::SetRun(const TSimulationResult &run, std::int32_t customerNo)
+void TTimeChart::SetRun(TSharedRun run, std::int32_t customerNo)
 {
-    if (!result)
-        result = std::make_unique<TSimulationResult>();
-    *result = run;
-    steps = QueueSteps(run);
+    result = std::move(run);
+    steps = QueueSteps(*result);
     mostWaiting = LongestQueue(steps).waiting;
-    const std::int64_t lastStart = run.serviceStart[CustomerCount];
-    timeEnd = lastStart + std::max<std::int64_t>(1, lastStart / 20);
+    const std::int64_t lastStart = result->serviceStart[CustomerCount];
+    timeEnd = lastStart + std::max<std::int64_t>(1, lastStart / OverrunDivisor);
     marked = IsGenerated(customerNo) ? customerNo : 0;
     MeasureLabels();
     setAccessibleDescription(Description());
@@ -270,100 +265,126 @@ bool TTimeChart::event(QEvent *event)
 void TTimeChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPalette colours = palette();
-    const QColor background = colours.color(QPalette::Base);
-    const QColor text = colours.color(QPalette::Text);
-    const QColor bar = colours.color(QPalette::Highlight);
-    // Mixed beforehand rather than blended: opaque fills are the cheap ones.
-    const QColor grid = Mixed(background, text, GridAlpha), mark = Mixed(background, bar, MarkAlpha);
-    painter.fillRect(rect(), background);
+    const TChartColours colours = ChartColours(palette());
+    painter.fillRect(rect(), colours.background);
     if (!result)
         return;
+    // Each layer over the ones before it: the marked lane behind everything, the grid
+    // behind the bars.
+    PaintMarkedLane(painter, colours);
+    PaintAxis(painter, colours);
+    PaintSellerLane(painter, colours);
+    PaintQueueSteps(painter, colours);
+    PaintCustomerLanes(painter, colours);
+}
 
-    const QFontMetrics metrics = fontMetrics();
-    const qreal left = PlotLeft(), right = PlotRight();
-    const qreal labelLeft = Margin, labelWidth = left - Spacing - Margin;
-    const auto label = [&](const QRectF &beside, const QString &caption) {
-        painter.drawText(QRectF(labelLeft, beside.center().y() - metrics.height() / 2.0, labelWidth, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, caption);
-    };
+void TTimeChart::PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const
+{
+    // Right-aligned in the column left of the plot, level with what it names.
+    const qreal line = fontMetrics().height();
+    const QRectF room(Margin, beside.center().y() - line / 2, PlotLeft() - Spacing - Margin, line);
+    painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter, caption);
+}
 
-    // The marked customer's lane, across the whole width.
+void TTimeChart::PaintService(QPainter &painter, const TChartColours &colours, std::int32_t customerNo, qreal top,
+                              qreal height) const
+{
+    // A bar from its start to its end, at least a pixel wide; the last customer's service
+    // is never finished, so it fades out at the right edge.
+    const qreal start = TimeX(result->serviceStart[customerNo]), right = PlotRight();
+    if (IsFinished(customerNo)) {
+        const qreal end = TimeX(result->serviceEnd[customerNo]);
+        painter.fillRect(QRectF(start, top, std::max<qreal>(1, end - start), height), colours.bar);
+        return;
+    }
+    QLinearGradient fade(start, 0, right, 0);
+    QColor gone = colours.bar;
+    gone.setAlpha(0);
+    fade.setColorAt(0, colours.bar);
+    fade.setColorAt(1, gone);
+    painter.fillRect(QRectF(start, top, right - start, height), fade);
+}
+
+void TTimeChart::PaintMarkedLane(QPainter &painter, const TChartColours &colours) const
+{
+    // Across the whole width, labels included.
     if (marked)
-        painter.fillRect(QRectF(0, Lane(marked).top(), width(), LaneHeight()), mark);
+        painter.fillRect(QRectF(0, Lane(marked).top(), width(), LaneHeight()), colours.mark);
+}
 
-    // The axis: round minutes with their grid lines down through every lane.
-    painter.setPen(text);
+void TTimeChart::PaintAxis(QPainter &painter, const TChartColours &colours) const
+{
+    // Round minutes with their ticks, and their grid lines down through every lane.
+    const QFontMetrics metrics = fontMetrics();
     const qreal axisBottom = Margin + AxisHeight();
-    painter.drawText(QRectF(labelLeft, Margin, labelWidth, metrics.height()), Qt::AlignRight | Qt::AlignVCenter,
-                     MinutesLabel);
+    painter.setPen(colours.text);
+    PaintLabel(painter, QRectF(0, Margin, 0, metrics.height()), MinutesLabel);
     for (const std::int64_t tick : Ticks(timeEnd, MostTicks())) {
         const qreal x = TimeX(tick);
         const QString number = AxisNumber(tick);
         const qreal width = metrics.horizontalAdvance(number);
         painter.drawText(QRectF(x - width / 2, Margin, width, metrics.height()), Qt::AlignCenter, number);
         painter.drawLine(QPointF(x, axisBottom - TickLength), QPointF(x, axisBottom));
-        painter.fillRect(QRectF(x, axisBottom, 1, height() - axisBottom - Margin), grid);
+        painter.fillRect(QRectF(x, axisBottom, 1, height() - axisBottom - Margin), colours.grid);
     }
-    painter.drawLine(QPointF(left, axisBottom), QPointF(right, axisBottom));
+    painter.drawLine(QPointF(PlotLeft(), axisBottom), QPointF(PlotRight(), axisBottom));
+}
 
-    // A service as a bar from its start to its end, at least a pixel wide; the last
-    // customer's service is never finished, so it fades out at the right edge.
-    const auto service = [&](std::int32_t k, qreal top, qreal height) {
-        const qreal start = TimeX(result->serviceStart[k]);
-        if (IsFinished(k)) {
-            painter.fillRect(QRectF(start, top, std::max<qreal>(1, TimeX(result->serviceEnd[k]) - start), height), bar);
-            return;
-        }
-        QLinearGradient fade(start, 0, right, 0);
-        QColor gone = bar;
-        gone.setAlpha(0);
-        fade.setColorAt(0, bar);
-        fade.setColorAt(1, gone);
-        painter.fillRect(QRectF(start, top, right - start, height), fade);
-    };
-
-    // The seller: serving in bars, idle where the lane stays empty.
+void TTimeChart::PaintSellerLane(QPainter &painter, const TChartColours &colours) const
+{
+    // Serving in bars, idle where the lane stays empty, over a base line.
     const QRectF seller = SellerLane();
-    label(seller, SellerLabel);
-    painter.fillRect(QRectF(left, seller.bottom() - 1, right - left, 1), text);
+    painter.setPen(colours.text);
+    PaintLabel(painter, seller, SellerLabel);
+    painter.fillRect(QRectF(seller.left(), seller.bottom() - 1, seller.width(), 1), colours.text);
     for (std::int32_t k = 1; k <= CustomerCount; ++k)
-        service(k, seller.top(), seller.height() - 1);
+        PaintService(painter, colours, k, seller.top(), seller.height() - 1);
+}
 
-    // How many waited: each step's height in proportion to the longest queue.
+void TTimeChart::PaintQueueSteps(QPainter &painter, const TChartColours &colours) const
+{
+    // How many waited: each step's height in proportion to the longest queue, whose length
+    // stands at the top of the label column.
     const QRectF queue = QueueArea();
-    label(queue, QueueLabel);
-    painter.fillRect(QRectF(left, queue.bottom() - 1, right - left, 1), text);
-    if (mostWaiting > 0) {
-        const QString most = QString::number(mostWaiting);
-        painter.drawText(QRectF(left - Spacing - metrics.horizontalAdvance(most) - Margin, queue.top(),
-                                metrics.horizontalAdvance(most) + Margin, metrics.height()),
-                         Qt::AlignRight | Qt::AlignTop, most);
-        const QColor fill = Mixed(background, bar, StepAlpha);
-        for (std::size_t i = 0; i < steps.size(); ++i) {
-            const qreal from = TimeX(steps[i].from);
-            const qreal to = i + 1 < steps.size() ? TimeX(steps[i + 1].from) : right;
-            const qreal h = (queue.height() - 1) * steps[i].waiting / mostWaiting;
-            painter.fillRect(QRectF(from, queue.bottom() - 1 - h, std::max<qreal>(to - from, 1), h), fill);
-        }
+    painter.setPen(colours.text);
+    PaintLabel(painter, queue, QueueLabel);
+    painter.fillRect(QRectF(queue.left(), queue.bottom() - 1, queue.width(), 1), colours.text);
+    if (mostWaiting == 0)
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    const QString most = QString::number(mostWaiting);
+    const qreal mostWidth = metrics.horizontalAdvance(most) + Margin;
+    painter.drawText(QRectF(queue.left() - Spacing - mostWidth, queue.top(), mostWidth, metrics.height()),
+                     Qt::AlignRight | Qt::AlignTop, most);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const qreal from = TimeX(steps[i].from);
+        const qreal to = i + 1 < steps.size() ? TimeX(steps[i + 1].from) : queue.right();
+        const qreal h = (queue.height() - 1) * steps[i].waiting / mostWaiting;
+        painter.fillRect(QRectF(from, queue.bottom() - 1 - h, std::max<qreal>(to - from, 1), h), colours.steps);
     }
+}
 
-    // Each customer: the wait as a line through the lane's middle, then the service.
+void TTimeChart::PaintCustomerLanes(QPainter &painter, const TChartColours &colours) const
+{
+    // Each customer: its number where there is room, the wait as a line through the
+    // lane's middle, then the service.
+    painter.save();
+    painter.setPen(colours.text);
     for (std::int32_t k = 1; k <= CustomerCount; ++k) {
         const QRectF lane = Lane(k);
-        // Numbers next to the marked one's would run into it.
-        const bool labelled = (k == 1 || k % LabelledEvery == 0 || k == CustomerCount) && (!marked || std::abs(k - marked) > 2);
-        if (labelled || k == marked) {
+        const bool listed = k == 1 || k % LabelledEvery == 0 || k == CustomerCount;
+        const bool clearOfMark = !marked || std::abs(k - marked) > MarkClearance;
+        if ((listed && clearOfMark) || k == marked) {
             QFont font = painter.font();
             font.setBold(k == marked);
             painter.setFont(font);
-            label(lane, QString::number(k));
+            PaintLabel(painter, lane, QString::number(k));
         }
         const qreal arrival = TimeX(result->arrival[k]), start = TimeX(result->serviceStart[k]);
         if (start > arrival)
-            painter.fillRect(QRectF(arrival, WaitLineY(k), start - arrival, 1), text);
-        // A pixel between lanes where there is room for it.
-        const qreal inset = lane.height() >= 5 ? 1 : 0;
-        service(k, lane.top() + inset, lane.height() - 2 * inset);
+            painter.fillRect(QRectF(arrival, WaitLineY(k), start - arrival, 1), colours.text);
+        const qreal inset = lane.height() >= SpacedLaneHeight ? 1 : 0;
+        PaintService(painter, colours, k, lane.top() + inset, lane.height() - 2 * inset);
     }
+    painter.restore();
 }

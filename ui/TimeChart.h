@@ -1,11 +1,15 @@
 #pragma once
 
+#include "SharedRun.h"
+
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class QPainter;
+struct TChartColours;
 struct TSimulationResult;
 struct TQueueStep;
 
@@ -24,7 +28,7 @@ public:
     ~TTimeChart() override;
 
     // Draws this run, with the lane of `customerNo` marked when there is one.
-    void SetRun(const TSimulationResult &result, std::int32_t customerNo);
+    void SetRun(TSharedRun run, std::int32_t customerNo);
     void SetMarked(std::int32_t customerNo);
     std::int32_t Marked() const { return marked; }
 
@@ -55,6 +59,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The layers of a paint, in the order they are painted, each over the ones before.
+    void PaintMarkedLane(QPainter &painter, const TChartColours &colours) const;
+    void PaintAxis(QPainter &painter, const TChartColours &colours) const;
+    void PaintSellerLane(QPainter &painter, const TChartColours &colours) const;
+    void PaintQueueSteps(QPainter &painter, const TChartColours &colours) const;
+    void PaintCustomerLanes(QPainter &painter, const TChartColours &colours) const;
+    // What the layers share: a label left of the plot, level with `beside`; a customer's
+    // service as a bar across a band of the chart.
+    void PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const;
+    void PaintService(QPainter &painter, const TChartColours &colours, std::int32_t customerNo, qreal top,
+                      qreal height) const;
+
     void MeasureLabels();
     qreal PlotLeft() const;
     qreal PlotRight() const;
@@ -65,7 +81,7 @@ private:
     int MostTicks() const;
     QString Description() const;
 
-    std::unique_ptr<TSimulationResult> result;
+    TSharedRun result;
     std::vector<TQueueStep> steps;
     int mostWaiting = 0;
     std::int64_t timeEnd = 1;

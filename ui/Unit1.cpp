@@ -56,16 +56,7 @@ TForm1::TForm1(QWidget *parent)
     // would silently cut it at 32767 characters, and the error box must quote it whole.
     for (QLineEdit *edit : ui->clientArea->findChildren<QLineEdit *>())
         edit->setMaxLength(std::numeric_limits<int>::max());
-    // The toolkit scales controls and fonts together on a denser screen; the window's own
-    // place and outer size stay in screen pixels, so scroll bars may then show at once.
-    const qreal ratio = devicePixelRatioF();
-    const QRect designed((QPointF(FormPlace) / ratio).toPoint(), (QSizeF(size()) / ratio).toSize());
-    // On a screen too small for that, the window moves left and up just enough to fit, and
-    // is no larger than the screen's area for windows; the scroll bars show the rest.
-    const QRect frame = WithinArea(designed, screen()->availableGeometry());
-    outerSize = frame.size();
-    resize(outerSize);
-    move(frame.topLeft());
+    PlaceWithinScreen();
     FitLabelsAndScrollRange();
 
     // The fields' tooltips stand clear of the controls around them and follow their text.
@@ -120,7 +111,8 @@ void TForm1::Button1Click()
         if (!IsAcceptedBound(maxInterval))
             throw Exception(NegativeIntervalMessage);
 
-        const TSimulationResult result = RunSimulation(maxService, maxInterval);
+        const auto run = std::make_shared<const TSimulationResult>(RunSimulation(maxService, maxInterval));
+        const TSimulationResult &result = *run;
         const TCustomerFigures customer = CustomerFigures(result, customerNo);
 
         ui->edt3->setText(MinutesText(result.avgQueue));
@@ -135,11 +127,9 @@ void TForm1::Button1Click()
         SetExplanation(ui->edt7, TimeInQueueExplanation(result, customerNo) + RunShownLine);
         SetExplanation(ui->edt9, SellerIdleExplanation(result, customerNo) + RunShownLine);
 
-        if (!lastRun)
-            lastRun = std::make_unique<TSimulationResult>();
-        *lastRun = result;
+        lastRun = run;
         if (runWindow && runWindow->isVisible())
-            runWindow->ShowRun(result, customerNo);
+            runWindow->ShowRun(lastRun, customerNo);
     });
 }
 
@@ -147,10 +137,14 @@ void TForm1::RunItemClick()
 {
     if (!lastRun)
         return;
+    // Made once, with this window as its parent and only owner; should it ever be deleted
+    // on its own, the pointer goes empty and the next request makes it again.
     if (!runWindow)
-        runWindow = std::make_unique<TRunWindow>(this);
+        runWindow = new TRunWindow(this);
+    // A closed window missed the presses and the numbers typed since: it shows the last
+    // run and the customer now in force.
     if (!runWindow->isVisible())
-        runWindow->ShowRun(*lastRun, customerNo);
+        runWindow->ShowRun(lastRun, customerNo);
     runWindow->show();
     runWindow->raise();
     runWindow->activateWindow();
@@ -203,6 +197,20 @@ void TForm1::Guarded(Body body)
     } catch (const std::exception &error) {
         emit exceptionRaised(QString::fromUtf8(error.what()));
     }
+}
+
+void TForm1::PlaceWithinScreen()
+{
+    // The toolkit scales controls and fonts together on a denser screen; the window's own
+    // place and outer size stay in screen pixels, so scroll bars may then show at once.
+    const qreal ratio = devicePixelRatioF();
+    const QRect designed((QPointF(FormPlace) / ratio).toPoint(), (QSizeF(size()) / ratio).toSize());
+    // On a screen too small for that, the window moves left and up just enough to fit, and
+    // is no larger than the screen's area for windows; the scroll bars show the rest.
+    const QRect frame = WithinArea(designed, screen()->availableGeometry());
+    outerSize = frame.size();
+    resize(outerSize);
+    move(frame.topLeft());
 }
 
 void TForm1::FitLabelsAndScrollRange()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "SharedRun.h"
+
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +65,8 @@ private:
     // The output field's own context menu with the item that opens the run window on top.
     void OutputFieldMenu(QLineEdit *field, const QPoint &place);
 
+    // The designed place and outer size, within the screen's area for windows.
+    void PlaceWithinScreen();
     void FitLabelsAndScrollRange();
     void FitOuterSize();
 
@@ -70,6 +75,6 @@ private:
     QSize outerSize;        // the form file's size, frame included, within the screen's area
     QMargins fittedFrame;   // the frame the window's size last allowed for; none at first
     bool userSized = false; // someone else has resized the window since
-    std::unique_ptr<TSimulationResult> lastRun;  // the run the output fields show, once made
-    std::unique_ptr<TRunWindow> runWindow;       // made when first asked for
+    TSharedRun lastRun;              // the run the output fields show, once made
+    QPointer<TRunWindow> runWindow;  // made when first asked for; this window owns it
 };

@@ -54,6 +54,8 @@ void BoxCatcher::CloseBox(QMessageBox *box)
             seen.detailsMilliseconds = timer.elapsed();
             const auto *details = box->findChild<QTextEdit *>();
             seen.detailsShown = details && details->isVisible() && details->toPlainText() == box->detailedText();
+            if (details)
+                seen.detailsWrap = details->wordWrapMode();
             seen.hideButton = button->text();
             if (details)
                 seen.detailsMenu = ContextMenuEntries(details->viewport());

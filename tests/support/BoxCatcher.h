@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRect>
 #include <QStringList>
+#include <QTextOption>
 
 // An error box as the user saw it.
 struct Box
@@ -19,6 +20,7 @@ struct Box
     // With openDetails: the details button showed the whole message, taking this long.
     bool detailsShown = false;
     qint64 detailsMilliseconds = -1;
+    QTextOption::WrapMode detailsWrap = QTextOption::NoWrap;  // how their lines break
     QString hideButton{};       // the details button's text while they show
     QStringList detailsMenu{};  // the context menu of the pane that shows them
 };
