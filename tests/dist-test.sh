@@ -75,6 +75,13 @@ check_files() {
     zcat "$prefix/share/doc/$package/changelog.gz" | head -1 | grep -q "^$package ($version) " ||
         fail "the change log does not start with $version"
     zcat "$prefix/share/man/man1/Queue.1.gz" | grep -q '^\.TH QUEUE 1 ' || fail "no manual page for Queue"
+    # One licence everywhere: LICENSE is the GPL 3's text, and the copyright file and the
+    # metadata name the GPL 3 or any later version.
+    cmp "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL 3"
+    sed -n '/^Files: \*$/,/^$/p' "$prefix/share/doc/$package/copyright" | grep -qx 'License: GPL-3+' ||
+        fail "the copyright file's licence of the program is not GPL-3+"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+        fail "the metadata's licence is not GPL-3.0-or-later"
 }
 
 # scripts/uninstall.sh takes away every file the install put there, and nothing else.
