@@ -23,6 +23,8 @@ share/applications/$id.desktop
 share/doc/$package/changelog.gz
 share/doc/$package/copyright
 share/icons/hicolor/128x128/apps/$id.png
+share/icons/hicolor/16x16/apps/$id.png
+share/icons/hicolor/24x24/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
@@ -56,7 +58,7 @@ check_files() {
     # and each PNG is of the size its folder says.
     cmp "$source/res/MAINICON.png" "$prefix/share/icons/hicolor/32x32/apps/$id.png"
     cmp "$source/res/queue.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
-    for size in 32 48 64 128 256; do
+    for size in 16 24 32 48 64 128 256; do
         file "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
             fail "the ${size}x$size icon is not a $size x $size PNG"
     done
