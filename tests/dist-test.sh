@@ -23,6 +23,8 @@ share/applications/$id.desktop
 share/doc/$package/changelog.gz
 share/doc/$package/copyright
 share/icons/hicolor/128x128/apps/$id.png
+share/icons/hicolor/16x16/apps/$id.png
+share/icons/hicolor/24x24/apps/$id.png
 share/icons/hicolor/256x256/apps/$id.png
 share/icons/hicolor/32x32/apps/$id.png
 share/icons/hicolor/48x48/apps/$id.png
@@ -56,7 +58,7 @@ check_files() {
     # and each PNG is of the size its folder says.
     cmp "$source/res/MAINICON.png" "$prefix/share/icons/hicolor/32x32/apps/$id.png"
     cmp "$source/res/queue.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
-    for size in 32 48 64 128 256; do
+    for size in 16 24 32 48 64 128 256; do
         file "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q "PNG image data, $size x $size," ||
             fail "the ${size}x$size icon is not a $size x $size PNG"
     done
@@ -75,6 +77,13 @@ check_files() {
     zcat "$prefix/share/doc/$package/changelog.gz" | head -1 | grep -q "^$package ($version) " ||
         fail "the change log does not start with $version"
     zcat "$prefix/share/man/man1/Queue.1.gz" | grep -q '^\.TH QUEUE 1 ' || fail "no manual page for Queue"
+    # One licence everywhere: LICENSE is the GPL 3's text, and the copyright file and the
+    # metadata name the GPL 3 or any later version.
+    cmp "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL 3"
+    sed -n '/^Files: \*$/,/^$/p' "$prefix/share/doc/$package/copyright" | grep -qx 'License: GPL-3+' ||
+        fail "the copyright file's licence of the program is not GPL-3+"
+    grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+        fail "the metadata's licence is not GPL-3.0-or-later"
 }
 
 # scripts/uninstall.sh takes away every file the install put there, and nothing else.

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,7 +104,7 @@ TEST_F(ResourceTest, MainIconHoldsThePicturesOfTheIconFile)
     ASSERT_EQ(header->count, fileHeader->count);
     ASSERT_EQ(group.size(), sizeof(IconHeader) + header->count * sizeof(GroupEntry));
 
-    bool has32 = false;
+    std::set<int> sizes;
     for (int i = 0; i < header->count; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(entries[i].width, fileEntries[i].width);
@@ -112,9 +113,19 @@ TEST_F(ResourceTest, MainIconHoldsThePicturesOfTheIconFile)
         const std::string picture = Resource(MAKEINTRESOURCEW(entries[i].id), RT_ICON);
         ASSERT_EQ(picture.size(), fileEntries[i].bytes);
         EXPECT_EQ(picture, std::string(file.data() + fileEntries[i].offset, fileEntries[i].bytes));
-        has32 = has32 || (entries[i].width == 32 && entries[i].height == 32);
+        // A width or height of 0 stands for 256.
+        EXPECT_EQ(entries[i].width, entries[i].height);
+        sizes.insert(entries[i].width == 0 ? 256 : entries[i].width);
     }
-    EXPECT_TRUE(has32) << "no 32 x 32 picture";
+    // Title bars, lists and the taskbar at 100 to 200 % each find their own size instead of
+    // a scaled one.
+    for (const int size : {16, 20, 24, 32, 48, 256})
+        EXPECT_EQ(sizes.count(size), 1u) << "no " << size << " x " << size << " picture";
+    // The first picture is the original: 32 x 32 in 16 colours.
+    EXPECT_EQ(entries[0].width, 32);
+    EXPECT_EQ(entries[0].height, 32);
+    EXPECT_EQ(entries[0].colours, 16);
+    EXPECT_EQ(entries[0].bitCount, 4);
 }
 
 TEST(VersionTest, TellsTheProgramAndItsVersion)

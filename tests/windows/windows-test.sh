@@ -5,8 +5,10 @@
 #   window      the program, alone in a folder, on a virtual screen: its caption, a run made
 #               with the keyboard alone that fills the five fields, the error box of the
 #               conversion, and a field's context menu
-#   installer   the installer run silently, the installed program started from its Start
-#               menu entry, that entry and the one in the list of installed programs; then
+#   zip         the portable zip: the program, its text and the licence, whole
+#   installer   the installer in Russian with the licence on its licence page; run silently,
+#               the installed program started from its Start menu entry, the Start menu's
+#               Russian folder and entries, the entry in the list of installed programs; then
 #               the silent uninstall, after which nothing it installed is left
 # usage: windows-test.sh CHECK BUILD-DIR PROGRAM.exe OBJDUMP VERSION
 set -euo pipefail
@@ -136,6 +138,25 @@ window-shown)
         fail "the menu stands at $mx,$my, not at the first field of the window at $wx,$wy"
     ;;
 
+zip)
+    cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
+    zip=$(find "$work/package" -maxdepth 1 -name 'Queue-*.zip' -print -quit)
+    [ -n "$zip" ] || fail "CPack made no zip"
+    (cd "$work" && cmake -E tar xf "$zip")
+    folder=$work/$(basename "$zip" .zip)
+    [ "$(cd "$folder" && find . -type f | sort | tr '\n' ' ')" = "./LICENSE.txt ./Queue.exe ./README.txt " ] ||
+        fail "the zip holds: $(cd "$work" && find . -path ./package -prune -o -type f -print)"
+    # The licence as Windows' Notepad shows it: Windows' line ends, the notice of the GPL 3 or
+    # any later version, and then the licence's whole text.
+    licence=$folder/LICENSE.txt
+    [ "$(grep -c $'\r$' "$licence")" = "$(wc -l <"$licence")" ] || fail "LICENSE.txt has lines without Windows' line end"
+    tr -d '\r' <"$licence" | grep -q 'either version 3 of the License, or (at your option) any later' ||
+        fail "LICENSE.txt does not say: version 3 or any later version"
+    cmp <(tr -d '\r' <"$licence" | tail -n "$(wc -l <"$here/../../LICENSE")") "$here/../../LICENSE" ||
+        fail "LICENSE.txt does not end in the whole text of LICENSE"
+    echo "zip: $(cd "$folder" && echo *), $(wc -l <"$licence") lines of licence"
+    ;;
+
 installer)
     exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash "$0" installer-shown "${@:2}"
     ;;
@@ -143,8 +164,28 @@ installer-shown)
     cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
     setup=$(find "$work/package" -maxdepth 1 -name 'Queue-*-setup.exe' -print -quit)
     [ -n "$setup" ] || fail "CPack made no installer"
+    # The licence page shows the licence, not CPack's placeholder.
+    script=$(find "$work/package" -name project.nsi -print -quit)
+    page=$(sed -n 's/^ *!insertmacro MUI_PAGE_LICENSE "\(.*\)"/\1/p' "$script")
+    [ -f "$page" ] && grep -q 'GNU GENERAL PUBLIC LICENSE Version 3, 29 June 2007' "$page" ||
+        fail "the licence page shows '$page': $(head -c 300 "$page" 2>/dev/null)"
     run cmd /c exit >/dev/null 2>&1
     wineserver -w
+
+    # Run as a user runs it, on a system in English: the installer's window is in Russian.
+    LANG=C.UTF-8 run "$setup" >/dev/null 2>&1 &
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name . 2>/dev/null | head -n 1 || true)
+        [ -n "$window" ] && break
+        sleep 0.5
+    done
+    [ -n "${window:-}" ] || fail "the installer showed no window"
+    caption=$(xdotool getwindowname "$window")
+    [ "$caption" = "Установка «моделирование очереди»" ] || fail "the installer's window is '$caption'"
+    echo "installer's window: $caption"
+    wineserver -k
+    wineserver -w
+
     # What the new prefix holds (its temporary folders aside): the uninstall must leave this.
     snapshot() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
     snapshot >"$work/before"
@@ -152,11 +193,14 @@ installer-shown)
     run "$setup" /S
     wineserver -w
     folder="$WINEPREFIX/drive_c/Program Files/Queue"
-    for file in Queue.exe README.txt Uninstall.exe; do
+    for file in Queue.exe README.txt LICENSE.txt Uninstall.exe; do
         [ -f "$folder/$file" ] || fail "the installer put no $file into Program Files\\Queue"
     done
-    entry="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Queue/моделирование очереди.lnk"
-    [ -f "$entry" ] || fail "no Start menu entry 'моделирование очереди': $(cd "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs" && find . -name '*.lnk')"
+    # The Start menu's folder holds the program's entry and the uninstaller's, all in Russian.
+    menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/моделирование очереди"
+    entry="$menu/моделирование очереди.lnk"
+    [ "$(cd "$menu" 2>/dev/null && LC_ALL=C ls)" = "$(printf '%s\n' 'Удалить моделирование очереди.lnk' 'моделирование очереди.lnk')" ] ||
+        fail "the Start menu holds: $(cd "$(dirname "$menu")" && find . -name '*.lnk')"
 
     key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Queue'
     [ "$(registry "$key" DisplayName)" = '"моделирование очереди"' ] || fail "uninstall entry's name: $(registry "$key" DisplayName)"
@@ -167,7 +211,7 @@ installer-shown)
     kilobytes=$(( ($(du -sb "$folder" | cut -f1) + 1023) / 1024 ))
     [[ $size == dword:* ]] && (( 16#${size#dword:} > kilobytes * 9 / 10 && 16#${size#dword:} <= kilobytes + 64 )) ||
         fail "uninstall entry's size: $size, the folder holds $kilobytes KB"
-    echo "installed: $(cd "$folder" && echo *); Start menu: Queue\\$(basename "$entry")"
+    echo "installed: $(cd "$folder" && echo *); Start menu: $(basename "$menu"): $(cd "$menu" && echo *)"
     echo "uninstall entry: $(registry "$key" DisplayName) $(registry "$key" DisplayVersion)" \
          "$(registry "$key" Publisher), icon $(registry "$key" DisplayIcon), $((16#${size#dword:})) KB"
     uninstaller=$(registry "$key" UninstallString)
@@ -184,7 +228,7 @@ installer-shown)
     run "$folder/Uninstall.exe" /S
     wineserver -w
     [ ! -e "$folder" ] || fail "left after the uninstall: $(cd "$folder" && find .)"
-    [ ! -e "$(dirname "$entry")" ] || fail "the Start menu folder is left after the uninstall"
+    [ ! -e "$menu" ] || fail "the Start menu folder is left after the uninstall"
     [ -z "$(registry "$key" DisplayName)" ] || fail "the uninstall entry is left"
     [ -z "$(registry 'HKEY_LOCAL_MACHINE\Software\Queue developers\Queue' '@')" ] || fail "the install folder's key is left"
     snapshot >"$work/after"
