@@ -3,6 +3,8 @@
 #include "Explanation.h"
 #include "QueueModel.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 #include <numeric>
 #include <utility>
@@ -115,17 +117,19 @@ Qt::ItemFlags TRunTableModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
 
-int TRunTableModel::LongestRow(int column) const
+int TRunTableModel::WidestRow(int column, const QFontMetrics &metrics) const
 {
-    int longest = 0;
-    qsizetype length = -1;
+    // By the width of the text, not its length: in a font whose digits differ in width,
+    // "108" is wider than "111".
+    int widest = 0;
+    int width = -1;
     for (int row = 0; result && row < CustomerCount; ++row) {
-        if (const qsizetype size = Cell(row, column).size(); size > length) {
-            longest = row;
-            length = size;
+        if (const int advance = metrics.horizontalAdvance(Cell(row, column)); advance > width) {
+            widest = row;
+            width = advance;
         }
     }
-    return longest;
+    return widest;
 }
 
 QString TRunTableModel::TabSeparated(QList<int> rows) const

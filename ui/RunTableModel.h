@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QList>
 
+class QFontMetrics;
+
 // Every customer of a run as a row: number, gap, service, arrival, start and end of
 // service, time in the shop, time in the queue and the seller's idle time before it.
 // Read-only; the figures a run does not work out are empty cells that say why.
@@ -25,8 +27,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // The row of the column's text with the most characters.
-    int LongestRow(int column) const;
+    // The row of the column's widest text in the given font.
+    int WidestRow(int column, const QFontMetrics &metrics) const;
 
     // The header line and the given rows (all when empty), a line each, cells separated
     // by tabs, as spreadsheets and word processors paste a table.

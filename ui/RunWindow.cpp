@@ -76,14 +76,14 @@ void TRunWindow::ShowCustomer(std::int32_t customerNo)
 
 void TRunWindow::FitColumns()
 {
-    // As wide as the header or the longest text of the column, whichever is wider, as the
+    // As wide as the header or the widest text of the column, whichever is wider, as the
     // toolkit's own fit would make them; that fit asks for the size of every cell, which
     // takes longer than all the rest of a press.
     const int grid = ui->table->showGrid() ? 1 : 0;
     QHeaderView *header = ui->table->horizontalHeader();
     const QAbstractItemView *view = ui->table;
     for (int column = 0; column < model.columnCount(); ++column) {
-        const QModelIndex longest = model.index(model.LongestRow(column), column);
+        const QModelIndex longest = model.index(model.WidestRow(column, ui->table->fontMetrics()), column);
         header->resizeSection(column, std::max(header->sectionSizeHint(column), view->sizeHintForIndex(longest).width() + grid));
     }
 }
