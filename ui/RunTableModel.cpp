@@ -73,6 +73,8 @@ int TRunTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+// Plain digits, as the copies carry them: a spreadsheet reads them as numbers, where grouped
+// ones with a no-break space would paste as text.
 QString TRunTableModel::Cell(int row, int column) const
 {
     const int k = row + 1;
