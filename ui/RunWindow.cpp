@@ -94,12 +94,29 @@ void TRunWindow::FitColumns()
     // As wide as the header or the longest text of the column, whichever is wider, as the
     // toolkit's own fit would make them; that fit asks for the size of every cell, which
     // takes longer than all the rest of a press.
+    // The digits of a proportional font differ in width, so another text of the same length
+    // can be wider than the longest one: the fit allows for each of its digits being the
+    // widest digit.
     const int grid = ui->table->showGrid() ? 1 : 0;
     QHeaderView *header = ui->table->horizontalHeader();
     const QAbstractItemView *view = ui->table;
+    const QFontMetrics metrics = view->fontMetrics();
+    QChar widestDigit = u'0';
+    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = digit;
+    }
     for (int column = 0; column < model.columnCount(); ++column) {
         const QModelIndex longest = model.index(model.LongestRow(column), column);
-        header->resizeSection(column, std::max(header->sectionSizeHint(column), view->sizeHintForIndex(longest).width() + grid));
+        const QString text = longest.data().toString();
+        QString widest = text;
+        for (QChar &c : widest) {
+            if (c.isDigit())
+                c = widestDigit;
+        }
+        const int slack = metrics.horizontalAdvance(widest) - metrics.horizontalAdvance(text);
+        header->resizeSection(column, std::max(header->sectionSizeHint(column),
+                                               view->sizeHintForIndex(longest).width() + grid + slack));
     }
 }
 
