@@ -80,7 +80,7 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
         << QStringLiteral("Покупатель 1 пришёл первым, в момент 0 мин, и продавец сразу начал его обслуживать.\n"
                           "В очереди: 0 мин.") + Axis
         << QStringLiteral("Покупатель 1 пришёл первым, в момент 0 мин, и продавец сразу начал его обслуживать.\n"
-                          "Простоя нет: 0 мин.") + Axis;
+                          "Простоя продавца нет: 0 мин.") + Axis;
     QTest::newRow("10, who waited")
         << "10"
         << QStringLiteral("Покупатель 10 пришёл в момент 61 мин; продавец обслуживал его с момента 63 мин до момента 67 мин.\n"
@@ -88,7 +88,7 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
         << QStringLiteral("Покупатель 10 пришёл в момент 61 мин, но продавец до момента 63 мин обслуживал покупателя 9.\n"
                           "В очереди: 63 − 61 = 2 мин.") + Axis
         << QStringLiteral("Продавец закончил обслуживать покупателя 9 в момент 63 мин, а покупатель 10 уже ждал: "
-                          "он пришёл в момент 61 мин.\nПростоя нет: 0 мин.") + Axis;
+                          "он пришёл в момент 61 мин.\nПростоя продавца нет: 0 мин.") + Axis;
     QTest::newRow("40, just as the seller was done")
         << "40"
         << QStringLiteral("Покупатель 40 пришёл в момент 250 мин; продавец обслуживал его с момента 250 мин до момента 252 мин.\n"
@@ -96,7 +96,7 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
         << QStringLiteral("Покупатель 40 пришёл в момент 250 мин, как раз когда продавец закончил обслуживать покупателя 39, "
                           "и ждать ему не пришлось.\nВ очереди: 0 мин.") + Axis
         << QStringLiteral("Продавец закончил обслуживать покупателя 39 в момент 250 мин, и в тот же момент пришёл покупатель 40.\n"
-                          "Простоя нет: 0 мин.") + Axis;
+                          "Простоя продавца нет: 0 мин.") + Axis;
     QTest::newRow("41, after the seller stood idle")
         << "41"
         << QStringLiteral("Покупатель 41 пришёл в момент 254 мин; продавец обслуживал его с момента 254 мин до момента 255 мин.\n"
@@ -104,7 +104,7 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
         << QStringLiteral("Покупатель 41 пришёл в момент 254 мин; продавец был свободен с момента 252 мин "
                           "и сразу начал его обслуживать.\nВ очереди: 0 мин.") + Axis
         << QStringLiteral("Продавец закончил обслуживать покупателя 40 в момент 252 мин, а покупатель 41 пришёл в момент 254 мин.\n"
-                          "Простой: 254 − 252 = 2 мин.") + Axis;
+                          "Простой продавца: 254 − 252 = 2 мин.") + Axis;
     QTest::newRow("72, the last finished")
         << "72"
         << QStringLiteral("Покупатель 72 пришёл в момент 429 мин; продавец обслуживал его с момента 432 мин до момента 439 мин.\n"
@@ -112,14 +112,17 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
         << QStringLiteral("Покупатель 72 пришёл в момент 429 мин, но продавец до момента 432 мин обслуживал покупателя 71.\n"
                           "В очереди: 432 − 429 = 3 мин.") + Axis
         << QStringLiteral("Продавец закончил обслуживать покупателя 71 в момент 432 мин, а покупатель 72 уже ждал: "
-                          "он пришёл в момент 429 мин.\nПростоя нет: 0 мин.") + Axis;
+                          "он пришёл в момент 429 мин.\nПростоя продавца нет: 0 мин.") + Axis;
     const QString unfinished = QStringLiteral("Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет.\n");
     QTest::newRow("73, never finished")
         << "73"
         << unfinished + QStringLiteral("Поэтому модель не вычисляет и его время в магазине.")
-        << unfinished + QStringLiteral("Поэтому модель не вычисляет и его время в очереди.")
+        << unfinished + QStringLiteral("Время в очереди модель получает как время в магазине минус длительность "
+                                       "обслуживания, а время в магазине — от прихода до конца обслуживания, поэтому "
+                                       "время в очереди покупателя 73 модель тоже не вычисляет.\n"
+                                       "Само ожидание видно в ходе моделирования: это начало обслуживания минус приход.")
         << QStringLiteral("Продавец закончил обслуживать покупателя 72 в момент 439 мин, а покупатель 73 уже ждал: "
-                          "он пришёл в момент 433 мин.\nПростоя нет: 0 мин.") + Axis;
+                          "он пришёл в момент 433 мин.\nПростоя продавца нет: 0 мин.") + Axis;
     const struct { const char *typed, *written; } nobody[] = {
         {"0", "0"}, {"74", "74"}, {"-1", "\u22121"}, {"-10000", "\u221210\u00A0000"}};
     for (const auto &n : nobody) {
@@ -146,7 +149,7 @@ void ExplanationTest::outputFieldsExplainTheRun()
     QCOMPARE(explanation("edt3"), QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 213 мин.\n"
                                                  "213 / 72 ≈ 2,96; дробная часть отбрасывается: 2 мин."));
     QCOMPARE(control("edt4")->text(), QStringLiteral("1 мин"));
-    QCOMPARE(explanation("edt4"), QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 81 мин.\n"
+    QCOMPARE(explanation("edt4"), QStringLiteral("Простой продавца перед покупателями 2–73 в сумме: 81 мин.\n"
                                                  "81 / 72 = 1,125; дробная часть отбрасывается: 1 мин."));
     QCOMPARE(explanation("edt6"), inShop);
     QCOMPARE(explanation("edt7"), inQueue);
@@ -171,7 +174,7 @@ void ExplanationTest::averagesShowTheExactQuotient_data()
         << QStringLiteral("Покупатели 1–72 простояли в очереди в сумме 7 мин.\n"
                           "7 / 72 ≈ 0,10; дробная часть отбрасывается: 0 мин.")
         << "1 мин"
-        << QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 136 мин.\n"
+        << QStringLiteral("Простой продавца перед покупателями 2–73 в сумме: 136 мин.\n"
                           "136 / 72 ≈ 1,89; дробная часть отбрасывается: 1 мин.");
     // Services up to 2147483647 and a customer every minute, at reading 7: the queue sum
     // is 2596769726292, half a minute over a whole multiple of 72.
@@ -182,7 +185,7 @@ void ExplanationTest::averagesShowTheExactQuotient_data()
                           "2\u00A0596\u00A0769\u00A0726\u00A0292 / 72 = 36\u00A0066\u00A0246\u00A0198,5; "
                           "дробная часть отбрасывается: 36\u00A0066\u00A0246\u00A0198 мин.")
         << "0 мин"
-        << QStringLiteral("Перед покупателями 2–73 продавец простоял без дела в сумме 0 мин.\n"
+        << QStringLiteral("Простой продавца перед покупателями 2–73 в сумме: 0 мин.\n"
                           "0 / 72 = 0; дробной части нет: 0 мин.");
 }
 
@@ -250,7 +253,7 @@ void ExplanationTest::inputFieldsExplainTheValueInForce_data()
     QTest::addColumn<QString>("explained");
 
     const QString kept = QStringLiteral("Текст в поле не читается как целое число от \u22122\u00A0147\u00A0483\u00A0648 "
-                                        "до 2\u00A0147\u00A0483\u00A0647, поэтому в силе остаётся прежнее значение: 12.\n");
+                                        "до 2\u00A0147\u00A0483\u00A0647, поэтому используется прежнее значение 12.\n");
     const QString service12 = QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 12.");
     const QString interval12 = QStringLiteral("Промежуток между приходами соседних покупателей — случайное целое число минут от 1 до 12.");
     const QString customer12 =
@@ -306,7 +309,7 @@ void ExplanationTest::inputFieldsExplainTheValueInForce()
 
     const QByteArray name = field.toLatin1();
     // Before anything is typed the values in force are 0, and the explanations say so.
-    const QString untyped = QStringLiteral("Число в поле ещё не введено, поэтому в силе начальное значение: 0.\n");
+    const QString untyped = QStringLiteral("Число в поле ещё не введено, поэтому используется начальное значение 0.\n");
     const QHash<QString, QString> initial = {
         {"edt1", untyped + QStringLiteral("Длительность обслуживания каждого покупателя — всегда 1 мин, как при максимуме 1.\n")
                      + ZeroBound},

@@ -251,6 +251,21 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     QCOMPARE(part<QLineEdit>(window, "edtAvgIdle")->text(), control("edt4")->text());
     QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213 мин"));
     QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("81 мин"));
+    // Each sum and its average are explained as the main window explains the average.
+    for (const char *name : {"edtQueueSum", "edtAvgQueue"})
+        QCOMPARE(part<QLineEdit>(window, name)->toolTip(), explanation("edt3"));
+    for (const char *name : {"edtIdleSum", "edtAvgIdle"})
+        QCOMPARE(part<QLineEdit>(window, name)->toolTip(), explanation("edt4"));
+    // What each column holds, and what each button does, in its tooltip.
+    for (int column = 0; column < Headers.size(); ++column)
+        QVERIFY(!model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(model->headerData(7, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             QStringLiteral("Время в очереди: время в магазине минус обслуживание, то есть начало обслуживания минус приход."));
+    QCOMPARE(model->headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             QStringLiteral("Простой продавца перед этим покупателем: начало его обслуживания минус конец обслуживания "
+                            "предыдущего; у покупателя 1 — 0."));
+    QVERIFY(part<QPushButton>(window, "btnCopyTable")->toolTip().contains(QStringLiteral("табуляцией")));
+    QVERIFY(part<QPushButton>(window, "btnCopyChart")->toolTip().contains(QStringLiteral("рисунок")));
 
     // Every column shows its header and its texts whole, also when the numbers are wider
     // than the headers.
@@ -271,6 +286,13 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     }
     QCOMPARE(model->index(72, 3).data().toString(), QStringLiteral("76762899993"));  // 72 gaps of up to 2^31
     columnsFit();
+    // The table keeps plain digits for copying; the sums and averages group them as the
+    // explanations do, where the main window's fields keep plain digits.
+    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("171\u00A0147\u00A0617\u00A0408 мин"));
+    QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0377\u00A0050\u00A0241 мин"));
+    QCOMPARE(control("edt3")->text(), QStringLiteral("2377050241 мин"));
+    QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("4\u00A0238\u00A0699\u00A0316 мин"));
+    QCOMPARE(part<QLineEdit>(window, "edtAvgIdle")->text(), QStringLiteral("58\u00A0870\u00A0823 мин"));
     const PinnedClock clock(HandWorkedClock());
     control("edt1")->setText("10");
     control("edt2")->setText("10");
@@ -384,7 +406,7 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     press();
     QCOMPARE(boxes->take().size(), 1);
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
-    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10080 мин"));
+    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10\u00A0080 мин"));
 }
 
 void RunWindowTest::chartMapsTimeAndCustomers_data()
@@ -432,10 +454,19 @@ void RunWindowTest::chartMapsTimeAndCustomers()
         const PinnedClock clock(HandWorkedClock());
         press();
     }
+    // How moments are counted is said once, at the end, not under each of the three.
+    const QString axis = QStringLiteral("Моменты отсчитываются от прихода покупателя 1.");
+    const auto withoutAxis = [&axis](QString text) {
+        if (text.endsWith(u'\n' + axis))
+            text.chop(axis.size() + 1);
+        return text;
+    };
     QHelpEvent hover(QEvent::ToolTip, lane.center().toPoint(), chart->mapToGlobal(lane.center().toPoint()));
     QApplication::sendEvent(const_cast<TTimeChart *>(chart), &hover);
-    QCOMPARE(QToolTip::text(),
-             QStringList({explanation("edt6"), explanation("edt7"), explanation("edt9")}).join(QStringLiteral("\n\n")));
+    QCOMPARE(QToolTip::text(), QStringList({withoutAxis(explanation("edt6")), withoutAxis(explanation("edt7")),
+                                            withoutAxis(explanation("edt9")), axis})
+                                   .join(QStringLiteral("\n\n")));
+    QCOMPARE(QToolTip::text().count(axis), 1);
     QToolTip::hideText();
 }
 
@@ -530,10 +561,23 @@ void RunWindowTest::chartExplainsTheRunInWords()
     QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Временная диаграмма"));
     QCOMPARE(chart->text(QAccessible::Description),
              QStringLiteral("Для каждого из 73 покупателей — ожидание в очереди от прихода до начала обслуживания и "
-                            "само обслуживание; сверху — когда продавец обслуживал и когда простаивал, и сколько "
-                            "покупателей ждало в очереди.\n"
+                            "само обслуживание; сверху — когда продавец обслуживал, когда был простой продавца и "
+                            "сколько покупателей ждало в очереди.\n"
                             "Самая длинная очередь — 3 покупателя, с момента 141 мин до момента 144 мин.\n"
-                            "Продавец простаивал 25 раз, в сумме 81 мин; дольше всего — 9 мин перед покупателем 42."));
+                            "Простой продавца — 25 раз, в сумме 81 мин; самый долгий — 9 мин перед покупателем 42."));
+
+    // Services up to 2147483647 and a customer every minute, at reading 7: customers 2 to 73
+    // have all come by minute 72 and wait until customer 1's service ends at 471715346. Its
+    // minutes are grouped as the explanations group them.
+    {
+        const PinnedClock clock(FixedClock(7));
+        control("edt1")->setText("2147483647");
+        control("edt2")->setText("1");
+        press();
+    }
+    QCOMPARE(chart->text(QAccessible::Description).section(u'\n', 1),
+             QStringLiteral("Самая длинная очередь — 72 покупателя, с момента 72 мин до момента 471\u00A0715\u00A0346 мин.\n"
+                            "Простоя продавца не было."));
 }
 
 QUEUE_TEST_MAIN(RunWindowTest)

@@ -1,6 +1,8 @@
 #include "Explanation.h"
 
+#include "NumberText.h"
 #include "QueueModel.h"
+#include "QueueSteps.h"
 
 #include <QStringList>
 
@@ -8,32 +10,10 @@
 
 namespace {
 
-// Russian texts group the digits of numbers of five digits and more in thousands, here
-// with a no-break space so that a number never breaks across lines, and write a minus
-// sign rather than a hyphen: "−12 345", "1234".
-constexpr QChar GroupSeparator = u'\u00A0';
-constexpr QChar MinusSign = u'\u2212';
-
 // |n|, for the least 64-bit number as well.
 std::uint64_t Magnitude(std::int64_t n)
 {
     return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
-
-QString Number(std::int64_t n)
-{
-    QString digits = QString::number(Magnitude(n));
-    if (digits.size() >= 5) {
-        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-            digits.insert(at, GroupSeparator);
-    }
-    return n < 0 ? MinusSign + digits : digits;
-}
-
-// A number of minutes as the explanations write it: "12 345 мин".
-QString Minutes(std::int64_t minutes)
-{
-    return Number(minutes) + QStringLiteral(" мин");
 }
 
 const QString TimeAxis = QStringLiteral("Моменты отсчитываются от прихода покупателя 1.");
@@ -42,7 +22,7 @@ const QString TimeAxis = QStringLiteral("Моменты отсчитываютс
 // figure, so that the explanation always agrees with its field.
 QString Difference(std::int64_t to, std::int64_t from, std::int64_t figure)
 {
-    return QStringLiteral("%1 − %2 = %3").arg(Number(to), Number(from), Minutes(figure));
+    return QStringLiteral("%1 − %2 = %3").arg(NumberText(to), NumberText(from), MinutesInText(figure));
 }
 
 // "342 / 72 = 4,75; дробная часть отбрасывается: 4 мин". A quotient by 72 = 8 × 9 either
@@ -53,14 +33,13 @@ QString Difference(std::int64_t to, std::int64_t from, std::int64_t figure)
 QString Division(std::int64_t sum, std::int64_t average)
 {
     static_assert(AveragedCount == 72, "the decimals above are worked out for a divisor of 72");
-    const QString division = QStringLiteral("%1 / %2").arg(Number(sum), Number(AveragedCount));
+    const QString division = QStringLiteral("%1 / %2").arg(NumberText(sum), NumberText(AveragedCount));
     const std::uint64_t magnitude = Magnitude(sum), rest = magnitude % AveragedCount;
     if (rest == 0)
-        return QStringLiteral("%1 = %2; дробной части нет: %3.").arg(division, Number(sum / AveragedCount), Minutes(average));
+        return QStringLiteral("%1 = %2; дробной части нет: %3.").arg(division, NumberText(sum / AveragedCount), MinutesInText(average));
 
-    // The whole part with its sign, which Number would drop for a quotient between −1 and 0.
-    const QString whole =
-        (sum < 0 ? QString(MinusSign) : QString()) + Number(static_cast<std::int64_t>(magnitude / AveragedCount));
+    // The whole part with its sign, kept for a quotient between −1 and 0.
+    const QString whole = NumberText(sum < 0, magnitude / AveragedCount);
     QString quotient;
     if (rest * 1000 % AveragedCount == 0) {
         QString decimals = QString::number(rest * 1000 / AveragedCount).rightJustified(3, u'0');
@@ -71,13 +50,13 @@ QString Division(std::int64_t sum, std::int64_t average)
         const std::uint64_t hundredths = (rest * 100 + AveragedCount / 2) / AveragedCount;
         quotient = QStringLiteral("≈ %1,%2").arg(whole, QString::number(hundredths).rightJustified(2, u'0'));
     }
-    return QStringLiteral("%1 %2; дробная часть отбрасывается: %3.").arg(division, quotient, Minutes(average));
+    return QStringLiteral("%1 %2; дробная часть отбрасывается: %3.").arg(division, quotient, MinutesInText(average));
 }
 
 QString NoSuchCustomer(std::int32_t customerNo)
 {
     return QStringLiteral("Покупателя с номером %1 нет: покупатели пронумерованы от 1 до %2.")
-        .arg(Number(customerNo), Number(CustomerCount));
+        .arg(NumberText(customerNo), NumberText(CustomerCount));
 }
 
 QString Lines(const QStringList &sentences)
@@ -86,10 +65,20 @@ QString Lines(const QStringList &sentences)
 }
 
 // Why customer 73 has no time in the shop or in the queue: both follow from the end of
-// its service.
-QString Unfinished(const QString &figure)
+// its service, which the run never works out.
+QString UnfinishedInShop()
 {
-    return Lines({ServiceEndExplanation(), QStringLiteral("Поэтому модель не вычисляет и %1.").arg(figure)});
+    return Lines({ServiceEndExplanation(), QStringLiteral("Поэтому модель не вычисляет и его время в магазине.")});
+}
+
+QString UnfinishedInQueue()
+{
+    return Lines({ServiceEndExplanation(),
+                  QStringLiteral("Время в очереди модель получает как время в магазине минус длительность обслуживания, "
+                                 "а время в магазине — от прихода до конца обслуживания, поэтому время в очереди "
+                                 "покупателя %1 модель тоже не вычисляет.")
+                      .arg(NumberText(CustomerCount)),
+                  QStringLiteral("Само ожидание видно в ходе моделирования: это начало обслуживания минус приход.")});
 }
 
 // What a bound in force makes of every draw, by the model's rule for bounds; `what` names
@@ -99,12 +88,12 @@ QString BoundMeaning(std::int32_t bound, const QString &what)
     if (!IsAcceptedBound(bound))
         return QStringLiteral("Значение %1 меньше 0: при нажатии кнопки «моделировать очередь» появится "
                               "сообщение об ошибке, а моделирование не запустится.")
-            .arg(Number(bound));
+            .arg(NumberText(bound));
     if (bound == 0)
         return Lines({QStringLiteral("%1 — всегда 1 мин, как при максимуме 1.").arg(what),
                       QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
                                      "генератор всегда даёт 0: 0 + 1 = 1 мин.")});
-    const QString range = QStringLiteral("%1 — случайное целое число минут от 1 до %2").arg(what, Number(LongestDraw(bound)));
+    const QString range = QStringLiteral("%1 — случайное целое число минут от 1 до %2").arg(what, NumberText(LongestDraw(bound)));
     if (LongestDraw(bound) == 1)
         return range + QStringLiteral(", то есть всегда 1 мин.");
     return range + u'.';
@@ -113,7 +102,7 @@ QString BoundMeaning(std::int32_t bound, const QString &what)
 // An average: the sentence with the sum (its %1 the sum in minutes), then the division.
 QString AverageOf(const QString &total, std::int64_t sum, std::int64_t average)
 {
-    return Lines({total.arg(Minutes(sum)), Division(sum, average)});
+    return Lines({total.arg(MinutesInText(sum)), Division(sum, average)});
 }
 
 QString InForce(const QString &meaning, std::int32_t value, TInputText text)
@@ -122,15 +111,15 @@ QString InForce(const QString &meaning, std::int32_t value, TInputText text)
     case TInputText::Converted:
         return meaning;
     case TInputText::NothingTyped:
-        return Lines({QStringLiteral("Число в поле ещё не введено, поэтому в силе начальное значение: %1.").arg(Number(value)),
+        return Lines({QStringLiteral("Число в поле ещё не введено, поэтому используется начальное значение %1.").arg(NumberText(value)),
                       meaning});
     case TInputText::NotConverted:
         break;
     }
     using Limits = std::numeric_limits<std::int32_t>;
-    return Lines({QStringLiteral("Текст в поле не читается как целое число от %1 до %2, поэтому в силе остаётся "
-                                 "прежнее значение: %3.")
-                      .arg(Number(Limits::min()), Number(Limits::max()), Number(value)),
+    return Lines({QStringLiteral("Текст в поле не читается как целое число от %1 до %2, поэтому используется "
+                                 "прежнее значение %3.")
+                      .arg(NumberText(Limits::min()), NumberText(Limits::max()), NumberText(value)),
                   meaning});
 }
 
@@ -139,23 +128,18 @@ QString InForce(const QString &meaning, std::int32_t value, TInputText text)
 QString ServiceEndExplanation()
 {
     return QStringLiteral("Покупатель %1 — последний: момент конца его обслуживания модель не вычисляет.")
-        .arg(Number(CustomerCount));
-}
-
-QString MinutesText(std::int64_t minutes)
-{
-    return QString::number(minutes) + QStringLiteral(" мин");
+        .arg(NumberText(CustomerCount));
 }
 
 QString QueueAverageExplanation(const TSimulationResult &result)
 {
-    return AverageOf(QStringLiteral("Покупатели 1–%1 простояли в очереди в сумме %2.").arg(Number(AveragedCount)),
+    return AverageOf(QStringLiteral("Покупатели 1–%1 простояли в очереди в сумме %2.").arg(NumberText(AveragedCount)),
                      result.queueSum, result.avgQueue);
 }
 
 QString IdleAverageExplanation(const TSimulationResult &result)
 {
-    return AverageOf(QStringLiteral("Перед покупателями 2–%1 продавец простоял без дела в сумме %2.").arg(Number(CustomerCount)),
+    return AverageOf(QStringLiteral("Простой продавца перед покупателями 2–%1 в сумме: %2.").arg(NumberText(CustomerCount)),
                      result.idleSum, result.avgIdle);
 }
 
@@ -164,10 +148,10 @@ QString TimeInShopExplanation(const TSimulationResult &result, std::int32_t cust
     if (!IsGenerated(customerNo))
         return NoSuchCustomer(customerNo);
     if (!IsFinished(customerNo))
-        return Unfinished(QStringLiteral("его время в магазине"));
+        return UnfinishedInShop();
     const std::int64_t arrival = result.arrival[customerNo], end = result.serviceEnd[customerNo];
     return Lines({QStringLiteral("Покупатель %1 пришёл в момент %2; продавец обслуживал его с момента %3 до момента %4.")
-                      .arg(Number(customerNo), Minutes(arrival), Minutes(result.serviceStart[customerNo]), Minutes(end)),
+                      .arg(NumberText(customerNo), MinutesInText(arrival), MinutesInText(result.serviceStart[customerNo]), MinutesInText(end)),
                   QStringLiteral("В магазине: %1.").arg(Difference(end, arrival, result.timeInShop[customerNo])),
                   TimeAxis});
 }
@@ -177,26 +161,26 @@ QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t cus
     if (!IsGenerated(customerNo))
         return NoSuchCustomer(customerNo);
     if (!IsFinished(customerNo))
-        return Unfinished(QStringLiteral("его время в очереди"));
+        return UnfinishedInQueue();
     const std::int64_t arrival = result.arrival[customerNo], start = result.serviceStart[customerNo];
     const std::int64_t wait = result.timeInQueue[customerNo];
-    const QString customer = Number(customerNo), previous = Number(customerNo - 1);
+    const QString customer = NumberText(customerNo), previous = NumberText(customerNo - 1);
     QString story;
     if (customerNo == 1) {
         story = QStringLiteral("Покупатель 1 пришёл первым, в момент %1, и продавец сразу начал его обслуживать.")
-                    .arg(Minutes(arrival));
+                    .arg(MinutesInText(arrival));
     } else if (start > arrival) {
         story = QStringLiteral("Покупатель %1 пришёл в момент %2, но продавец до момента %3 обслуживал покупателя %4.")
-                    .arg(customer, Minutes(arrival), Minutes(start), previous);
+                    .arg(customer, MinutesInText(arrival), MinutesInText(start), previous);
     } else if (result.serviceEnd[customerNo - 1] == arrival) {
         story = QStringLiteral("Покупатель %1 пришёл в момент %2, как раз когда продавец закончил обслуживать покупателя %3, "
                                "и ждать ему не пришлось.")
-                    .arg(customer, Minutes(arrival), previous);
+                    .arg(customer, MinutesInText(arrival), previous);
     } else {
         story = QStringLiteral("Покупатель %1 пришёл в момент %2; продавец был свободен с момента %3 и сразу начал его обслуживать.")
-                    .arg(customer, Minutes(arrival), Minutes(result.serviceEnd[customerNo - 1]));
+                    .arg(customer, MinutesInText(arrival), MinutesInText(result.serviceEnd[customerNo - 1]));
     }
-    const QString inQueue = start > arrival ? Difference(start, arrival, wait) : Minutes(wait);
+    const QString inQueue = start > arrival ? Difference(start, arrival, wait) : MinutesInText(wait);
     return Lines({story, QStringLiteral("В очереди: %1.").arg(inQueue), TimeAxis});
 }
 
@@ -207,23 +191,23 @@ QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t cust
     const std::int64_t idle = result.sellerIdle[customerNo];
     if (customerNo == 1)
         return Lines({QStringLiteral("Покупатель 1 пришёл первым, в момент %1, и продавец сразу начал его обслуживать.")
-                          .arg(Minutes(result.arrival[1])),
-                      QStringLiteral("Простоя нет: %1.").arg(Minutes(idle)), TimeAxis});
+                          .arg(MinutesInText(result.arrival[1])),
+                      QStringLiteral("Простоя продавца нет: %1.").arg(MinutesInText(idle)), TimeAxis});
     const std::int64_t arrival = result.arrival[customerNo], end = result.serviceEnd[customerNo - 1];
-    const QString customer = Number(customerNo), previous = Number(customerNo - 1);
+    const QString customer = NumberText(customerNo), previous = NumberText(customerNo - 1);
     QString story, idleLine;
     if (arrival > end) {
         story = QStringLiteral("Продавец закончил обслуживать покупателя %1 в момент %2, а покупатель %3 пришёл в момент %4.")
-                    .arg(previous, Minutes(end), customer, Minutes(arrival));
-        idleLine = QStringLiteral("Простой: %1.").arg(Difference(arrival, end, idle));
+                    .arg(previous, MinutesInText(end), customer, MinutesInText(arrival));
+        idleLine = QStringLiteral("Простой продавца: %1.").arg(Difference(arrival, end, idle));
     } else {
         story = arrival == end
                     ? QStringLiteral("Продавец закончил обслуживать покупателя %1 в момент %2, и в тот же момент пришёл покупатель %3.")
-                          .arg(previous, Minutes(end), customer)
+                          .arg(previous, MinutesInText(end), customer)
                     : QStringLiteral("Продавец закончил обслуживать покупателя %1 в момент %2, а покупатель %3 уже ждал: "
                                      "он пришёл в момент %4.")
-                          .arg(previous, Minutes(end), customer, Minutes(arrival));
-        idleLine = QStringLiteral("Простоя нет: %1.").arg(Minutes(idle));
+                          .arg(previous, MinutesInText(end), customer, MinutesInText(arrival));
+        idleLine = QStringLiteral("Простоя продавца нет: %1.").arg(MinutesInText(idle));
     }
     return Lines({story, idleLine, TimeAxis});
 }
@@ -248,13 +232,61 @@ QString CustomerNoExplanation(std::int32_t customerNo, TInputText text)
                          QStringLiteral("После моделирования поля этого покупателя останутся пустыми.")});
     else if (!IsFinished(customerNo))
         meaning = Lines({QStringLiteral("Моделирование покажет только простой продавца перед покупателем %1.")
-                             .arg(Number(customerNo)),
+                             .arg(NumberText(customerNo)),
                          QStringLiteral("Покупатель %1 — последний: момент конца его обслуживания модель не вычисляет, "
                                         "поэтому поля времени в магазине и в очереди останутся пустыми.")
-                             .arg(Number(customerNo))});
+                             .arg(NumberText(customerNo))});
     else
         meaning = QStringLiteral("Моделирование покажет время покупателя %1 в магазине, его время в очереди "
                                  "и простой продавца перед ним.")
-                      .arg(Number(customerNo));
+                      .arg(NumberText(customerNo));
     return InForce(meaning, customerNo, text);
+}
+
+QString CustomerExplanation(const TSimulationResult &result, std::int32_t customerNo)
+{
+    QStringList parts{TimeInShopExplanation(result, customerNo), TimeInQueueExplanation(result, customerNo),
+                      SellerIdleExplanation(result, customerNo)};
+    const QString axisLine = u'\n' + TimeAxis;
+    bool moments = false;
+    for (QString &part : parts) {
+        if (part.endsWith(axisLine)) {
+            part.chop(axisLine.size());
+            moments = true;
+        }
+    }
+    if (moments)
+        parts << TimeAxis;
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString RunChartDescription(const TSimulationResult &result, const TLongestQueue &longest)
+{
+    QStringList sentences{QStringLiteral("Для каждого из %1 покупателей — ожидание в очереди от прихода до начала "
+                                         "обслуживания и само обслуживание; сверху — когда продавец обслуживал, когда "
+                                         "был простой продавца и сколько покупателей ждало в очереди.")
+                              .arg(NumberText(CustomerCount))};
+    if (longest.waiting == 0)
+        sentences << QStringLiteral("Никто не ждал в очереди.");
+    else
+        sentences << QStringLiteral("Самая длинная очередь — %1, с момента %2 до момента %3.")
+                         .arg(CountedText(longest.waiting, QStringLiteral("покупатель"), QStringLiteral("покупателя"),
+                                          QStringLiteral("покупателей")),
+                              MinutesInText(longest.from), MinutesInText(longest.from + longest.minutes));
+    int idleTimes = 0, longestBefore = 0;
+    for (int k = 2; k <= CustomerCount; ++k) {
+        if (result.sellerIdle[k] > 0) {
+            ++idleTimes;
+            if (longestBefore == 0 || result.sellerIdle[k] > result.sellerIdle[longestBefore])
+                longestBefore = k;
+        }
+    }
+    if (idleTimes == 0)
+        sentences << QStringLiteral("Простоя продавца не было.");
+    else
+        sentences << QStringLiteral("Простой продавца — %1, в сумме %2; самый долгий — %3 перед покупателем %4.")
+                         .arg(CountedText(idleTimes, QStringLiteral("раз"), QStringLiteral("раза"), QStringLiteral("раз")),
+                              MinutesInText(result.idleSum), MinutesInText(result.sellerIdle[longestBefore]),
+                              NumberText(longestBefore));
+    return sentences.join(u'\n');
 }

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "NumberText.h"
+
 #include <QString>
 
 #include <cstdint>
 
 struct TSimulationResult;
+struct TLongestQueue;
 
 // Plain Russian accounts of how each figure of a run came about, and of what each input
 // value in force means: the texts of the fields' tooltips and accessible descriptions.
 // Sentences stand on lines of their own. Moments are written "в момент 9 мин", counted
-// from the arrival of customer 1; the explanations group numbers of five digits and more
-// in thousands and write a true minus sign ("−12 345"), where the fields keep MinutesText.
-
-// A number of minutes as the fields and their explanations write it: "7 мин".
-QString MinutesText(std::int64_t minutes);
+// from the arrival of customer 1; numbers are written as NumberText and MinutesInText
+// write them. The seller's idle time is named «простой продавца» throughout.
 
 // Why the last customer has no end of service: the run never works it out.
 QString ServiceEndExplanation();
@@ -27,6 +27,13 @@ QString IdleAverageExplanation(const TSimulationResult &result);
 QString TimeInShopExplanation(const TSimulationResult &result, std::int32_t customerNo);
 QString TimeInQueueExplanation(const TSimulationResult &result, std::int32_t customerNo);
 QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t customerNo);
+// Those three in one, as hovering the customer's lane in the time chart shows them, with
+// the line on how moments are counted once, at the end.
+QString CustomerExplanation(const TSimulationResult &result, std::int32_t customerNo);
+
+// The time chart of a run in words, for a screen reader: what it shows, its longest queue
+// and the seller's idle times.
+QString RunChartDescription(const TSimulationResult &result, const TLongestQueue &longest);
 
 // What the window knows of an input field's text: nothing is typed yet, so the starting
 // value is in force; the text converted to the value; or it did not, so the previous

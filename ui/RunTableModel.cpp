@@ -19,6 +19,21 @@ const QString Headers[ColumnCount] = {
     QStringLiteral("В магазине"),         QStringLiteral("В очереди"),          QStringLiteral("Простой продавца"),
 };
 
+// What each column holds, for the header's tooltip.
+const QString HeaderTips[ColumnCount] = {
+    QStringLiteral("Номер покупателя в порядке прихода, от 1 до 73."),
+    QStringLiteral("Минуты от прихода предыдущего покупателя до прихода этого; у покупателя 1 — 0."),
+    QStringLiteral("Длительность обслуживания в минутах."),
+    QStringLiteral("Момент прихода: минута, считая от прихода покупателя 1."),
+    QStringLiteral("Момент, когда продавец начал обслуживать покупателя: его приход или конец обслуживания "
+                   "предыдущего, что позже."),
+    QStringLiteral("Начало обслуживания плюс его длительность; у покупателя 73 модель его не вычисляет."),
+    QStringLiteral("Время в магазине: конец обслуживания минус приход."),
+    QStringLiteral("Время в очереди: время в магазине минус обслуживание, то есть начало обслуживания минус приход."),
+    QStringLiteral("Простой продавца перед этим покупателем: начало его обслуживания минус конец обслуживания "
+                   "предыдущего; у покупателя 1 — 0."),
+};
+
 QList<int> AllRowsOr(QList<int> rows)
 {
     if (rows.isEmpty()) {
@@ -61,6 +76,8 @@ int TRunTableModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+// Plain digits, as the copies carry them: a spreadsheet reads them as numbers, where grouped
+// ones with a no-break space would paste as text.
 QString TRunTableModel::Cell(int row, int column) const
 {
     const int k = row + 1;
@@ -109,6 +126,8 @@ QVariant TRunTableModel::headerData(int section, Qt::Orientation orientation, in
         return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
         return Headers[section];
+    if (role == Qt::ToolTipRole)
+        return HeaderTips[section];
     return {};
 }
 

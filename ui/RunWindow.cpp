@@ -55,10 +55,15 @@ void TRunWindow::ShowRun(const TSharedRun &run, std::int32_t customerNo)
         ui->splitter->setSizes({table, ui->chart->sizeHint().width()});
     }
     ui->chart->SetRun(run, customerNo);
-    ui->edtQueueSum->setText(MinutesText(result.queueSum));
-    ui->edtAvgQueue->setText(MinutesText(result.avgQueue));
-    ui->edtIdleSum->setText(MinutesText(result.idleSum));
-    ui->edtAvgIdle->setText(MinutesText(result.avgIdle));
+    ui->edtQueueSum->setText(MinutesInText(result.queueSum));
+    ui->edtAvgQueue->setText(MinutesInText(result.avgQueue));
+    ui->edtIdleSum->setText(MinutesInText(result.idleSum));
+    ui->edtAvgIdle->setText(MinutesInText(result.avgIdle));
+    // A sum and its average are explained together, as the main window explains the average.
+    for (QLineEdit *field : {ui->edtQueueSum, ui->edtAvgQueue})
+        field->setToolTip(QueueAverageExplanation(result));
+    for (QLineEdit *field : {ui->edtIdleSum, ui->edtAvgIdle})
+        field->setToolTip(IdleAverageExplanation(result));
     ShowCustomer(customerNo);
 }
 

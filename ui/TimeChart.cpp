@@ -7,7 +7,6 @@
 
 #include <QHelpEvent>
 #include <QLinearGradient>
-#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 
@@ -43,20 +42,6 @@ constexpr std::int64_t OverrunDivisor = 20;
 const QString SellerLabel = QStringLiteral("Продавец");
 const QString QueueLabel = QStringLiteral("Очередь");
 const QString MinutesLabel = QStringLiteral("мин");
-
-// Minutes on the axis, grouped in thousands as Russian writes them.
-QString AxisNumber(std::int64_t minutes)
-{
-    return QLocale(QLocale::Russian, QLocale::Russia).toString(static_cast<qlonglong>(minutes));
-}
-
-// The form of a Russian noun that goes with n: 1 покупатель, 2 покупателя, 5 покупателей.
-QString Counted(std::int64_t n, const char *one, const char *few, const char *many)
-{
-    const std::int64_t tens = n % 100, units = n % 10;
-    const char *form = tens >= 11 && tens <= 14 ? many : units == 1 ? one : units >= 2 && units <= 4 ? few : many;
-    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(form));
-}
 
 } // namespace
 
@@ -207,44 +192,19 @@ int TTimeChart::MostTicks() const
     return static_cast<int>((PlotRight() - PlotLeft()) / label) + 1;
 }
 
+QString TTimeChart::AxisNumber(std::int64_t minutes)
+{
+    return NumberText(minutes);
+}
+
 QString TTimeChart::CustomerExplanation(std::int32_t customerNo) const
 {
-    if (!result)
-        return {};
-    return QStringList({TimeInShopExplanation(*result, customerNo), TimeInQueueExplanation(*result, customerNo),
-                        SellerIdleExplanation(*result, customerNo)})
-        .join(QStringLiteral("\n\n"));
+    return result ? ::CustomerExplanation(*result, customerNo) : QString();
 }
 
 QString TTimeChart::Description() const
 {
-    QStringList sentences{QStringLiteral("Для каждого из %1 покупателей — ожидание в очереди от прихода до начала "
-                                         "обслуживания и само обслуживание; сверху — когда продавец обслуживал и когда "
-                                         "простаивал, и сколько покупателей ждало в очереди.")
-                              .arg(CustomerCount)};
-    const TLongestQueue longest = LongestQueue(steps);
-    if (longest.waiting == 0)
-        sentences << QStringLiteral("Никто не ждал в очереди.");
-    else
-        sentences << QStringLiteral("Самая длинная очередь — %1, с момента %2 до момента %3.")
-                         .arg(Counted(longest.waiting, "покупатель", "покупателя", "покупателей"))
-                         .arg(MinutesText(longest.from), MinutesText(longest.from + longest.minutes));
-    int idleTimes = 0, longestBefore = 0;
-    for (int k = 2; k <= CustomerCount; ++k) {
-        if (result->sellerIdle[k] > 0) {
-            ++idleTimes;
-            if (longestBefore == 0 || result->sellerIdle[k] > result->sellerIdle[longestBefore])
-                longestBefore = k;
-        }
-    }
-    if (idleTimes == 0)
-        sentences << QStringLiteral("Продавец ни разу не простаивал.");
-    else
-        sentences << QStringLiteral("Продавец простаивал %1, в сумме %2; дольше всего — %3 перед покупателем %4.")
-                         .arg(Counted(idleTimes, "раз", "раза", "раз"), MinutesText(result->idleSum),
-                              MinutesText(result->sellerIdle[longestBefore]))
-                         .arg(longestBefore);
-    return sentences.join(u'\n');
+    return RunChartDescription(*result, LongestQueue(steps));
 }
 
 bool TTimeChart::event(QEvent *event)

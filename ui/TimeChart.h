@@ -45,8 +45,10 @@ public:
     // The last minute the axis shows: a little past the last customer's start of service.
     std::int64_t TimeEnd() const { return timeEnd; }
 
-    // Round minutes for the axis, from 0 to `end`, no more than `most` of them.
+    // Round minutes for the axis, from 0 to `end`, no more than `most` of them, and a
+    // minute's label there, written as the program's other texts write numbers.
     static std::vector<std::int64_t> Ticks(std::int64_t end, int most);
+    static QString AxisNumber(std::int64_t minutes);
 
     // What hovering a customer's lane shows: its three figures explained.
     QString CustomerExplanation(std::int32_t customerNo) const;

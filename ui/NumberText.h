@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// How the program writes numbers and minutes in words. The five output fields keep the
+// plain form, MinutesText; every other text (explanations, the run window, its chart and
+// the chart's description) groups the digits of numbers of five digits and more in
+// thousands, with a no-break space so that a number never breaks across lines, and writes
+// a true minus sign: "−12 345", "1234".
+
+// A number of minutes as the output fields write it: "12345 мин".
+QString MinutesText(std::int64_t minutes);
+
+// A number as the program's other texts write it: "12 345", "1234", "−5".
+QString NumberText(std::int64_t n);
+// The same from a sign and a magnitude, for a whole part of 0 that keeps its sign: "−0".
+QString NumberText(bool negative, std::uint64_t magnitude);
+// A number of minutes as those texts write it: "12 345 мин".
+QString MinutesInText(std::int64_t minutes);
+
+// The form of a Russian noun that goes with n: `one` for 1, 21, 101 ("покупатель"), `few`
+// for 2 to 4, 22 to 24 ("покупателя"), `many` for the rest and for 11 to 14 ("покупателей").
+QString PluralForm(std::int64_t n, const QString &one, const QString &few, const QString &many);
+// The number with that form: "21 покупатель", "12 345 покупателей".
+QString CountedText(std::int64_t n, const QString &one, const QString &few, const QString &many);
