@@ -91,12 +91,13 @@ THistogram MakeHistogram(const std::vector<std::int64_t> &values, int mostBins)
     THistogram histogram;
     if (values.empty())
         return histogram;
-    const auto [least, greatest] = std::minmax_element(values.begin(), values.end());
+    const auto range = std::minmax_element(values.begin(), values.end());
+    const std::int64_t least = *range.first, greatest = *range.second;
     mostBins = std::max(mostBins, 1);
     // A bin starts at a multiple of its width, so that its ends are round numbers.
     const auto binsFor = [&](std::int64_t width) {
-        const std::int64_t first = *least >= 0 ? *least / width * width : -((-*least + width - 1) / width) * width;
-        return std::pair{first, (*greatest - first) / width + 1};
+        const std::int64_t first = least >= 0 ? least / width * width : -((-least + width - 1) / width) * width;
+        return std::pair{first, (greatest - first) / width + 1};
     };
     for (std::int64_t power = 1;; power *= 10) {
         for (std::int64_t width : {power, 2 * power, 5 * power}) {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +10,7 @@
 class FieldTips;
 class QLineEdit;
 class TRunWindow;
+class TSeriesWindow;
 enum class TInputText;
 struct TSimulationResult;
 
@@ -42,6 +44,7 @@ private slots:
     void edt8Change();
     void Button1Click();
     void RunItemClick();
+    void SeriesItemClick();
 
 protected:
     bool event(QEvent *event) override;
@@ -59,7 +62,8 @@ private:
     void StoreInput(QLineEdit *field, std::int32_t &value, Explain explain);
     static void SetExplanation(QWidget *field, const QString &text);
 
-    // The output field's own context menu with the item that opens the run window on top.
+    // The output field's own context menu with the items that open the run window and the
+    // series window on top.
     void OutputFieldMenu(QLineEdit *field, const QPoint &place);
 
     void FitLabelsAndScrollRange();
@@ -72,4 +76,5 @@ private:
     bool userSized = false; // someone else has resized the window since
     std::unique_ptr<TSimulationResult> lastRun;  // the run the output fields show, once made
     std::unique_ptr<TRunWindow> runWindow;       // made when first asked for
+    QPointer<TSeriesWindow> seriesWindow;        // a child, made when first asked for
 };
