@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr int IntervalAlpha = 110;
+constexpr int IntervalAlpha = 70;
+// The interval's bracket above the bars, in lines.
+constexpr int BracketLines = 3;
 
 } // namespace
 
@@ -101,6 +103,9 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
     const qreal low = plot.X(statistics->low), high = plot.X(statistics->high);
     const qreal width = std::max(high - low, 2 * gap);
     painter.fillRect(QRectF((low + high - width) / 2, plot.area.top(), width, plot.area.height()), band);
+    // Above the bars, where nothing covers it, the interval as a solid bracket.
+    const qreal bracketTop = plot.area.top() + gap;
+    painter.fillRect(QRectF((low + high - width) / 2, bracketTop, width, BracketLines * gap), IntervalColour);
     if (exact) {
         const qreal x = plot.X(*exact);
         VerticalLine(painter, x, plot.area.top(), plot.area.bottom(), ExactColour);

@@ -110,12 +110,18 @@ QString IntervalText(const TSampleStatistics &s)
     return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), SeriesMinutes(s.high));
 }
 
+// Whole minutes, as the truncated averages are: "11 мин".
+QString WholeMinutes(std::int64_t minutes)
+{
+    return WholeText(minutes) + QStringLiteral(" мин");
+}
+
 // The truncated minutes a bin holds: "10 мин" or "от 10 до 11 мин".
 QString BinRange(const THistogram &histogram, std::size_t bin)
 {
     if (histogram.width == 1)
-        return SeriesMinutes(static_cast<double>(histogram.BinStart(bin)));
-    return QStringLiteral("от %1 до %2").arg(WholeText(histogram.BinStart(bin)), SeriesMinutes(static_cast<double>(histogram.BinEnd(bin))));
+        return WholeMinutes(histogram.BinStart(bin));
+    return QStringLiteral("от %1 до %2").arg(WholeText(histogram.BinStart(bin)), WholeMinutes(histogram.BinEnd(bin)));
 }
 
 // "растёт", "убывает" or "меняется", from the first point's mean to the last one's.
@@ -293,7 +299,7 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
     }
     QString text = QStringLiteral("%1: %2 без дробной части, как в главном окне, от %3 до %4; чаще всего %5 — %6.")
                        .arg(RunsText(s.count), AverageInSentence(average), WholeText(h.BinStart(0)),
-                            SeriesMinutes(static_cast<double>(h.BinEnd(h.counts.size() - 1))), BinRange(h, most),
+                            WholeMinutes(h.BinEnd(h.counts.size() - 1)), BinRange(h, most),
                             RunsText(h.counts[most]));
     text += QStringLiteral(" Среднее серии %1, 95 % интервал %2").arg(SeriesMinutes(s.mean), IntervalText(s));
     if (exact)
