@@ -71,7 +71,12 @@ TSeriesChart::TPlot TDependenceChart::Plot(const QRectF &area) const
     const double last = points.empty() ? 1 : points.back().maxService;
     // Half a step of room at either end, so that the first and last bars stand clear.
     const double margin = std::max(0.5, (last - first) / 100);
-    return PlotIn(area, first - margin, last + margin, 0, top > 0 ? top * 1.05 : 1, 2);
+    TPlot plot = PlotIn(area, first - margin, last + margin, 0, top > 0 ? top * 1.05 : 1, 2);
+    // Room on the left for the load axis's title too.
+    const qreal title = area.left() + 2 * TickLength + QFontMetricsF(font()).horizontalAdvance(LoadAxisTitle) + 8;
+    if (plot.area.left() < title)
+        plot.area.setLeft(title);
+    return plot;
 }
 
 int TDependenceChart::PointAt(QPointF at) const
