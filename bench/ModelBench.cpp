@@ -1,9 +1,11 @@
 // The model's cost: a run on the real clock against its floor, the same work written
 // straight in one loop; the model alone on a pinned clock, and its cost across the bounds;
-// and the exact expectation of a run's averages.
+// the exact expectation of a run's averages; and the series window's work: a series of
+// 100 000 runs and the dependence on the service bound with its defaults.
 #include "Expectation.h"
 #include "MedianReporter.h"
 #include "QueueModel.h"
+#include "Series.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,6 +92,26 @@ void Expectation(benchmark::State &state)
 }
 BENCHMARK(Expectation)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A series of 100 000 runs at bounds 10 and 10, with its statistics, histograms and exact
+// expectation, on one core.
+void Series100000(benchmark::State &state)
+{
+    std::uint32_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunSeries(10, 10, ++seed, 100'000));
+}
+BENCHMARK(Series100000)->Unit(benchmark::kMillisecond);
+
+// The dependence with its defaults for gap bound 10: service bounds 1 to 20, 200 runs each,
+// and the exact expectation at each.
+void DependenceDefaults(benchmark::State &state)
+{
+    std::uint32_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunDependence(10, DefaultTopService(10), DefaultPointRuns, ++seed));
+}
+BENCHMARK(DependenceDefaults)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -107,6 +129,12 @@ int main(int argc, char **argv)
     const double exact = reporter.Median("Expectation/1000");
     if (exact > 0)
         std::printf("Exact expectation at bounds 1000 and 1000: %.1f ms (goal: under 20)\n", exact * 1e3);
+    const double series = reporter.Median("Series100000");
+    if (series > 0)
+        std::printf("Series of 100 000 runs at bounds 10 and 10: %.1f ms (goal: under 50)\n", series * 1e3);
+    const double dependence = reporter.Median("DependenceDefaults");
+    if (dependence > 0)
+        std::printf("Dependence for gap bound 10 with its defaults: %.1f ms (goal: under 100)\n", dependence * 1e3);
 
     // Cost by bound, with the dearest over the cheapest: about 1 when bounds cost nothing.
     std::string costs;

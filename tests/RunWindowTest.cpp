@@ -175,10 +175,11 @@ void RunWindowTest::everyOutputFieldsMenuOpensTheRun()
     const QByteArray name = field.toLatin1();
     control(name)->setText(QStringLiteral("12"));  // every toolkit item applies to a field with text
 
-    // Before the first run: the item on top, disabled, a separator, then the toolkit's items.
+    // Before the first run: the item on top, disabled, the series' item, a separator, then
+    // the toolkit's items.
     const auto entries = [](QMenu *menu) {
         QStringList texts;
-        for (const QAction *action : menu->actions().mid(2))
+        for (const QAction *action : menu->actions().mid(3))
             if (!action->isSeparator())
                 texts << action->text().section(u'\t', 0, 0);
         return texts;
@@ -187,7 +188,8 @@ void RunWindowTest::everyOutputFieldsMenuOpensTheRun()
     QVERIFY(menu);
     QCOMPARE(menu->actions().value(0)->text(), RunItem);
     QVERIFY(!menu->actions().value(0)->isEnabled());
-    QVERIFY(menu->actions().value(1)->isSeparator());
+    QCOMPARE(menu->actions().value(1)->text(), QStringLiteral("Серия прогонов…"));
+    QVERIFY(menu->actions().value(2)->isSeparator());
     QCOMPARE(entries(menu), FieldMenu);
     menu->close();
     // Nothing of the run window exists before it is asked for, not even after a run.

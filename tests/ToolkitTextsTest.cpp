@@ -44,9 +44,11 @@ void ToolkitTextsTest::everyFieldsMenuIsRussian()
         field->setText(QStringLiteral("12"));  // every entry applies to a field with text
         const QStringList entries = ContextMenuEntries(field);
         QVERIFY2(Untranslated(entries).isEmpty(), qPrintable(field->objectName() + u' ' + entries.join(u',')));
-        // The output fields' menus have the item that opens the run window on top.
+        // The output fields' menus have the items that open the run window and the series
+        // window on top.
         const bool output = QStringList({"edt3", "edt4", "edt6", "edt7", "edt9"}).contains(field->objectName());
-        QCOMPARE(entries, output ? QStringList{QStringLiteral("Ход моделирования…")} + FieldMenu : FieldMenu);
+        const QStringList ours = {QStringLiteral("Ход моделирования…"), QStringLiteral("Серия прогонов…")};
+        QCOMPARE(entries, output ? ours + FieldMenu : FieldMenu);
     }
     QCOMPARE(boxes->take().size(), 0);
 }

@@ -6,6 +6,7 @@
 #include "FieldTips.h"
 #include "QueueModel.h"
 #include "RunWindow.h"
+#include "SeriesWindow.h"
 #include "StrToInt.h"
 #include "WithinArea.h"
 
@@ -36,6 +37,8 @@ const QString NegativeIntervalMessage =
 // The output fields' context menu item that shows the whole run, and the line of their
 // tooltips that points to it.
 const QString RunItemText = QStringLiteral("Ход моделирования…");
+// The item under it that opens the series window, which needs no run made before.
+const QString SeriesItemText = QStringLiteral("Серия прогонов…");
 const QString RunShownLine = QStringLiteral("\nВесь ход моделирования: пункт «%1» в контекстном меню поля.").arg(RunItemText);
 
 // A figure the run did not work out leaves its field empty.
@@ -150,6 +153,16 @@ void TForm1::RunItemClick()
     runWindow->activateWindow();
 }
 
+void TForm1::SeriesItemClick()
+{
+    // The series take the bounds in force when each one starts.
+    if (!seriesWindow)
+        seriesWindow = new TSeriesWindow([] { return TSeriesBounds{maxService, maxInterval}; }, this);
+    seriesWindow->show();
+    seriesWindow->raise();
+    seriesWindow->activateWindow();
+}
+
 void TForm1::OutputFieldMenu(QLineEdit *field, const QPoint &place)
 {
     // The toolkit's own items, in its Russian catalogue, stay under the new one.
@@ -157,8 +170,10 @@ void TForm1::OutputFieldMenu(QLineEdit *field, const QPoint &place)
     const QList<QAction *> standard = menu->actions();
     QAction *runItem = menu->addAction(RunItemText, this, &TForm1::RunItemClick);
     runItem->setEnabled(lastRun != nullptr);
+    QAction *seriesItem = menu->addAction(SeriesItemText, this, &TForm1::SeriesItemClick);
     if (!standard.isEmpty()) {
         menu->insertAction(standard.first(), runItem);
+        menu->insertAction(standard.first(), seriesItem);
         menu->insertSeparator(standard.first());
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

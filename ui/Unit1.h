@@ -12,6 +12,7 @@
 class FieldTips;
 class QLineEdit;
 class TRunWindow;
+class TSeriesWindow;
 enum class TInputText;
 struct TSimulationResult;
 
@@ -45,6 +46,7 @@ private slots:
     void edt8Change();
     void Button1Click();
     void RunItemClick();
+    void SeriesItemClick();
 
 protected:
     bool event(QEvent *event) override;
@@ -62,7 +64,8 @@ private:
     void StoreInput(QLineEdit *field, std::int32_t &value, Explain explain);
     static void SetExplanation(QWidget *field, const QString &text);
 
-    // The output field's own context menu with the item that opens the run window on top.
+    // The output field's own context menu with the items that open the run window and the
+    // series window on top.
     void OutputFieldMenu(QLineEdit *field, const QPoint &place);
 
     // The designed place and outer size, within the screen's area for windows.
@@ -77,4 +80,5 @@ private:
     bool userSized = false; // someone else has resized the window since
     TSharedRun lastRun;              // the run the output fields show, once made
     QPointer<TRunWindow> runWindow;  // made when first asked for; this window owns it
+    QPointer<TSeriesWindow> seriesWindow;  // made when first asked for; this window owns it
 };

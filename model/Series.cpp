@@ -1,0 +1,259 @@
+#include "Series.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Student's t quantile of 0.975 for 1 to 30 degrees of freedom.
+constexpr double StudentTable[] = {
+    12.706205, 4.302653, 3.182446, 2.776445, 2.570582, 2.446912, 2.364624, 2.306004, 2.262157, 2.228139,
+    2.200985,  2.178813, 2.160369, 2.144787, 2.131450, 2.119905, 2.109816, 2.100922, 2.093024, 2.085963,
+    2.079614,  2.073873, 2.068658, 2.063899, 2.059539, 2.055529, 2.051831, 2.048407, 2.045230, 2.042272,
+};
+// The normal quantile of 0.975.
+constexpr double NormalQuantile975 = 1.959963984540054;
+
+// What an exact expectation counts as, in runs, in the share of the work done.
+constexpr std::int64_t ExactWork = 1;
+
+} // namespace
+
+TSeriesSource::TSeriesSource(std::uint32_t seed)
+    : state(seed)
+{
+}
+
+std::uint32_t TSeriesSource::NextReading()
+{
+    state += 0x9E3779B97F4A7C15u;
+    std::uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) >> 32);
+}
+
+double StudentQuantile975(std::int64_t freedom)
+{
+    if (freedom < 1)
+        return std::numeric_limits<double>::infinity();
+    if (freedom <= static_cast<std::int64_t>(std::size(StudentTable)))
+        return StudentTable[freedom - 1];
+    // Hill's expansion in 1 / freedom, within 3e-8 of the quantile from 31 degrees on.
+    const double z = NormalQuantile975, v = static_cast<double>(freedom);
+    const double z3 = z * z * z, z5 = z3 * z * z, z7 = z5 * z * z, z9 = z7 * z * z;
+    const double g1 = (z3 + z) / 4;
+    const double g2 = (5 * z5 + 16 * z3 + 3 * z) / 96;
+    const double g3 = (3 * z7 + 19 * z5 + 17 * z3 - 15 * z) / 384;
+    const double g4 = (79 * z9 + 776 * z7 + 1482 * z5 - 1920 * z3 - 945 * z) / 92160;
+    return z + (g1 + (g2 + (g3 + g4 / v) / v) / v) / v;
+}
+
+std::int64_t TSampleStatistics::RunsFor(double halfWidth) const
+{
+    const double runs = std::ceil(std::pow(NormalQuantile975 * deviation / halfWidth, 2));
+    if (!(runs < 9e18))
+        return std::numeric_limits<std::int64_t>::max();
+    return std::max<std::int64_t>(FewestSeriesRuns, static_cast<std::int64_t>(runs));
+}
+
+void TSample::Add(double value)
+{
+    ++count;
+    const double delta = value - mean;
+    mean += delta / static_cast<double>(count);
+    squares += delta * (value - mean);
+    least = count == 1 ? value : std::min(least, value);
+    greatest = count == 1 ? value : std::max(greatest, value);
+}
+
+TSampleStatistics TSample::Statistics() const
+{
+    TSampleStatistics s;
+    s.count = count;
+    s.mean = mean;
+    s.least = least;
+    s.greatest = greatest;
+    if (count >= 2) {
+        s.deviation = std::sqrt(std::max(squares, 0.0) / static_cast<double>(count - 1));
+        const double half = StudentQuantile975(count - 1) * s.deviation / std::sqrt(static_cast<double>(count));
+        s.low = mean - half;
+        s.high = mean + half;
+    } else {
+        s.low = s.high = mean;
+    }
+    return s;
+}
+
+THistogram MakeHistogram(const std::vector<std::int64_t> &values, int mostBins)
+{
+    THistogram histogram;
+    if (values.empty())
+        return histogram;
+    const auto range = std::minmax_element(values.begin(), values.end());
+    const std::int64_t least = *range.first, greatest = *range.second;
+    mostBins = std::max(mostBins, 1);
+    // A bin starts at a multiple of its width, so that its ends are round numbers.
+    const auto binsFor = [&](std::int64_t width) {
+        const std::int64_t first = least >= 0 ? least / width * width : -((-least + width - 1) / width) * width;
+        return std::pair{first, (greatest - first) / width + 1};
+    };
+    for (std::int64_t power = 1;; power *= 10) {
+        for (std::int64_t width : {power, 2 * power, 5 * power}) {
+            const auto [first, bins] = binsFor(width);
+            if (bins <= mostBins) {
+                histogram.first = first;
+                histogram.width = width;
+                histogram.counts.assign(static_cast<std::size_t>(bins), 0);
+                for (std::int64_t value : values)
+                    ++histogram.counts[static_cast<std::size_t>((value - first) / width)];
+                return histogram;
+            }
+        }
+    }
+}
+
+TSeries::TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed, std::int64_t runs)
+    : maxService(maxService)
+    , maxInterval(maxInterval)
+    , seed(seed)
+    , runs(std::clamp(runs, FewestSeriesRuns, MostSeriesRuns))
+    , clock(seed)
+    , source([this] { return clock.NextReading(); })
+{
+    avgQueue.reserve(static_cast<std::size_t>(this->runs));
+    avgIdle.reserve(static_cast<std::size_t>(this->runs));
+}
+
+bool TSeries::Advance(std::int64_t most)
+{
+    const auto made = static_cast<std::int64_t>(avgQueue.size());
+    const std::int64_t until = std::min(runs, made + std::max<std::int64_t>(most, 1));
+    for (std::int64_t i = made; i < until; ++i) {
+        const TSimulationResult run = RunSimulation(maxService, maxInterval, source);
+        queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
+        idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
+        avgQueue.push_back(run.avgQueue);
+        avgIdle.push_back(run.avgIdle);
+    }
+    if (until == runs && until == made && !finished) {
+        exact = ExpectedAverages(maxService, maxInterval);
+        finished = true;
+    }
+    return finished;
+}
+
+double TSeries::Done() const
+{
+    return static_cast<double>(avgQueue.size() + (finished ? ExactWork : 0)) / static_cast<double>(runs + ExactWork);
+}
+
+TSeriesFigures TSeries::Figures() const
+{
+    TSeriesFigures figures;
+    figures.maxService = maxService;
+    figures.maxInterval = maxInterval;
+    figures.seed = seed;
+    figures.queue = queue.Statistics();
+    figures.idle = idle.Statistics();
+    figures.queueHistogram = MakeHistogram(avgQueue);
+    figures.idleHistogram = MakeHistogram(avgIdle);
+    figures.exact = exact;
+    return figures;
+}
+
+TSeriesFigures RunSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed, std::int64_t runs)
+{
+    TSeries series(maxService, maxInterval, seed, runs);
+    while (!series.Advance(MostSeriesRuns)) {
+    }
+    return series.Figures();
+}
+
+double Load(std::int32_t maxService, std::int32_t maxInterval)
+{
+    return (static_cast<double>(LongestDraw(maxService)) + 1) / (static_cast<double>(LongestDraw(maxInterval)) + 1);
+}
+
+std::vector<std::int32_t> ServiceBounds(std::int32_t top, int most)
+{
+    top = std::max<std::int32_t>(top, 1);
+    most = std::max(most, 2);
+    std::vector<std::int32_t> bounds;
+    if (top <= most) {
+        for (std::int32_t s = 1; s <= top; ++s)
+            bounds.push_back(s);
+        return bounds;
+    }
+    // Spread evenly, the whole-number steps rounded; they are all different, as the step
+    // is more than 1.
+    const double step = (static_cast<double>(top) - 1) / (most - 1);
+    for (int i = 0; i < most; ++i)
+        bounds.push_back(static_cast<std::int32_t>(std::llround(1 + i * step)));
+    bounds.back() = top;
+    return bounds;
+}
+
+std::int32_t DefaultTopService(std::int32_t maxInterval)
+{
+    const std::int64_t twice = 2 * std::int64_t{LongestDraw(maxInterval)};
+    return static_cast<std::int32_t>(std::min<std::int64_t>(twice, std::numeric_limits<std::int32_t>::max()));
+}
+
+TDependence::TDependence(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint,
+                         std::uint32_t seed)
+    : maxInterval(maxInterval)
+    , runsPerPoint(std::clamp(runsPerPoint, FewestSeriesRuns, MostPointRuns))
+    , seed(seed)
+    , bounds(ServiceBounds(topService))
+    , clock(seed)
+    , source([this] { return clock.NextReading(); })
+{
+    points.reserve(bounds.size());
+}
+
+bool TDependence::Advance(std::int64_t most)
+{
+    most = std::max<std::int64_t>(most, 1);
+    while (most > 0 && points.size() < bounds.size()) {
+        const std::int32_t s = bounds[points.size()];
+        const std::int64_t until = std::min(runsPerPoint, made + most);
+        for (; made < until; ++made, --most) {
+            const TSimulationResult run = RunSimulation(s, maxInterval, source);
+            queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
+            idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
+        }
+        if (made < runsPerPoint)
+            break;
+        TDependencePoint point;
+        point.maxService = s;
+        point.load = Load(s, maxInterval);
+        point.queue = queue.Statistics();
+        point.idle = idle.Statistics();
+        point.exact = ExpectedAverages(s, maxInterval);
+        points.push_back(point);
+        most -= ExactWork;
+        made = 0;
+        queue = TSample{};
+        idle = TSample{};
+    }
+    return points.size() == bounds.size();
+}
+
+double TDependence::Done() const
+{
+    const auto total = static_cast<double>(bounds.size()) * static_cast<double>(runsPerPoint + ExactWork);
+    const double done = static_cast<double>(points.size()) * static_cast<double>(runsPerPoint + ExactWork)
+                        + static_cast<double>(made);
+    return done / total;
+}
+
+std::vector<TDependencePoint> RunDependence(std::int32_t maxInterval, std::int32_t topService,
+                                            std::int64_t runsPerPoint, std::uint32_t seed)
+{
+    TDependence dependence(maxInterval, topService, runsPerPoint, seed);
+    while (!dependence.Advance(MostSeriesRuns)) {
+    }
+    return dependence.Points();
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "Expectation.h"
+#include "QueueModel.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// A series of runs: many runs on the same bounds, each reseeded once from a reading of the
+// series' own source, so that the same seed, bounds and count give the same series on every
+// platform, and the program's shared generator is never touched.
+
+// The clock of a series: seeded once from the series' seed, each reading stands for the
+// clock of one run's reseed. SplitMix64, whose 64-bit arithmetic is the same everywhere.
+class TSeriesSource
+{
+public:
+    explicit TSeriesSource(std::uint32_t seed);
+
+    std::uint32_t NextReading();
+
+private:
+    std::uint64_t state;
+};
+
+// What a sample of values says about their mean.
+struct TSampleStatistics
+{
+    std::int64_t count = 0;
+    double mean = 0;
+    double deviation = 0;  // the sample's standard deviation, with count - 1
+    double low = 0;        // the 95 % confidence interval of the mean, by Student's t
+    double high = 0;
+    double least = 0;
+    double greatest = 0;
+
+    // Whether a value lies within the interval, ends included.
+    bool Covers(double value) const { return value >= low && value <= high; }
+    // Runs that would narrow the interval to ±halfWidth with this deviation: the normal
+    // quantile's (1.96 × deviation / halfWidth)², rounded up; at least 2.
+    std::int64_t RunsFor(double halfWidth) const;
+};
+
+// Student's t quantile of 0.975 for `freedom` degrees of freedom (1 and more): the half
+// width of a 95 % interval in standard errors.
+double StudentQuantile975(std::int64_t freedom);
+
+// Gathers values one by one (Welford's sums, which lose nothing to cancellation).
+class TSample
+{
+public:
+    void Add(double value);
+    TSampleStatistics Statistics() const;
+
+private:
+    std::int64_t count = 0;
+    double mean = 0, squares = 0, least = 0, greatest = 0;
+};
+
+// Counts of whole minutes in bins of one width: bin i holds the values from
+// first + i × width to first + (i + 1) × width - 1. The width is 1, 2 or 5 times a power
+// of ten, the smallest that needs no more than the bins asked for.
+struct THistogram
+{
+    std::int64_t first = 0;
+    std::int64_t width = 1;
+    std::vector<std::int64_t> counts;
+
+    std::int64_t BinStart(std::size_t bin) const { return first + static_cast<std::int64_t>(bin) * width; }
+    std::int64_t BinEnd(std::size_t bin) const { return BinStart(bin) + width - 1; }
+};
+constexpr int MostHistogramBins = 40;
+THistogram MakeHistogram(const std::vector<std::int64_t> &values, int mostBins = MostHistogramBins);
+
+// Bounds and count of a series.
+constexpr std::int64_t FewestSeriesRuns = 2;
+constexpr std::int64_t MostSeriesRuns = 1'000'000;
+constexpr std::int64_t DefaultSeriesRuns = 1000;
+
+// What a series found, for the wait in the queue (queueSum / 72) and the seller's idle time
+// (idleSum / 72): the statistics of the averages before they drop their fraction, the
+// histograms of the truncated averages the main window shows, and the exact expectation
+// where it is computed.
+struct TSeriesFigures
+{
+    std::int32_t maxService = 0;
+    std::int32_t maxInterval = 0;
+    std::uint32_t seed = 0;
+    TSampleStatistics queue, idle;
+    THistogram queueHistogram, idleHistogram;
+    std::optional<TExpectedAverages> exact;
+};
+
+// A series made piece by piece, so that the caller can show progress and stop between
+// pieces. Bounds must be accepted (IsAcceptedBound); the count is clamped to
+// FewestSeriesRuns..MostSeriesRuns.
+class TSeries
+{
+public:
+    TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed, std::int64_t runs);
+    // The runs' source reads this series' clock.
+    TSeries(const TSeries &) = delete;
+    TSeries &operator=(const TSeries &) = delete;
+
+    // Makes up to `most` more runs, and after the last run the exact expectation; true once
+    // everything is done.
+    bool Advance(std::int64_t most);
+    // The share of the work done, from 0 to 1.
+    double Done() const;
+    // The figures once Advance has returned true.
+    TSeriesFigures Figures() const;
+
+private:
+    std::int32_t maxService, maxInterval;
+    std::uint32_t seed;
+    std::int64_t runs;
+    TSeriesSource clock;
+    TRandomSource source;
+    TSample queue, idle;
+    std::vector<std::int64_t> avgQueue, avgIdle;
+    std::optional<TExpectedAverages> exact;
+    bool finished = false;
+};
+
+// The whole series at once.
+TSeriesFigures RunSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed, std::int64_t runs);
+
+// The load of the seller: mean service over mean gap, (s + 1) / (g + 1) for services drawn
+// from 1 to s and gaps from 1 to g.
+double Load(std::int32_t maxService, std::int32_t maxInterval);
+
+// How the averages depend on the service bound, the gap bound held: a series of its own at
+// each service bound, all of them drawn in order from one source seeded once.
+struct TDependencePoint
+{
+    std::int32_t maxService = 0;
+    double load = 0;
+    TSampleStatistics queue, idle;
+    std::optional<TExpectedAverages> exact;
+};
+
+constexpr int MostDependencePoints = 300;
+constexpr std::int64_t DefaultPointRuns = 200;
+constexpr std::int64_t MostPointRuns = 100'000;
+
+// The service bounds of a dependence up to `top`: every one from 1 when there are at most
+// `most`, otherwise `most` of them spread evenly from 1 to top.
+std::vector<std::int32_t> ServiceBounds(std::int32_t top, int most = MostDependencePoints);
+// The default top: twice the gap bound, at least 2.
+std::int32_t DefaultTopService(std::int32_t maxInterval);
+
+class TDependence
+{
+public:
+    TDependence(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint, std::uint32_t seed);
+    TDependence(const TDependence &) = delete;
+    TDependence &operator=(const TDependence &) = delete;
+
+    // Makes up to `most` more runs, each point closed by its exact expectation; true
+    // once every point is done.
+    bool Advance(std::int64_t most);
+    double Done() const;
+
+    std::int32_t MaxInterval() const { return maxInterval; }
+    std::uint32_t Seed() const { return seed; }
+    std::int64_t RunsPerPoint() const { return runsPerPoint; }
+    // The points done so far, in order of the service bound.
+    const std::vector<TDependencePoint> &Points() const { return points; }
+
+private:
+    std::int32_t maxInterval;
+    std::int64_t runsPerPoint;
+    std::uint32_t seed;
+    std::vector<std::int32_t> bounds;
+    TSeriesSource clock;
+    TRandomSource source;
+    std::vector<TDependencePoint> points;
+    std::int64_t made = 0;  // runs of the point under way
+    TSample queue, idle;
+};
+
+// The whole dependence at once.
+std::vector<TDependencePoint> RunDependence(std::int32_t maxInterval, std::int32_t topService,
+                                            std::int64_t runsPerPoint, std::uint32_t seed);

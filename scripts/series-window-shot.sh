@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Takes a picture of the window «Серия прогонов» as the program shows it: starts the built
+# program on a virtual screen at 96 dpi with a window manager and, with the keyboard alone,
+# types the bounds, opens the context menu of the average wait and chooses «Серия
+# прогонов…», types the seed and the number of runs and starts the series (or, with
+# "dependence", the dependence on the service bound with its defaults); then saves the
+# series window, frame included. The environment reaches the program.
+# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence]]
+#        (defaults 10 10 2024 1000; build first)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$(realpath -m "$1")
+"$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
+
+xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" \
+    "${2:-10}" "${3:-10}" "${4:-2024}" "${5:-1000}" "${6:-}" <<'SCREEN'
+set -euo pipefail
+source "$1"
+program=$2 out=$3 service=$4 gaps=$5 seed=$6 runs=$7 what=$8
+openbox >/dev/null 2>&1 &
+sleep 1
+QT_QPA_PLATFORM=xcb "$program" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(window_of $pid)
+[ -n "$window" ] || { echo "the program showed no window" >&2; exit 1; }
+sleep 1
+key() { xdotool key --delay 80 "$@"; sleep 0.2; }
+key Tab;              xdotool type --delay 50 "$service"
+key Tab;              xdotool type --delay 50 "$gaps"
+key Tab Tab Tab Tab Tab Menu                   # edt6, edt7, edt8, edt9, then edt3: its context menu
+key Down Down Return                           # «Серия прогонов…»
+series=$(timeout 30 xdotool search --sync --onlyvisible --name "^Серия прогонов$" | head -1)
+[ -n "$series" ] || { echo "the series window did not open" >&2; exit 1; }
+sleep 1
+xdotool type --delay 50 "$seed"                # the seed field has the focus
+if [ "$what" = dependence ]; then
+    key Tab ctrl+Tab                           # the tabs, then the dependence's tab
+    key Tab Tab Tab space                      # its top and runs per point as they are, and build
+else
+    key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
+    key Tab space                              # «Провести серию»
+fi
+sleep 3
+frame=$(xwininfo -id "$series" -tree | awk '/Parent window id/{print $4}')
+import -window "$frame" "$out"
+SCREEN

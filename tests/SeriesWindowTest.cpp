@@ -1,0 +1,282 @@
+#include "FormFixture.h"
+#include "HistogramChart.h"
+#include "PinnedClock.h"
+#include "QueueTestMain.h"
+#include "Series.h"
+#include "SeriesWindow.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QStringList OutputFields = {"edt3", "edt4", "edt6", "edt7", "edt9"};
+const QString RunItem = QStringLiteral("Ход моделирования…");
+const QString SeriesItem = QStringLiteral("Серия прогонов…");
+// Long enough to be seen under way on any machine: a few hundred milliseconds here.
+constexpr int LongSeries = 1'000'000;
+
+} // namespace
+
+// The window «Серия прогонов»: opened from the output fields' menus, a series for a seed
+// with the figures the model gives for it, its copies, its cancelling, and the main window
+// and its source left as they were.
+class SeriesWindowTest : public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void everyOutputFieldsMenuHasTheSeriesUnderTheRun_data();
+    void everyOutputFieldsMenuHasTheSeriesUnderTheRun();
+    void seriesShowsTheModelsFiguresForItsSeed();
+    void copiesAreTablesAndSharpPictures();
+    void cancelStopsTheSeriesAndAPressDisturbsNothing();
+    void dependenceHasAPointPerServiceBound();
+    void negativeBoundOrBadSeedRunsNothing();
+
+private:
+    QMenu *openMenu(const char *field);
+    // Sets the bounds and opens the series window from edt3's menu.
+    TSeriesWindow *openSeries(const QString &service, const QString &gaps);
+    // Types the seed and the count, presses the button and waits for the series.
+    bool runSeries(TSeriesWindow *window, const QString &seed, int runs);
+
+    template <typename T>
+    T *part(TSeriesWindow *window, const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
+};
+
+QMenu *SeriesWindowTest::openMenu(const char *field)
+{
+    QLineEdit *edit = control(field);
+    const QPoint place = edit->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, place, edit->mapToGlobal(place));
+    QApplication::sendEvent(edit, &click);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+TSeriesWindow *SeriesWindowTest::openSeries(const QString &service, const QString &gaps)
+{
+    control("edt1")->setText(service);
+    control("edt2")->setText(gaps);
+    QMenu *menu = openMenu("edt3");
+    if (!menu)
+        return nullptr;
+    menu->actions().value(1)->trigger();
+    menu->close();
+    return form->findChild<TSeriesWindow *>();
+}
+
+bool SeriesWindowTest::runSeries(TSeriesWindow *window, const QString &seed, int runs)
+{
+    part<QLineEdit>(window, "edtSeed")->setText(seed);
+    part<QSpinBox>(window, "spnRuns")->setValue(runs);
+    QSignalSpy shown(window, &TSeriesWindow::seriesShown);
+    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    return shown.count() == 1 || shown.wait(20000);
+}
+
+void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const QString &field : OutputFields)
+        QTest::newRow(qPrintable(field)) << field;
+}
+
+void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun()
+{
+    QFETCH(QString, field);
+    // Before any press: the run is not there to show, a series needs none.
+    QMenu *menu = openMenu(qPrintable(field));
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.value(0)->text(), RunItem);
+    QVERIFY(!actions.value(0)->isEnabled());
+    QCOMPARE(actions.value(1)->text(), SeriesItem);
+    QVERIFY(actions.value(1)->isEnabled());
+    QVERIFY(actions.value(2)->isSeparator());
+    actions.value(1)->trigger();
+    menu->close();
+    auto *window = form->findChild<TSeriesWindow *>();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Серия прогонов"));
+}
+
+void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
+{
+    const PinnedClock clock(HandWorkedClock());
+    control("edt1")->setText("10");
+    control("edt2")->setText("10");
+    press();
+    const QString average = control("edt3")->text(), tip = control("edt3")->toolTip();
+    const std::uint32_t seed = ProgramRandomSource().Seed();
+
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QCOMPARE(part<QLabel>(window, "lblBounds")->text(),
+             QStringLiteral("Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин"));
+    QVERIFY(runSeries(window, "2024", 1000));
+
+    // The figures of the model's table for seed 2024: mean 16.1859, deviation 10.2392.
+    const TSeriesFigures expected = RunSeries(10, 10, 2024, 1000);
+    QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
+    auto *table = part<QTableWidget>(window, "tblFigures");
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("16,19 мин"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10,24 мин"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("от 15,55 до 16,82 мин"));
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("16,04 мин"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34 мин"));
+    const QString reading = part<QLabel>(window, "lblSeriesReading")->text();
+    QVERIFY2(reading.contains(QStringLiteral("точное ожидание, 16,04 мин, лежит в 95 % интервале среднего")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("нужно около 1611 прогонов")), qPrintable(reading));
+    QCOMPARE(part<QLabel>(window, "lblSeedUsed")->text(), QStringLiteral("зерно этой серии: 2024"));
+
+    // The histogram says its result in words, and hovering its bars says what each holds:
+    // bin 5 holds the truncated averages 10 and 11, 107 runs of the table's.
+    auto *histogram = part<THistogramChart>(window, "chartQueueHistogram");
+    QCOMPARE(histogram->accessibleName(), QStringLiteral("Гистограмма: время в очереди"));
+    QVERIFY2(histogram->accessibleDescription().startsWith(QStringLiteral("1000 прогонов: среднее время в очереди")),
+             qPrintable(histogram->accessibleDescription()));
+    QString hover;
+    for (int x = 0; x < histogram->width() && hover.isEmpty(); ++x) {
+        if (histogram->BinAt(QPointF(x, histogram->height() / 2.0)) == 5)
+            hover = histogram->HoverText(QPointF(x, histogram->height() / 2.0));
+    }
+    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 11 мин: 107 прогонов из 1000 (10,7 %)"));
+
+    // The same seed again gives the same series; an empty field, a new seed each time.
+    QVERIFY(runSeries(window, "2024", 1000));
+    QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
+    QVERIFY(runSeries(window, "", 1000));
+    const std::uint32_t first = window->ShownSeries()->seed;
+    QVERIFY(runSeries(window, "", 1000));
+    QVERIFY(window->ShownSeries()->seed != first);
+
+    // The main window's figures and its source are as they were.
+    QCOMPARE(control("edt3")->text(), average);
+    QCOMPARE(control("edt3")->toolTip(), tip);
+    QCOMPARE(ProgramRandomSource().Seed(), seed);
+}
+
+void SeriesWindowTest::copiesAreTablesAndSharpPictures()
+{
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(runSeries(window, "2024", 1000));
+
+    QTest::mouseClick(part<QPushButton>(window, "btnCopySeriesTable"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY2(lines.value(0).startsWith(QStringLiteral("Серия из 1000 прогонов")), qPrintable(lines.value(0)));
+    QVERIFY(lines.value(0).contains(QStringLiteral("зерно серии 2024")));
+    QVERIFY(lines.value(1).startsWith(QStringLiteral("Величина\tПрогонов\tСреднее, мин\tСтандартное отклонение, мин")));
+    QCOMPARE(lines.value(2).section(u'\t', 0, 3), QStringLiteral("Время в очереди\t1000\t16,1859\t10,2392"));
+    // The wait's histogram: its header, then one line per bin whose counts add up to the runs.
+    QCOMPARE(lines.value(5), QStringLiteral("Время в очереди без дробной части: от, мин\tдо, мин\tПрогонов"));
+    std::int64_t counted = 0;
+    for (int i = 6; i < lines.size() && !lines[i].isEmpty(); ++i)
+        counted += lines[i].section(u'\t', 2, 2).toLongLong();
+    QCOMPARE(counted, 1000);
+    QCOMPARE(lines.value(6), QStringLiteral("0\t1\t3"));
+
+    // The picture: both histograms under their caption, at twice the screen's resolution.
+    QTest::mouseClick(part<QPushButton>(window, "btnCopySeriesChart"), Qt::LeftButton);
+    const QImage picture = QGuiApplication::clipboard()->image();
+    auto *queue = part<THistogramChart>(window, "chartQueueHistogram");
+    auto *idle = part<THistogramChart>(window, "chartIdleHistogram");
+    const qreal scale = 2 * window->devicePixelRatioF();
+    QCOMPARE(picture.width(), qRound(std::max(queue->width(), idle->width()) * scale));
+    QVERIFY(picture.height() > (queue->height() + idle->height()) * scale);
+}
+
+void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
+{
+    const PinnedClock clock(HandWorkedClock());
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy shown(window, &TSeriesWindow::seriesShown);
+
+    // A long series, cancelled while under way: nothing of it is shown.
+    part<QLineEdit>(window, "edtSeed")->setText("7");
+    part<QSpinBox>(window, "spnRuns")->setValue(LongSeries);
+    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    QVERIFY(window->IsRunning());
+    QVERIFY(part<QProgressBar>(window, "progress")->isVisible());
+    QVERIFY(!part<QPushButton>(window, "btnRunSeries")->isEnabled());
+    QTest::mouseClick(part<QPushButton>(window, "btnCancel"), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    QVERIFY(!part<QProgressBar>(window, "progress")->isVisible());
+    QCOMPARE(part<QLabel>(window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
+
+    // Another long series, with presses in the main window while it goes on: each press
+    // gives the pinned run, and the series the model's figures for its seed.
+    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    int presses = 0;
+    while (window->IsRunning() && presses < 50) {
+        press();
+        ++presses;
+        QCOMPARE(control("edt3")->text(), QStringLiteral("2 мин"));  // queue sum 213 / 72
+        QTest::qWait(1);
+    }
+    QVERIFY(shown.wait(60000) || shown.count() == 1);
+    QCOMPARE(shown.count(), 1);
+    QVERIFY(presses > 0);
+    QCOMPARE(window->ShownSeries()->queue.count, LongSeries);
+    const TSeriesFigures expected = RunSeries(10, 10, 7, LongSeries);
+    QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
+    QCOMPARE(window->ShownSeries()->idle.deviation, expected.idle.deviation);
+}
+
+void SeriesWindowTest::dependenceHasAPointPerServiceBound()
+{
+    TSeriesWindow *window = openSeries("3", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The top defaults to twice the gap bound, the runs per point to 200.
+    QCOMPARE(part<QSpinBox>(window, "spnTop")->value(), 20);
+    QCOMPARE(part<QSpinBox>(window, "spnPointRuns")->value(), 200);
+    part<QLineEdit>(window, "edtSeed")->setText("2024");
+    QSignalSpy shown(window, &TSeriesWindow::dependenceShown);
+    QTest::mouseClick(part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QVERIFY(shown.count() == 1 || shown.wait(20000));
+    QCOMPARE(window->ShownPoints().size(), std::size_t{20});
+    const QString reading = part<QLabel>(window, "lblDependenceReading")->text();
+    QVERIFY2(reading.contains(QStringLiteral("времени в очереди — в 20 точках из 20")), qPrintable(reading));
+
+    QTest::mouseClick(part<QPushButton>(window, "btnCopyDependenceTable"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 21);
+    QVERIFY(lines[0].startsWith(QStringLiteral("Граница обслуживания, мин\tЗагрузка ρ\tПрогонов")));
+    QCOMPARE(lines[10].section(u'\t', 0, 2), QStringLiteral("10\t1,0000\t200"));
+}
+
+void SeriesWindowTest::negativeBoundOrBadSeedRunsNothing()
+{
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    part<QLineEdit>(window, "edtSeed")->setText("4294967296");
+    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    QVERIFY(part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Зерно серии — целое число")));
+
+    part<QLineEdit>(window, "edtSeed")->setText("1");
+    control("edt1")->setText("-5");
+    QTest::mouseClick(part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    QVERIFY(part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Граница в главном окне отрицательна")));
+    QVERIFY(!window->ShownSeries());
+}
+
+QUEUE_TEST_MAIN(SeriesWindowTest)
+#include "SeriesWindowTest.moc"

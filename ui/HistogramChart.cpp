@@ -1,0 +1,120 @@
+#include "HistogramChart.h"
+
+#include "Series.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IntervalAlpha = 70;
+// The interval's bracket above the bars, in lines.
+constexpr int BracketLines = 3;
+
+} // namespace
+
+THistogramChart::THistogramChart(QWidget *parent)
+    : TSeriesChart(parent)
+{
+    Describe();
+}
+
+THistogramChart::~THistogramChart() = default;
+
+void THistogramChart::SetAverage(TAverage which)
+{
+    average = which;
+    Describe();
+    update();
+}
+
+void THistogramChart::SetSeries(const THistogram &h, const TSampleStatistics &s, std::optional<double> e)
+{
+    histogram = std::make_unique<THistogram>(h);
+    statistics = std::make_unique<TSampleStatistics>(s);
+    exact = e;
+    Describe();
+    update();
+}
+
+void THistogramChart::Describe()
+{
+    setAccessibleName(HistogramName(average));
+    setAccessibleDescription(histogram ? HistogramDescription(average, *histogram, *statistics, exact)
+                                       : HistogramDescription(average, THistogram{}, TSampleStatistics{}, std::nullopt));
+}
+
+TSeriesChart::TPlot THistogramChart::Plot(const QRectF &area) const
+{
+    // A truncated average v stands for the averages from v up to v + 1: each bin covers its
+    // minutes whole, on the same axis as the mean and the expectation.
+    const auto bins = histogram->counts.size();
+    const double from = static_cast<double>(histogram->first);
+    const double to = static_cast<double>(histogram->BinEnd(bins - 1) + 1);
+    const std::int64_t most = *std::max_element(histogram->counts.begin(), histogram->counts.end());
+    return PlotIn(area, from, to, 0, static_cast<double>(most) * 1.08, 1);
+}
+
+int THistogramChart::BinAt(QPointF at) const
+{
+    if (!histogram || histogram->counts.empty())
+        return -1;
+    const TPlot plot = Plot(rect());
+    if (!plot.area.contains(at))
+        return -1;
+    const auto bin = static_cast<int>((plot.XAt(at.x()) - plot.xFrom) / static_cast<double>(histogram->width));
+    return bin >= 0 && bin < static_cast<int>(histogram->counts.size()) ? bin : -1;
+}
+
+QString THistogramChart::HoverText(QPointF at) const
+{
+    const int bin = BinAt(at);
+    if (bin < 0)
+        return {};
+    return BinText(average, *histogram, static_cast<std::size_t>(bin), statistics->count);
+}
+
+void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
+{
+    std::vector<TLegendEntry> legend{{RunsColour, LegendRuns, TLegendEntry::Box},
+                                     {IntervalColour, LegendInterval, TLegendEntry::Box},
+                                     {ExactColour, LegendExact, TLegendEntry::Line}};
+    if (!histogram || histogram->counts.empty()) {
+        DrawLegend(painter, area, legend);
+        return;
+    }
+    const TPlot plot = Plot(area);
+    DrawYAxis(painter, plot, RunsAxisTitle);
+
+    // Bars with a line's gap between them where they are wide enough.
+    const qreal gap = LineWidth(painter);
+    for (std::size_t bin = 0; bin < histogram->counts.size(); ++bin) {
+        const qreal left = plot.X(static_cast<double>(histogram->BinStart(bin)));
+        const qreal right = plot.X(static_cast<double>(histogram->BinEnd(bin) + 1));
+        const qreal top = plot.Y(static_cast<double>(histogram->counts[bin]));
+        const qreal inset = right - left > 4 * gap ? gap : 0;
+        painter.fillRect(QRectF(QPointF(left + inset, top), QPointF(right, plot.area.bottom())), RunsColour);
+    }
+
+    // The interval of the mean, at least two lines wide, see-through over the bars.
+    QColor band = IntervalColour;
+    band.setAlpha(IntervalAlpha);
+    const qreal low = plot.X(statistics->low), high = plot.X(statistics->high);
+    const qreal width = std::max(high - low, 2 * gap);
+    painter.fillRect(QRectF((low + high - width) / 2, plot.area.top(), width, plot.area.height()), band);
+    // Above the bars, where nothing covers it, the interval as a solid bracket.
+    const qreal bracketTop = plot.area.top() + gap;
+    painter.fillRect(QRectF((low + high - width) / 2, bracketTop, width, BracketLines * gap), IntervalColour);
+    if (exact) {
+        const qreal x = plot.X(*exact);
+        VerticalLine(painter, x, plot.area.top(), plot.area.bottom(), ExactColour);
+        VerticalLine(painter, x + gap, plot.area.top(), plot.area.bottom(), ExactColour);
+    }
+
+    const double step = TickStep(plot.xFrom, plot.xTo, XTicksFor(plot, AxisText(plot.xTo, 1)));
+    DrawXAxis(painter, plot, Ticks(plot.xFrom, plot.xTo, step), step, AverageAxisTitle(average));
+    if (exact)
+        legend.back().text = QStringLiteral("%1 %2").arg(LegendExact, SeriesMinutes(*exact));
+    DrawLegend(painter, area, legend);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "SeriesChart.h"
+#include "SeriesTexts.h"
+
+#include <memory>
+#include <optional>
+
+struct THistogram;
+struct TSampleStatistics;
+
+// The histogram of one average over a series: how many runs gave each truncated average, as
+// the main window's field shows it, with the series' mean, its 95 % interval and the exact
+// expectation drawn across it.
+class THistogramChart : public TSeriesChart
+{
+    Q_OBJECT
+
+public:
+    explicit THistogramChart(QWidget *parent = nullptr);
+    ~THistogramChart() override;
+
+    void SetAverage(TAverage average);
+    void SetSeries(const THistogram &histogram, const TSampleStatistics &statistics, std::optional<double> exact);
+
+    // The bin under a point, -1 for none.
+    int BinAt(QPointF at) const;
+    QString HoverText(QPointF at) const override;
+
+protected:
+    void Draw(QPainter &painter, const QRectF &area) const override;
+
+private:
+    TPlot Plot(const QRectF &area) const;
+    void Describe();
+
+    TAverage average = TAverage::Queue;
+    std::unique_ptr<THistogram> histogram;
+    std::unique_ptr<TSampleStatistics> statistics;
+    std::optional<double> exact;
+};

@@ -1,0 +1,259 @@
+#include "SeriesChart.h"
+
+#include "SeriesTexts.h"
+
+#include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Sizes in logical pixels; the toolkit scales them with the screen.
+constexpr int Margin = 8;
+constexpr int Spacing = 6;
+constexpr int TickLength = 4;
+constexpr int Swatch = 12;
+constexpr int LegendGap = 16;
+constexpr int TickGap = 16;
+constexpr int GridAlpha = 40;
+constexpr int PreferredWidth = 480;
+constexpr int PreferredHeight = 300;
+constexpr int MinimumWidth = 280;
+constexpr int MinimumHeight = 200;
+// The picture's resolution over the screen's.
+constexpr qreal PictureScale = 2;
+
+QColor Mixed(const QColor &under, const QColor &over, int alpha)
+{
+    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha) / 255; };
+    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
+}
+
+qreal RatioOf(const QPainter &painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+} // namespace
+
+const QColor TSeriesChart::RunsColour(0x00, 0x72, 0xB2);     // blue
+const QColor TSeriesChart::IntervalColour(0xE6, 0x9F, 0x00); // orange
+const QColor TSeriesChart::ExactColour(0xD5, 0x5E, 0x00);    // vermilion
+const QColor TSeriesChart::LoadColour(0x00, 0x9E, 0x73);     // bluish green
+
+TSeriesChart::TSeriesChart(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMouseTracking(true);
+}
+
+QSize TSeriesChart::sizeHint() const
+{
+    return QSize(PreferredWidth, PreferredHeight);
+}
+
+QSize TSeriesChart::minimumSizeHint() const
+{
+    return QSize(MinimumWidth, MinimumHeight);
+}
+
+double TSeriesChart::TickStep(double from, double to, int most)
+{
+    const double range = std::max(to - from, 1e-9);
+    most = std::max(most, 2);
+    for (double power = std::pow(10.0, std::floor(std::log10(range / most)));; power *= 10) {
+        for (double step : {power, 2 * power, 5 * power}) {
+            if (std::floor(to / step) - std::ceil(from / step) + 1 <= most)
+                return step;
+        }
+    }
+}
+
+std::vector<double> TSeriesChart::Ticks(double from, double to, double step)
+{
+    std::vector<double> ticks;
+    for (double k = std::ceil(from / step - 1e-9); k * step <= to + step * 1e-9; ++k)
+        ticks.push_back(k * step);
+    return ticks;
+}
+
+qreal TSeriesChart::LineWidth(const QPainter &painter)
+{
+    const qreal ratio = RatioOf(painter);
+    return std::max<qreal>(1, std::round(ratio)) / ratio;
+}
+
+void TSeriesChart::HorizontalLine(QPainter &painter, qreal x1, qreal x2, qreal y, const QColor &colour)
+{
+    const qreal ratio = RatioOf(painter);
+    const qreal top = std::floor(y * ratio) / ratio;
+    painter.fillRect(QRectF(x1, top, x2 - x1, LineWidth(painter)), colour);
+}
+
+void TSeriesChart::VerticalLine(QPainter &painter, qreal x, qreal y1, qreal y2, const QColor &colour)
+{
+    const qreal ratio = RatioOf(painter);
+    const qreal left = std::floor(x * ratio) / ratio;
+    painter.fillRect(QRectF(left, std::min(y1, y2), LineWidth(painter), std::abs(y2 - y1)), colour);
+}
+
+TSeriesChart::TPlot TSeriesChart::PlotIn(const QRectF &area, double xFrom, double xTo, double yFrom, double yTo,
+                                         int xRows) const
+{
+    const QFontMetricsF metrics(font());
+    const double step = TickStep(yFrom, yTo, MostYTicks);
+    qreal numbers = 0;
+    for (double tick : Ticks(yFrom, yTo, step))
+        numbers = std::max(numbers, metrics.horizontalAdvance(AxisText(tick, step)));
+    TPlot plot;
+    const qreal top = area.top() + Margin + metrics.height() + Spacing  // the legend
+                      + metrics.height() + Spacing / 2.0;              // the y axis's title
+    const qreal left = area.left() + Margin + numbers + Spacing;
+    const qreal bottom = area.bottom() - Margin - xRows * (metrics.height() + TickLength) - metrics.height() - Spacing;
+    const qreal right = area.right() - Margin - metrics.averageCharWidth() * 3;
+    plot.area = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
+    plot.xFrom = xFrom;
+    plot.xTo = xTo > xFrom ? xTo : xFrom + 1;
+    plot.yFrom = yFrom;
+    plot.yTo = yTo > yFrom ? yTo : yFrom + 1;
+    return plot;
+}
+
+int TSeriesChart::XTicksFor(const TPlot &plot, const QString &widest) const
+{
+    const qreal label = QFontMetricsF(font()).horizontalAdvance(widest) + TickGap;
+    return std::max(2, static_cast<int>(plot.area.width() / label) + 1);
+}
+
+void TSeriesChart::DrawLegend(QPainter &painter, const QRectF &area, const std::vector<TLegendEntry> &entries) const
+{
+    const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::Text);
+    qreal x = area.left() + Margin;
+    const qreal y = area.top() + Margin, middle = y + metrics.height() / 2;
+    for (const TLegendEntry &entry : entries) {
+        const QRectF swatch(x, middle - Swatch / 2.0, Swatch, Swatch);
+        switch (entry.mark) {
+        case TLegendEntry::Box:
+            painter.fillRect(swatch, entry.colour);
+            break;
+        case TLegendEntry::Line:
+            HorizontalLine(painter, swatch.left(), swatch.right(), middle, entry.colour);
+            HorizontalLine(painter, swatch.left(), swatch.right(), middle + LineWidth(painter), entry.colour);
+            break;
+        case TLegendEntry::Point:
+            VerticalLine(painter, swatch.center().x(), swatch.top(), swatch.bottom(), entry.colour);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(entry.colour);
+            painter.drawEllipse(swatch.center(), 3, 3);
+            break;
+        }
+        painter.setPen(text);
+        const qreal width = metrics.horizontalAdvance(entry.text);
+        painter.drawText(QRectF(swatch.right() + Spacing / 2.0, y, width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                         entry.text);
+        x = swatch.right() + Spacing / 2.0 + width + LegendGap;
+    }
+}
+
+void TSeriesChart::DrawXAxis(QPainter &painter, const TPlot &plot, const std::vector<double> &ticks, double step,
+                             const QString &title) const
+{
+    const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::Text);
+    const QRectF &a = plot.area;
+    HorizontalLine(painter, a.left(), a.right(), a.bottom(), text);
+    painter.setPen(text);
+    for (double tick : ticks) {
+        const qreal x = plot.X(tick);
+        VerticalLine(painter, x, a.bottom(), a.bottom() + TickLength, text);
+        const QString number = AxisText(tick, step);
+        const qreal width = metrics.horizontalAdvance(number);
+        painter.drawText(QRectF(x - width / 2, a.bottom() + TickLength, width + 1, metrics.height()), Qt::AlignCenter, number);
+    }
+    const qreal titleTop = a.bottom() + TickLength + metrics.height() + Spacing / 2.0;
+    painter.drawText(QRectF(a.left(), titleTop, a.width(), metrics.height()), Qt::AlignHCenter | Qt::AlignTop, title);
+}
+
+void TSeriesChart::DrawYAxis(QPainter &painter, const TPlot &plot, const QString &title) const
+{
+    const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::Text);
+    const QColor grid = Mixed(palette().color(QPalette::Base), text, GridAlpha);
+    const QRectF &a = plot.area;
+    const double step = TickStep(plot.yFrom, plot.yTo, MostYTicks);
+    painter.setPen(text);
+    for (double tick : Ticks(plot.yFrom, plot.yTo, step)) {
+        const qreal y = plot.Y(tick);
+        HorizontalLine(painter, a.left(), a.right(), y, grid);
+        HorizontalLine(painter, a.left() - TickLength, a.left(), y, text);
+        painter.drawText(QRectF(Margin, y - metrics.height() / 2, a.left() - TickLength - Margin - 2, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, AxisText(tick, step));
+    }
+    VerticalLine(painter, a.left(), a.top(), a.bottom(), text);
+    painter.drawText(QRectF(Margin, a.top() - metrics.height() - Spacing / 2.0, a.width() + a.left(), metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
+}
+
+void TSeriesChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Base));
+    Draw(painter, rect());
+}
+
+bool TSeriesChart::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = HoverText(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this, QRect(help->pos(), QSize(1, 1)).adjusted(-4, -4, 4, 4));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+QImage TSeriesChart::Picture(const std::vector<const TSeriesChart *> &charts, const QString &caption)
+{
+    if (charts.empty())
+        return {};
+    const TSeriesChart *first = charts.front();
+    const qreal ratio = first->devicePixelRatioF() * PictureScale;
+    int width = 0, height = 0;
+    for (const TSeriesChart *chart : charts) {
+        width = std::max(width, chart->width());
+        height += chart->height();
+    }
+    const QFontMetricsF metrics(first->font());
+    const QRectF captionArea(Margin, Margin, width - 2 * Margin, 1e6);
+    const QRectF captionRect = metrics.boundingRect(captionArea, Qt::TextWordWrap, caption);
+    const int captionHeight = static_cast<int>(std::ceil(captionRect.height())) + 2 * Margin;
+
+    QImage picture(QSize(width, height + captionHeight) * ratio, QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(first->palette().color(QPalette::Base));
+    QPainter painter(&picture);
+    painter.setFont(first->font());
+    painter.setPen(first->palette().color(QPalette::Text));
+    painter.drawText(captionArea, Qt::TextWordWrap, caption);
+    qreal top = captionHeight;
+    for (const TSeriesChart *chart : charts) {
+        painter.save();
+        painter.translate(0, top);
+        painter.setFont(chart->font());
+        chart->Draw(painter, QRectF(0, 0, chart->width(), chart->height()));
+        painter.restore();
+        top += chart->height();
+    }
+    return picture;
+}

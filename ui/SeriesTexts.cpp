@@ -1,0 +1,424 @@
+#include "SeriesTexts.h"
+
+#include "QueueModel.h"
+#include "Series.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+constexpr QChar GroupSeparator = u'\u00A0';
+constexpr QChar MinusSign = u'\u2212';
+
+// From a million on, numbers are written in words.
+struct TScale
+{
+    double size;
+    const char *word;
+};
+constexpr TScale Scales[] = {{1e12, "трлн"}, {1e9, "млрд"}, {1e6, "млн"}};
+
+// Digits grouped in thousands from five digits on.
+QString Grouped(QString digits)
+{
+    if (digits.size() >= 5) {
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, GroupSeparator);
+    }
+    return digits;
+}
+
+// |value| with `decimals` decimals, grouped, with a decimal comma.
+QString Unsigned(double magnitude, int decimals)
+{
+    const QString fixed = QString::number(magnitude, 'f', decimals);
+    const qsizetype point = fixed.indexOf(u'.');
+    if (point < 0)
+        return Grouped(fixed);
+    return Grouped(fixed.left(point)) + u',' + fixed.mid(point + 1);
+}
+
+// The scale of words a magnitude is written in; none below a million.
+const TScale *ScaleOf(double magnitude)
+{
+    for (const TScale &scale : Scales) {
+        if (magnitude >= scale.size)
+            return &scale;
+    }
+    return nullptr;
+}
+
+QString Signed(double value, const QString &magnitude)
+{
+    const bool zero = magnitude.count(u'0') + magnitude.count(u',') + magnitude.count(GroupSeparator) == magnitude.size();
+    return value < 0 && !zero ? MinusSign + magnitude : magnitude;
+}
+
+// "1,23 млн" with as many decimals as asked for, trailing zeros dropped.
+QString InWords(double value, const TScale &scale, int decimals)
+{
+    QString mantissa = Unsigned(std::abs(value) / scale.size, decimals);
+    if (mantissa.contains(u',')) {
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(u','))
+            mantissa.chop(1);
+    }
+    return Signed(value, mantissa) + u' ' + QString::fromUtf8(scale.word);
+}
+
+// A number as a spreadsheet reads it: four decimals, a decimal comma, no grouping.
+QString TableNumber(double value)
+{
+    return QString::number(value, 'f', 4).replace(u'.', u',');
+}
+
+QString TableExact(const std::optional<TExpectedAverages> &exact, TAverage average)
+{
+    if (!exact)
+        return {};
+    return TableNumber(average == TAverage::Queue ? exact->avgQueue : exact->avgIdle);
+}
+
+const TSampleStatistics &Of(const TSeriesFigures &figures, TAverage average)
+{
+    return average == TAverage::Queue ? figures.queue : figures.idle;
+}
+
+const TSampleStatistics &Of(const TDependencePoint &point, TAverage average)
+{
+    return average == TAverage::Queue ? point.queue : point.idle;
+}
+
+std::optional<double> Exact(const std::optional<TExpectedAverages> &exact, TAverage average)
+{
+    if (!exact)
+        return std::nullopt;
+    return average == TAverage::Queue ? exact->avgQueue : exact->avgIdle;
+}
+
+QString LoadText(double load)
+{
+    return QStringLiteral("ρ = %1").arg(DecimalText(load));
+}
+
+// "от 15,55 до 16,82 мин"
+QString IntervalText(const TSampleStatistics &s)
+{
+    return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), SeriesMinutes(s.high));
+}
+
+// Whole minutes, as the truncated averages are: "11 мин".
+QString WholeMinutes(std::int64_t minutes)
+{
+    return WholeText(minutes) + QStringLiteral(" мин");
+}
+
+// The truncated minutes a bin holds: "10 мин" or "от 10 до 11 мин".
+QString BinRange(const THistogram &histogram, std::size_t bin)
+{
+    if (histogram.width == 1)
+        return WholeMinutes(histogram.BinStart(bin));
+    return QStringLiteral("от %1 до %2").arg(WholeText(histogram.BinStart(bin)), WholeMinutes(histogram.BinEnd(bin)));
+}
+
+// "растёт", "убывает" or "меняется", from the first point's mean to the last one's.
+QString Trend(double first, double last)
+{
+    if (last > first)
+        return QStringLiteral("растёт");
+    if (last < first)
+        return QStringLiteral("убывает");
+    return QStringLiteral("не меняется");
+}
+
+QString AverageInSentence(TAverage average)
+{
+    return average == TAverage::Queue ? QStringLiteral("среднее время в очереди") : QStringLiteral("средний простой продавца");
+}
+
+} // namespace
+
+const QString LegendRuns = QStringLiteral("прогоны");
+const QString LegendInterval = QStringLiteral("95 % интервал среднего");
+const QString LegendExact = QStringLiteral("точное ожидание");
+const QString LegendMean = QStringLiteral("среднее серии");
+const QString RunsAxisTitle = QStringLiteral("прогонов");
+const QString ServiceAxisTitle = QStringLiteral("граница обслуживания, мин");
+const QString LoadAxisTitle = QStringLiteral("загрузка ρ");
+
+QString SeriesBoundsText(std::int32_t maxService, std::int32_t maxInterval)
+{
+    return QStringLiteral("Границы: обслуживание от 1 до %1 мин, промежутки от 1 до %2 мин")
+        .arg(WholeText(LongestDraw(maxService)), WholeText(LongestDraw(maxInterval)));
+}
+
+QString WholeText(std::int64_t n)
+{
+    const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    const QString digits = Grouped(QString::number(magnitude));
+    return n < 0 ? MinusSign + digits : digits;
+}
+
+QString DecimalText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    const double magnitude = std::abs(value);
+    if (const TScale *scale = ScaleOf(magnitude)) {
+        // Three significant digits.
+        const double mantissa = magnitude / scale->size;
+        return InWords(value, *scale, mantissa >= 100 ? 0 : mantissa >= 10 ? 1 : 2);
+    }
+    return Signed(value, Unsigned(magnitude, decimals));
+}
+
+QString SeriesMinutes(double minutes)
+{
+    return DecimalText(minutes) + QStringLiteral(" мин");
+}
+
+QString Counted(std::int64_t n, const char *one, const char *few, const char *many)
+{
+    const std::int64_t tens = n % 100, units = n % 10;
+    const char *form = tens >= 11 && tens <= 14 ? many : units == 1 ? one : units >= 2 && units <= 4 ? few : many;
+    return QStringLiteral("%1 %2").arg(WholeText(n), QString::fromUtf8(form));
+}
+
+QString RunsText(std::int64_t runs)
+{
+    return Counted(runs, "прогон", "прогона", "прогонов");
+}
+
+QString AxisText(double value, double step)
+{
+    const double magnitude = std::abs(value);
+    if (const TScale *scale = ScaleOf(std::max(magnitude, step))) {
+        if (value == 0)
+            return QStringLiteral("0");
+        const double relative = step / scale->size;
+        const int decimals = relative >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(relative) - 1e-9));
+        return InWords(value, *scale, decimals);
+    }
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    return Signed(value, Unsigned(magnitude, decimals));
+}
+
+QString AverageName(TAverage average)
+{
+    return average == TAverage::Queue ? QStringLiteral("Время в очереди") : QStringLiteral("Простой продавца");
+}
+
+QString AverageAxisTitle(TAverage average)
+{
+    return AverageInSentence(average) + QStringLiteral(", мин");
+}
+
+QString SeriesReading(const TSeriesFigures &f)
+{
+    QStringList sentences;
+    const auto exactSentence = [&](TAverage average) {
+        const TSampleStatistics &s = Of(f, average);
+        const std::optional<double> exact = Exact(f.exact, average);
+        const QString name = AverageInSentence(average);
+        if (!exact)
+            return QStringLiteral("Серия даёт %1 %2, 95 % интервал %3; точное ожидание при таких границах не вычисляется.")
+                .arg(name, SeriesMinutes(s.mean), IntervalText(s));
+        if (s.Covers(*exact))
+            return QStringLiteral("Серия даёт %1 %2; точное ожидание, %3, лежит в 95 % интервале среднего, %4.")
+                .arg(name, SeriesMinutes(s.mean), SeriesMinutes(*exact), IntervalText(s));
+        return QStringLiteral("Серия даёт %1 %2; точное ожидание, %3, лежит вне 95 % интервала среднего (%4): так "
+                              "выходит примерно в одной серии из двадцати.")
+            .arg(name, SeriesMinutes(s.mean), SeriesMinutes(*exact), IntervalText(s));
+    };
+    sentences << exactSentence(TAverage::Queue);
+    const TSampleStatistics &q = f.queue;
+    const double half = (q.high - q.low) / 2;
+    const std::int64_t needed = q.RunsFor(0.5);
+    if (half <= 0.5)
+        sentences << QStringLiteral("Интервал уже не шире ±0,5 мин: ±%1 мин при %2.").arg(DecimalText(half), RunsText(q.count));
+    else
+        sentences << QStringLiteral("Чтобы сузить интервал до ±0,5 мин, нужно около %1; сейчас он ±%2 мин при %3.")
+                         .arg(RunsText(needed), DecimalText(half), RunsText(q.count));
+    sentences << exactSentence(TAverage::Idle);
+    sentences << QStringLiteral("Зерно серии %1: с тем же зерном, границами и числом прогонов выходит та же серия.")
+                     .arg(QString::number(f.seed));
+    return sentences.join(u' ');
+}
+
+QString DependenceReading(const std::vector<TDependencePoint> &points, std::int32_t maxInterval, std::int64_t runs,
+                          std::uint32_t seed)
+{
+    if (points.empty())
+        return {};
+    const TDependencePoint &first = points.front(), &last = points.back();
+    QStringList sentences;
+    sentences << QStringLiteral("Граница промежутков %1 мин; граница обслуживания от %2 до %3 мин, по %4 в точке, "
+                                "зерно серии %5.")
+                     .arg(WholeText(LongestDraw(maxInterval)), WholeText(first.maxService), WholeText(last.maxService),
+                          RunsText(runs), QString::number(seed));
+    sentences << QStringLiteral("Среднее время в очереди %1 от %2 при %3 до %4 при %5; простой продавца %6 от %7 до %8.")
+                     .arg(Trend(first.queue.mean, last.queue.mean), SeriesMinutes(first.queue.mean), LoadText(first.load),
+                          SeriesMinutes(last.queue.mean), LoadText(last.load), Trend(first.idle.mean, last.idle.mean),
+                          SeriesMinutes(first.idle.mean), SeriesMinutes(last.idle.mean));
+    int exact = 0, queueCovered = 0, idleCovered = 0;
+    for (const TDependencePoint &p : points) {
+        if (!p.exact)
+            continue;
+        ++exact;
+        queueCovered += p.queue.Covers(p.exact->avgQueue);
+        idleCovered += p.idle.Covers(p.exact->avgIdle);
+    }
+    if (exact == 0)
+        sentences << QStringLiteral("Точное ожидание при таких границах не вычисляется.");
+    else
+        sentences << QStringLiteral("Точное ожидание лежит в 95 % интервале среднего: времени в очереди — в %1 из %2, "
+                                    "простоя — в %3; в среднем интервал промахивается в одной точке из двадцати.")
+                         .arg(Counted(queueCovered, "точке", "точках", "точках"), WholeText(exact), WholeText(idleCovered));
+    if (last.load > 1 && first.load < 1)
+        sentences << QStringLiteral("При ρ ≥ 1 продавец в среднем не успевает за покупателями, и очередь растёт с каждым "
+                                    "покупателем.");
+    return sentences.join(u' ');
+}
+
+QString HistogramName(TAverage average)
+{
+    return QStringLiteral("Гистограмма: %1").arg(AverageName(average).toLower());
+}
+
+QString HistogramDescription(TAverage average, const THistogram &h, const TSampleStatistics &s, std::optional<double> exact)
+{
+    if (h.counts.empty())
+        return QStringLiteral("Серии ещё не было.");
+    std::size_t most = 0;
+    for (std::size_t i = 1; i < h.counts.size(); ++i) {
+        if (h.counts[i] > h.counts[most])
+            most = i;
+    }
+    QString text = QStringLiteral("%1: %2 без дробной части, как в главном окне, от %3 до %4; чаще всего %5 — %6.")
+                       .arg(RunsText(s.count), AverageInSentence(average), WholeText(h.BinStart(0)),
+                            WholeMinutes(h.BinEnd(h.counts.size() - 1)), BinRange(h, most),
+                            RunsText(h.counts[most]));
+    text += QStringLiteral(" Среднее серии %1, 95 % интервал %2").arg(SeriesMinutes(s.mean), IntervalText(s));
+    if (exact)
+        text += QStringLiteral("; точное ожидание %1 — %2 интервала.")
+                    .arg(SeriesMinutes(*exact), s.Covers(*exact) ? QStringLiteral("внутри") : QStringLiteral("вне"));
+    else
+        text += QStringLiteral("; точное ожидание не вычисляется.");
+    return text;
+}
+
+QString BinText(TAverage average, const THistogram &h, std::size_t bin, std::int64_t runs)
+{
+    const double share = runs > 0 ? 100.0 * static_cast<double>(h.counts[bin]) / static_cast<double>(runs) : 0;
+    return QStringLiteral("%1 %2: %3 из %4 (%5 %)")
+        .arg(AverageName(average), BinRange(h, bin), RunsText(h.counts[bin]), WholeText(runs), DecimalText(share, 1));
+}
+
+QString SeriesCaption(const TSeriesFigures &f)
+{
+    return QStringLiteral("Серия из %1: среднее время в очереди и простой продавца в прогоне, без дробной части. %2; "
+                          "зерно серии %3.")
+        .arg(RunsText(f.queue.count), SeriesBoundsText(f.maxService, f.maxInterval), QString::number(f.seed));
+}
+
+QString DependenceName(TAverage average)
+{
+    return QStringLiteral("Зависимость от границы обслуживания: %1").arg(AverageName(average).toLower());
+}
+
+QString DependenceDescription(TAverage average, const std::vector<TDependencePoint> &points)
+{
+    if (points.empty())
+        return QStringLiteral("Зависимость ещё не строилась.");
+    const TDependencePoint &first = points.front(), &last = points.back();
+    const TSampleStatistics &a = Of(first, average), &b = Of(last, average);
+    int exact = 0, covered = 0;
+    for (const TDependencePoint &p : points) {
+        if (const std::optional<double> e = Exact(p.exact, average)) {
+            ++exact;
+            covered += Of(p, average).Covers(*e);
+        }
+    }
+    QString text = QStringLiteral("Граница обслуживания от %1 до %2 мин, %3 до %4; %5 %6 от %7 до %8.")
+                       .arg(WholeText(first.maxService), WholeText(last.maxService), LoadText(first.load),
+                            DecimalText(last.load), AverageInSentence(average), Trend(a.mean, b.mean),
+                            SeriesMinutes(a.mean), SeriesMinutes(b.mean));
+    if (exact > 0)
+        text += QStringLiteral(" Точное ожидание лежит в 95 % интервале среднего в %1 из %2.")
+                    .arg(Counted(covered, "точке", "точках", "точках"), WholeText(exact));
+    return text;
+}
+
+QString PointText(TAverage average, const TDependencePoint &p)
+{
+    const TSampleStatistics &s = Of(p, average);
+    QString text = QStringLiteral("Граница обслуживания %1 мин (%2): %3 %4, 95 % интервал %5")
+                       .arg(WholeText(p.maxService), LoadText(p.load), AverageInSentence(average), SeriesMinutes(s.mean),
+                            IntervalText(s));
+    if (const std::optional<double> e = Exact(p.exact, average))
+        text += QStringLiteral("; точное ожидание %1.").arg(SeriesMinutes(*e));
+    else
+        text += QStringLiteral("; точное ожидание не вычисляется.");
+    return text;
+}
+
+QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint32_t seed, std::int32_t topService)
+{
+    return QStringLiteral("Среднее время в очереди и простой продавца в зависимости от границы обслуживания (от 1 до %1 "
+                          "мин) при промежутках от 1 до %2 мин; по %3 в точке, зерно серии %4.")
+        .arg(WholeText(topService), WholeText(LongestDraw(maxInterval)), RunsText(runs), QString::number(seed));
+}
+
+QString SeriesTable(const TSeriesFigures &f)
+{
+    QStringList lines;
+    lines << SeriesCaption(f);
+    lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Прогонов"), QStringLiteral("Среднее, мин"),
+                         QStringLiteral("Стандартное отклонение, мин"), QStringLiteral("95 % интервал среднего: от, мин"),
+                         QStringLiteral("95 % интервал среднего: до, мин"), QStringLiteral("Наименьшее, мин"),
+                         QStringLiteral("Наибольшее, мин"), QStringLiteral("Точное ожидание, мин")}
+                 .join(u'\t');
+    for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
+        const TSampleStatistics &s = Of(f, average);
+        lines << QStringList{AverageName(average), QString::number(s.count), TableNumber(s.mean), TableNumber(s.deviation),
+                             TableNumber(s.low), TableNumber(s.high), TableNumber(s.least), TableNumber(s.greatest),
+                             TableExact(f.exact, average)}
+                     .join(u'\t');
+    }
+    for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
+        const THistogram &h = average == TAverage::Queue ? f.queueHistogram : f.idleHistogram;
+        lines << QString();
+        lines << QStringLiteral("%1 без дробной части: от, мин\tдо, мин\tПрогонов").arg(AverageName(average));
+        for (std::size_t bin = 0; bin < h.counts.size(); ++bin)
+            lines << QStringLiteral("%1\t%2\t%3").arg(h.BinStart(bin)).arg(h.BinEnd(bin)).arg(h.counts[bin]);
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
+QString DependenceTable(const std::vector<TDependencePoint> &points)
+{
+    QStringList lines;
+    lines << QStringList{QStringLiteral("Граница обслуживания, мин"),
+                         QStringLiteral("Загрузка ρ"),
+                         QStringLiteral("Прогонов"),
+                         QStringLiteral("Время в очереди: среднее, мин"),
+                         QStringLiteral("Время в очереди: 95 % интервал от, мин"),
+                         QStringLiteral("Время в очереди: 95 % интервал до, мин"),
+                         QStringLiteral("Время в очереди: точное ожидание, мин"),
+                         QStringLiteral("Простой продавца: среднее, мин"),
+                         QStringLiteral("Простой продавца: 95 % интервал от, мин"),
+                         QStringLiteral("Простой продавца: 95 % интервал до, мин"),
+                         QStringLiteral("Простой продавца: точное ожидание, мин")}
+                 .join(u'\t');
+    for (const TDependencePoint &p : points) {
+        lines << QStringList{QString::number(p.maxService), TableNumber(p.load), QString::number(p.queue.count),
+                             TableNumber(p.queue.mean), TableNumber(p.queue.low), TableNumber(p.queue.high),
+                             TableExact(p.exact, TAverage::Queue), TableNumber(p.idle.mean), TableNumber(p.idle.low),
+                             TableNumber(p.idle.high), TableExact(p.exact, TAverage::Idle)}
+                     .join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct TDependencePoint;
+struct THistogram;
+struct TSampleStatistics;
+struct TSeriesFigures;
+
+// The texts of the window «Серия прогонов», in one place: its sentences, its charts' labels,
+// hover texts and descriptions, the captions of its pictures and its copied tables. Numbers
+// follow the explanations: numbers of five digits and more grouped in thousands with a
+// no-break space, a true minus sign, a decimal comma; very large ones in words («50 млрд»).
+
+// Which of a run's two averages a chart or a line is about.
+enum class TAverage { Queue, Idle };
+
+// "Границы: обслуживание от 1 до 6 мин, промежутки от 1 до 5 мин".
+QString SeriesBoundsText(std::int32_t maxService, std::int32_t maxInterval);
+
+// A whole number: "1000", "100 000", "−12 345".
+QString WholeText(std::int64_t n);
+// A number with `decimals` decimals, grouped; from a million on in words with three
+// significant digits: "16,04", "12 345,60", "1,23 млн", "50 млрд".
+QString DecimalText(double value, int decimals = 2);
+// Minutes as the window writes them: "16,04 мин", "50 млрд мин".
+QString SeriesMinutes(double minutes);
+// The word of a count: 1 прогон, 2 прогона, 5 прогонов.
+QString Counted(std::int64_t n, const char *one, const char *few, const char *many);
+QString RunsText(std::int64_t runs);
+
+// An axis's number at a tick `step` apart from the next: as few decimals as the step needs,
+// in words from a million on.
+QString AxisText(double value, double step);
+
+// What the two averages are called in the window's table and charts.
+QString AverageName(TAverage average);      // "Время в очереди"
+QString AverageAxisTitle(TAverage average); // "среднее время в очереди, мин"
+
+// The series' reading for a student: where the exact expectation lies against the
+// interval, and how many runs would narrow the interval to ±0,5 мин.
+QString SeriesReading(const TSeriesFigures &figures);
+// The dependence's reading: how the wait grows with the load, and at how many points the
+// exact expectation lies in the interval.
+QString DependenceReading(const std::vector<TDependencePoint> &points, std::int32_t maxInterval, std::int64_t runs,
+                          std::uint32_t seed);
+
+// The histogram chart: its accessible name and description, a bin's hover text and the
+// caption of its picture.
+QString HistogramName(TAverage average);
+QString HistogramDescription(TAverage average, const THistogram &histogram, const TSampleStatistics &statistics,
+                             std::optional<double> exact);
+QString BinText(TAverage average, const THistogram &histogram, std::size_t bin, std::int64_t runs);
+QString SeriesCaption(const TSeriesFigures &figures);
+
+// The dependence chart's.
+QString DependenceName(TAverage average);
+QString DependenceDescription(TAverage average, const std::vector<TDependencePoint> &points);
+QString PointText(TAverage average, const TDependencePoint &point);
+QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint32_t seed, std::int32_t topService);
+
+// The tables as tab-separated text with their header lines, numbers with a decimal comma
+// and no grouping, as spreadsheets read them.
+QString SeriesTable(const TSeriesFigures &figures);
+QString DependenceTable(const std::vector<TDependencePoint> &points);
+
+// The legend's entries and the axes' titles.
+extern const QString LegendRuns;           // "прогоны"
+extern const QString LegendInterval;       // "95 % интервал среднего"
+extern const QString LegendExact;          // "точное ожидание"
+extern const QString LegendMean;           // "среднее серии"
+extern const QString RunsAxisTitle;        // "прогонов"
+extern const QString ServiceAxisTitle;     // "граница обслуживания, мин"
+extern const QString LoadAxisTitle;        // "загрузка ρ"

@@ -1,0 +1,268 @@
+#include "SeriesWindow.h"
+#include "ui_SeriesWindow.h"
+
+#include "QueueModel.h"
+#include "Series.h"
+#include "SeriesRunner.h"
+#include "SeriesTexts.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QRandomGenerator>
+#include <QScreen>
+
+#include <limits>
+
+namespace {
+
+const QString NegativeBound = QStringLiteral("Граница в главном окне отрицательна: модель её не принимает, серия не проведена.");
+const QString BadSeed = QStringLiteral("Зерно серии — целое число от 0 до 4 294 967 295; серия не проведена.");
+const QString Cancelled = QStringLiteral("Серия отменена; показаны прежние итоги.");
+const QString SeedUsed = QStringLiteral("зерно этой серии: %1");
+
+const QStringList FigureColumns = {
+    QStringLiteral("Среднее"),    QStringLiteral("Стандартное отклонение"), QStringLiteral("95 % интервал среднего"),
+    QStringLiteral("Наименьшее"), QStringLiteral("Наибольшее"),             QStringLiteral("Точное ожидание"),
+};
+
+} // namespace
+
+struct TSeriesWindow::TShownDependence
+{
+    std::vector<TDependencePoint> points;
+    std::int32_t maxInterval = 0;
+    std::int32_t topService = 0;
+    std::int64_t runs = 0;
+    std::uint32_t seed = 0;
+};
+
+TSeriesWindow::TSeriesWindow(BoundsInForce bounds, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::TSeriesWindow>())
+    , boundsInForce(std::move(bounds))
+    , runner(MakeSeriesRunner(this))
+    , shownDependence(std::make_unique<TShownDependence>())
+{
+    ui->setupUi(this);
+    ui->chartQueueHistogram->SetAverage(TAverage::Queue);
+    ui->chartIdleHistogram->SetAverage(TAverage::Idle);
+    ui->chartDependenceQueue->SetAverage(TAverage::Queue);
+    ui->chartDependenceIdle->SetAverage(TAverage::Idle);
+    // Counts grouped as Russian writes them.
+    for (QWidget *spin : {static_cast<QWidget *>(ui->spnRuns), static_cast<QWidget *>(ui->spnTop),
+                          static_cast<QWidget *>(ui->spnPointRuns)})
+        spin->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    ui->spnRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostSeriesRuns));
+    ui->spnRuns->setValue(static_cast<int>(DefaultSeriesRuns));
+    ui->spnPointRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostPointRuns));
+    ui->spnPointRuns->setValue(static_cast<int>(DefaultPointRuns));
+
+    ui->tblFigures->setColumnCount(static_cast<int>(FigureColumns.size()));
+    ui->tblFigures->setHorizontalHeaderLabels(FigureColumns);
+    ui->tblFigures->setRowCount(2);
+    ui->tblFigures->setVerticalHeaderLabels({AverageName(TAverage::Queue), AverageName(TAverage::Idle)});
+    ui->tblFigures->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->tblFigures->setMaximumHeight(ui->tblFigures->horizontalHeader()->sizeHint().height()
+                                     + 2 * ui->tblFigures->verticalHeader()->defaultSectionSize()
+                                     + 2 * ui->tblFigures->frameWidth());
+    SetRunning(false);
+    // No larger than the screen's area for windows.
+    resize(size().boundedTo(screen()->availableGeometry().size()));
+
+    connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);
+    connect(ui->btnRunDependence, &QPushButton::clicked, this, &TSeriesWindow::btnRunDependenceClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
+    connect(ui->btnCopySeriesTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopySeriesTableClick);
+    connect(ui->btnCopySeriesChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopySeriesChartClick);
+    connect(ui->btnCopyDependenceTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopyDependenceTableClick);
+    connect(ui->btnCopyDependenceChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopyDependenceChartClick);
+    connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
+    connect(runner, &TSeriesRunner::finished, this, &TSeriesWindow::RunnerFinished);
+}
+
+TSeriesWindow::~TSeriesWindow()
+{
+    // The work's objects go with the window: the runner stops touching them first.
+    runner->Cancel();
+}
+
+bool TSeriesWindow::IsRunning() const
+{
+    return runner->IsRunning();
+}
+
+const std::vector<TDependencePoint> &TSeriesWindow::ShownPoints() const
+{
+    return shownDependence->points;
+}
+
+void TSeriesWindow::showEvent(QShowEvent *event)
+{
+    // Until a series is made, the bounds the next one would take; then those it took.
+    if (!IsRunning() && !shownSeries && shownDependence->points.empty()) {
+        const TSeriesBounds bounds = boundsInForce();
+        ui->lblBounds->setText(SeriesBoundsText(bounds.maxService, bounds.maxInterval));
+        ui->spnTop->setValue(DefaultTopService(bounds.maxInterval));
+    }
+    QWidget::showEvent(event);
+}
+
+std::optional<std::uint32_t> TSeriesWindow::SeedToUse()
+{
+    const QString text = ui->edtSeed->text().trimmed();
+    if (text.isEmpty())
+        return QRandomGenerator::system()->generate();
+    bool ok = false;
+    const qulonglong seed = text.toULongLong(&ok);
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!ok || !digits || seed > std::numeric_limits<std::uint32_t>::max()) {
+        ui->lblStatus->setText(BadSeed);
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(seed);
+}
+
+std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse()
+{
+    const TSeriesBounds bounds = boundsInForce();
+    if (!IsAcceptedBound(bounds.maxService) || !IsAcceptedBound(bounds.maxInterval)) {
+        ui->lblStatus->setText(NegativeBound);
+        return std::nullopt;
+    }
+    ui->lblBounds->setText(SeriesBoundsText(bounds.maxService, bounds.maxInterval));
+    return bounds;
+}
+
+void TSeriesWindow::SetRunning(bool running)
+{
+    ui->progress->setVisible(running);
+    ui->btnCancel->setVisible(running);
+    ui->progress->setValue(0);
+    ui->btnRunSeries->setEnabled(!running);
+    ui->btnRunDependence->setEnabled(!running);
+    if (running)
+        ui->lblStatus->clear();
+}
+
+void TSeriesWindow::btnRunSeriesClick()
+{
+    const std::optional<TSeriesBounds> bounds = BoundsToUse();
+    const std::optional<std::uint32_t> seed = bounds ? SeedToUse() : std::nullopt;
+    if (!seed)
+        return;
+    runner->Cancel();
+    dependence.reset();
+    series = std::make_unique<TSeries>(bounds->maxService, bounds->maxInterval, *seed, ui->spnRuns->value());
+    ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
+    SetRunning(true);
+    TSeries *work = series.get();
+    runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
+}
+
+void TSeriesWindow::btnRunDependenceClick()
+{
+    const std::optional<TSeriesBounds> bounds = BoundsToUse();
+    const std::optional<std::uint32_t> seed = bounds ? SeedToUse() : std::nullopt;
+    if (!seed)
+        return;
+    runner->Cancel();
+    series.reset();
+    dependence = std::make_unique<TDependence>(bounds->maxInterval, ui->spnTop->value(), ui->spnPointRuns->value(), *seed);
+    ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
+    SetRunning(true);
+    TDependence *work = dependence.get();
+    runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
+}
+
+void TSeriesWindow::btnCancelClick()
+{
+    runner->Cancel();
+    series.reset();
+    dependence.reset();
+    SetRunning(false);
+    ui->lblStatus->setText(Cancelled);
+}
+
+void TSeriesWindow::RunnerProgressed(double done)
+{
+    ui->progress->setValue(static_cast<int>(done * ui->progress->maximum()));
+}
+
+void TSeriesWindow::RunnerFinished()
+{
+    SetRunning(false);
+    if (series)
+        ShowSeries();
+    else if (dependence)
+        ShowDependence();
+}
+
+void TSeriesWindow::ShowSeries()
+{
+    shownSeries = std::make_unique<TSeriesFigures>(series->Figures());
+    series.reset();
+    const TSeriesFigures &f = *shownSeries;
+    const auto row = [&](int r, const TSampleStatistics &s, std::optional<double> exact) {
+        const QStringList cells = {SeriesMinutes(s.mean),
+                                   SeriesMinutes(s.deviation),
+                                   QStringLiteral("от %1 до %2").arg(DecimalText(s.low), SeriesMinutes(s.high)),
+                                   SeriesMinutes(s.least),
+                                   SeriesMinutes(s.greatest),
+                                   exact ? SeriesMinutes(*exact) : QStringLiteral("не вычисляется")};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui->tblFigures->setItem(r, c, item);  // the table takes it
+        }
+    };
+    row(0, f.queue, f.exact ? std::optional(f.exact->avgQueue) : std::nullopt);
+    row(1, f.idle, f.exact ? std::optional(f.exact->avgIdle) : std::nullopt);
+    ui->lblSeriesReading->setText(SeriesReading(f));
+    ui->chartQueueHistogram->SetSeries(f.queueHistogram, f.queue, f.exact ? std::optional(f.exact->avgQueue) : std::nullopt);
+    ui->chartIdleHistogram->SetSeries(f.idleHistogram, f.idle, f.exact ? std::optional(f.exact->avgIdle) : std::nullopt);
+    emit seriesShown();
+}
+
+void TSeriesWindow::ShowDependence()
+{
+    TShownDependence &shown = *shownDependence;
+    shown.points = dependence->Points();
+    shown.maxInterval = dependence->MaxInterval();
+    shown.runs = dependence->RunsPerPoint();
+    shown.seed = dependence->Seed();
+    shown.topService = shown.points.empty() ? 0 : shown.points.back().maxService;
+    dependence.reset();
+    ui->lblDependenceReading->setText(DependenceReading(shown.points, shown.maxInterval, shown.runs, shown.seed));
+    ui->chartDependenceQueue->SetPoints(shown.points, shown.maxInterval);
+    ui->chartDependenceIdle->SetPoints(shown.points, shown.maxInterval);
+    emit dependenceShown();
+}
+
+void TSeriesWindow::btnCopySeriesTableClick()
+{
+    if (shownSeries)
+        QGuiApplication::clipboard()->setText(SeriesTable(*shownSeries));
+}
+
+void TSeriesWindow::btnCopySeriesChartClick()
+{
+    if (shownSeries)
+        QGuiApplication::clipboard()->setImage(
+            TSeriesChart::Picture({ui->chartQueueHistogram, ui->chartIdleHistogram}, SeriesCaption(*shownSeries)));
+}
+
+void TSeriesWindow::btnCopyDependenceTableClick()
+{
+    if (!shownDependence->points.empty())
+        QGuiApplication::clipboard()->setText(DependenceTable(shownDependence->points));
+}
+
+void TSeriesWindow::btnCopyDependenceChartClick()
+{
+    const TShownDependence &shown = *shownDependence;
+    if (!shown.points.empty())
+        QGuiApplication::clipboard()->setImage(
+            TSeriesChart::Picture({ui->chartDependenceQueue, ui->chartDependenceIdle},
+                                  DependenceCaption(shown.maxInterval, shown.runs, shown.seed, shown.topService)));
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class TDependence;
+class TSeries;
+class TSeriesRunner;
+struct TDependencePoint;
+struct TSeriesFigures;
+
+namespace Ui {
+class TSeriesWindow;
+}
+
+// The bounds a series is run with: those in force in the main window when it starts.
+struct TSeriesBounds
+{
+    std::int32_t maxService = 0;
+    std::int32_t maxInterval = 0;
+};
+
+// Many runs beside the exact expectation, in a window of its own beside the main window:
+// a series of runs on the bounds in force, with the statistics of both averages and their
+// histograms, and the dependence of both on the service bound, the gap bound held. The work
+// goes on away from the handlers, with a progress bar and a button to cancel it; the series
+// draw from a source of their own, so the main window's runs are untouched. Layout and
+// texts come from SeriesWindow.ui and SeriesTexts.
+class TSeriesWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using BoundsInForce = std::function<TSeriesBounds()>;
+
+    explicit TSeriesWindow(BoundsInForce boundsInForce, QWidget *parent = nullptr);
+    ~TSeriesWindow() override;
+
+    // Whether a series or a dependence is under way.
+    bool IsRunning() const;
+    // What the window shows: the last series and the last dependence, once made.
+    const TSeriesFigures *ShownSeries() const { return shownSeries.get(); }
+    const std::vector<TDependencePoint> &ShownPoints() const;
+
+signals:
+    // A series or a dependence has been made and shown.
+    void seriesShown();
+    void dependenceShown();
+
+private slots:
+    void btnRunSeriesClick();
+    void btnRunDependenceClick();
+    void btnCancelClick();
+    void btnCopySeriesTableClick();
+    void btnCopySeriesChartClick();
+    void btnCopyDependenceTableClick();
+    void btnCopyDependenceChartClick();
+    void RunnerProgressed(double done);
+    void RunnerFinished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // The seed typed, or a new one where none is; empty, with the reason shown, for a text
+    // that is not one.
+    std::optional<std::uint32_t> SeedToUse();
+    // The bounds in force, shown; empty, with the reason shown, when the model refuses them.
+    std::optional<TSeriesBounds> BoundsToUse();
+    void SetRunning(bool running);
+    void ShowSeries();
+    void ShowDependence();
+
+    std::unique_ptr<Ui::TSeriesWindow> ui;
+    BoundsInForce boundsInForce;
+    TSeriesRunner *runner;  // a child of the window
+    // The work under way, if any.
+    std::unique_ptr<TSeries> series;
+    std::unique_ptr<TDependence> dependence;
+    // What is shown.
+    std::unique_ptr<TSeriesFigures> shownSeries;
+    struct TShownDependence;
+    std::unique_ptr<TShownDependence> shownDependence;
+};
