@@ -21,9 +21,10 @@ namespace {
 constexpr int MaxShownWidth = 500;
 constexpr int MaxShownLines = 12;
 
-// The window's own icon is the 32 x 32 picture; these larger renderings of it go to the
-// window manager as well, for task switchers and high-density screens.
-constexpr int LargerIconSizes[] = {48, 64, 128, 256};
+// The window's own icon is the 32 x 32 picture; these other sizes of it go to the window
+// manager as well: the small ones, drawn for their size, for title bars and lists; the
+// larger renderings for task switchers and high-density screens.
+constexpr int OtherIconSizes[] = {16, 20, 24, 48, 64, 128, 256};
 
 // One of the icon's pictures. It is read as the PNG it is: left to find out the format,
 // the toolkit would first load every image-format plugin to ask each whether it can.
@@ -34,9 +35,9 @@ QPixmap IconPicture(const QString &path)
     return QPixmap::fromImage(reader.read());
 }
 
-QIcon WithLargerRenderings(QIcon icon)
+QIcon WithOtherSizes(QIcon icon)
 {
-    for (const int size : LargerIconSizes)
+    for (const int size : OtherIconSizes)
         icon.addPixmap(IconPicture(QStringLiteral(":/queue-%1.png").arg(size)));
     return icon;
 }
@@ -51,11 +52,11 @@ TApplication::TApplication(int &argc, char **argv)
     // window caption.
     setApplicationName(title);
     SetUpPlatform(*this);
-    // The window shows with the 32 x 32 picture; the larger renderings follow once the
-    // event loop runs, so that the window does not wait for four more images to be decoded
-    // before it appears.
+    // The window shows with the 32 x 32 picture; the other sizes follow once the event loop
+    // runs, so that the window does not wait for seven more images to be decoded before it
+    // appears.
     setWindowIcon(QIcon(IconPicture(QStringLiteral(":/MAINICON.png"))));
-    QTimer::singleShot(0, this, [this] { setWindowIcon(WithLargerRenderings(windowIcon())); });
+    QTimer::singleShot(0, this, [this] { setWindowIcon(WithOtherSizes(windowIcon())); });
     // Lets the desktop match the window to the installed menu entry and its icon.
     setDesktopFileName(QStringLiteral(APPLICATION_ID));
     // The toolkit's own texts (a field's context menu, the error box's details button) come

@@ -23,7 +23,7 @@ private slots:
 
 namespace {
 
-const QList<QSize> Sizes = {{32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+const QList<QSize> Sizes = {{16, 16}, {20, 20}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
 
 QList<QSize> sorted(QList<QSize> sizes)
 {
@@ -41,7 +41,8 @@ QImage pixels(const QImage &image)
 
 void IconTest::offersEverySize()
 {
-    // The larger sizes join the 32 x 32 picture once the event loop has run.
+    // The other sizes join the 32 x 32 picture once the event loop has run: the small ones
+    // for title bars and lists, drawn for their size rather than shrunk from 32.
     QTRY_COMPARE(sorted(qApp->windowIcon().availableSizes()), Sizes);
 }
 
@@ -50,7 +51,7 @@ void IconTest::eachSizeIsItsOwnPicture_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("file");
     QTest::newRow("32, the original") << 32 << QStringLiteral(RES_DIR "/MAINICON.png");
-    for (const int size : {48, 64, 128, 256})
+    for (const int size : {16, 20, 24, 48, 64, 128, 256})
         QTest::newRow(qPrintable(QString::number(size))) << size << QStringLiteral(RES_DIR "/queue-%1.png").arg(size);
 }
 

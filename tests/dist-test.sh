@@ -130,10 +130,11 @@ window=$(window_of $pid)
 [ -n "$window" ] || { echo "FAIL: the program showed no window" >&2; exit 1; }
 kill -0 $pid || { echo "FAIL: the program ended" >&2; exit 1; }
 expect_caption "$window" "$caption"
-# _NET_WM_ICON holds, for each size, its width, its height and then its pixels.
+# _NET_WM_ICON holds, for each size, its width, its height and then its pixels: the
+# 32 x 32 picture first, then the sizes that join it.
 sizes=$(xprop -id "$window" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= //' | tr -d ' ' | tr ',' '\n' |
         awk '{ v[n++] = $1 } END { for (i = 0; i + 1 < n; i += 2 + v[i] * v[i + 1]) printf "%dx%d ", v[i], v[i + 1] }')
-[ "$sizes" = "32x32 48x48 64x64 128x128 256x256 " ] || { echo "FAIL: icon sizes offered: $sizes" >&2; exit 1; }
+[ "$sizes" = "32x32 16x16 20x20 24x24 48x48 64x64 128x128 256x256 " ] || { echo "FAIL: icon sizes offered: $sizes" >&2; exit 1; }
 SCREEN
 }
 
