@@ -116,10 +116,11 @@ void TRunWindow::FitToScreen()
     // bar to bring it back) would be hidden whole: a strip of it stays in view, to be clicked.
     const QWidget *main = parentWidget();
     if (main && (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        outer = LeavingInView(outer, main->frameGeometry(), MainWindowStrip, minimumSizeHint().grownBy(frame));
+        outer = LeavingInView(outer, main->frameGeometry() & area, MainWindowStrip, minimumSizeHint().grownBy(frame));
     fittedFrame = frame;
-    move(outer.topLeft());
-    resize(outer.size().shrunkBy(frame));
+    // The window's own place and size inside that frame: a move would place the frame by
+    // the frame the toolkit knew last, which is none until the window is framed.
+    setGeometry(outer.marginsRemoved(frame));
     SplitWidth();
 }
 
