@@ -21,8 +21,9 @@
 namespace {
 
 // The screens the test command gives the window, each at every scale factor; where the
-// table shows every column at once. Elsewhere the chart keeps its narrowest width and the
-// table scrolls.
+// table must show every column at once. Elsewhere it shows them all if the fonts leave room
+// beside the chart's narrowest width, and otherwise takes all the width the chart can give
+// up and scrolls.
 const struct {
     QSize screen;
     qreal factor;
@@ -148,14 +149,16 @@ void RunWindowFitTest::tableShowsEveryColumnWhereThereIsRoom()
     auto *table = window->findChild<QTableView *>("table");
     auto *chartArea = window->findChild<QScrollArea *>("chartArea");
     const int last = table->model()->columnCount() - 1;
-    const bool lastShown = table->columnViewportPosition(last) + table->columnWidth(last) <= table->viewport()->width();
-    QCOMPARE(lastShown, known->everyColumn);
-    QCOMPARE(table->horizontalScrollBar()->isVisible(), !known->everyColumn);
-    if (!known->everyColumn) {
-        // The table has all the width the chart can give up, and scrolls to the last column.
+    const auto lastShown = [&] {
+        return table->columnViewportPosition(last) + table->columnWidth(last) <= table->viewport()->width();
+    };
+    QCOMPARE(table->horizontalScrollBar()->isVisible(), !lastShown());
+    if (known->everyColumn)
+        QVERIFY(lastShown());
+    if (!lastShown()) {
         QCOMPARE(chartArea->width(), chartArea->minimumWidth());
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
-        QVERIFY(table->columnViewportPosition(last) + table->columnWidth(last) <= table->viewport()->width());
+        QVERIFY(lastShown());
     }
 }
 
