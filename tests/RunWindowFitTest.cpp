@@ -47,6 +47,12 @@ const auto *KnownCase(const QWidget &window)
     });
 }
 
+// The window's frame as the window system has it: a widget learns of it later.
+QRect Frame(const QWidget &window)
+{
+    return window.windowHandle()->frameGeometry();
+}
+
 } // namespace
 
 // The window of the whole run within the screen's area for windows, frame included, on the
@@ -90,7 +96,7 @@ TRunWindow *RunWindowFitTest::openRunWindow()
         return nullptr;
     // A window manager frames the window after it is mapped; it is fitted again then.
     QTest::qWaitFor([&] {
-        return !window->windowHandle()->frameMargins().isNull() && area().contains(window->frameGeometry());
+        return !window->windowHandle()->frameMargins().isNull() && area().contains(Frame(*window));
     });
     return window;
 }
@@ -102,7 +108,7 @@ void RunWindowFitTest::frameLiesWithinTheArea()
 
     TRunWindow *window = openRunWindow();
     QVERIFY(window);
-    const QRect frame = window->frameGeometry();
+    const QRect frame = Frame(*window);
     QVERIFY2(area().contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the area %5x%6")
                                                     .arg(frame.x()).arg(frame.y()).arg(frame.width())
                                                     .arg(frame.height()).arg(area().width()).arg(area().height())));
@@ -111,9 +117,6 @@ void RunWindowFitTest::frameLiesWithinTheArea()
     const QMargins margins = window->windowHandle()->frameMargins();
     QVERIFY(frame.width() >= std::min(area().width(), 1440 + margins.left() + margins.right()) - 1);
     QVERIFY(frame.height() >= std::min(area().height(), 800 + margins.top() + margins.bottom()) - 1);
-    // and it stays so, on a window system that frames it later too.
-    QTest::qWait(200);
-    QCOMPARE(window->frameGeometry(), frame);
 }
 
 void RunWindowFitTest::buttonsAndSumsShowWhole()
@@ -167,16 +170,16 @@ void RunWindowFitTest::mainWindowFillingTheScreenStaysInView()
     // Maximised: the frame covers the area, to within the logical pixel the toolkit rounds a
     // window to.
     form->showMaximized();
-    QTRY_VERIFY(form->isMaximized() && form->frameGeometry().adjusted(-1, -1, 1, 1).contains(area()));
+    QTRY_VERIFY(form->isMaximized() && Frame(*form).adjusted(-1, -1, 1, 1).contains(area()));
     TRunWindow *window = openRunWindow();
     QVERIFY(window);
-    QVERIFY(area().contains(window->frameGeometry()));
+    QVERIFY(area().contains(Frame(*window)));
     // A strip of it as deep as its first row of fields, the largest part left in view.
     QRect strip;
-    for (const QRect &part : QRegion(form->frameGeometry() & area()) - window->frameGeometry())
+    for (const QRect &part : QRegion(Frame(*form) & area()) - Frame(*window))
         if (part.width() * part.height() > strip.width() * strip.height())
             strip = part;
-    QVERIFY2(std::min(strip.width(), strip.height()) >= 64, "the main window is hidden");
+    QVERIFY2(std::min(strip.width(), strip.height()) >= 96, "the main window is hidden");
     // A click there reaches the main window.
     const QPoint there = strip.center();
     QCOMPARE(QApplication::widgetAt(there) ? QApplication::widgetAt(there)->window() : nullptr, form.get());

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int RowPadding = 6;
 // How much of a main window that fills the screen stays in view, in logical pixels: its
-// first row of fields.
-constexpr int MainWindowStrip = 64;
+// first row of fields with their labels.
+constexpr int MainWindowStrip = 96;
 
 // Whether the clipboard takes the table as HTML beside its text. A browser's clipboard
 // refuses a copy of two kinds at once outside a copy key's own event, and would then take
@@ -115,8 +115,9 @@ void TRunWindow::FitToScreen()
     // A main window that fills the screen (as it always does in the page, which has no task
     // bar to bring it back) would be hidden whole: a strip of it stays in view, to be clicked.
     const QWidget *main = parentWidget();
-    if (main && (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        outer = LeavingInView(outer, main->frameGeometry() & area, MainWindowStrip, minimumSizeHint().grownBy(frame));
+    if (main && main->windowHandle() && (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        outer = LeavingInView(outer, main->windowHandle()->frameGeometry() & area, MainWindowStrip,
+                              minimumSizeHint().grownBy(frame));
     fittedFrame = frame;
     // The window's own place and size inside that frame: a move would place the frame by
     // the frame the toolkit knew last, which is none until the window is framed.
