@@ -15,7 +15,7 @@ namespace Ui {
 class TRunWindow;
 }
 
-// The whole of a run in a window of its own, beside the main window: every customer as a
+// The whole of a run in a window of its own, within the screen: every customer as a
 // row of a table, the time chart, and the sums and averages. The chosen customer's row is
 // selected and its lane marked. Layout and texts come from RunWindow.ui.
 class TRunWindow : public QWidget
