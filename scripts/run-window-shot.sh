@@ -5,6 +5,7 @@
 # opens the context menu of the average wait and chooses its first item; then saves the
 # run window, frame included. The environment reaches the program, so QT_SCALE_FACTOR or
 # a platform theme can be tried.
+# SCREEN=WIDTHxHEIGHT chooses the virtual screen (1600x1000 unless given).
 # usage: scripts/run-window-shot.sh [OUT.png [SERVICE GAPS CUSTOMER]]
 #        (defaults docs/run-window.png, 6 5 10; build first)
 set -euo pipefail
@@ -12,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$root/docs/run-window.png}")
 "$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
 
-xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" \
+xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" \
     "${2:-6}" "${3:-5}" "${4:-10}" <<'SCREEN'
 set -euo pipefail
 source "$1"
@@ -30,7 +31,7 @@ key Tab;              xdotool type --delay 50 "$service"
 key Tab;              xdotool type --delay 50 "$gaps"
 key Tab Tab Tab;      xdotool type --delay 50 "$customer"
 key Tab Tab Tab Tab space                      # back round to Button1, and press it
-key Tab Tab Tab Tab Tab Tab Tab Menu           # edt3's context menu
+key Tab Tab Tab Tab Tab Tab Tab shift+F10      # edt3's context menu
 key Down Return                                # «Ход моделирования…»
 run=$(timeout 30 xdotool search --sync --onlyvisible --name "^Ход моделирования$" | head -1)
 [ -n "$run" ] || { echo "the run window did not open" >&2; exit 1; }

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -108,6 +109,8 @@ class RunWindowTest : public FormFixture
 private slots:
     void everyOutputFieldsMenuOpensTheRun_data();
     void everyOutputFieldsMenuOpensTheRun();
+    void shiftF10OpensEveryFieldsMenu_data();
+    void shiftF10OpensEveryFieldsMenu();
     void tableHoldsEveryCustomerOfTheRun();
     void copiesAreTabSeparatedTables();
     void selectionFollowsTheCustomerNumber();
@@ -217,6 +220,43 @@ void RunWindowTest::everyOutputFieldsMenuOpensTheRun()
     menu->close();
     QCOMPARE(form->findChildren<TRunWindow *>().size(), 1);
     QVERIFY(window->isVisible());
+}
+
+void RunWindowTest::shiftF10OpensEveryFieldsMenu_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const QString &field : OutputFields + QStringList{"edt1", "edt2", "edt8"})
+        QTest::newRow(qPrintable(field)) << field;
+}
+
+void RunWindowTest::shiftF10OpensEveryFieldsMenu()
+{
+    // From the keyboard alone, as with the Menu key: the field's own menu at its cursor, the
+    // run window's item on top of an output field's.
+    QFETCH(QString, field);
+    QLineEdit *edit = control(field.toLatin1());
+    press();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const bool output = OutputFields.contains(field);
+    QCOMPARE(menu->actions().value(0)->text() == RunItem, output);
+    if (output)
+        QVERIFY(menu->actions().value(0)->isEnabled());  // after a run
+    const QPoint cursor = edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+    // It opens there, moved only as far as the screen makes it.
+    const QRect shown = menu->geometry(), screen = menu->screen()->geometry();
+    QVERIFY2((shown.left() == cursor.x() || shown.right() == screen.right())
+                 && (shown.top() == cursor.y() || shown.bottom() == screen.bottom()),
+             qPrintable(QStringLiteral("the menu at %1,%2 %3x%4, the cursor at %5,%6")
+                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                            .arg(cursor.x()).arg(cursor.y())));
+    menu->close();
+    // F10 alone and Shift with another key open nothing.
+    QTest::keyClick(edit, Qt::Key_F10);
+    QTest::keyClick(edit, Qt::Key_F9, Qt::ShiftModifier);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 void RunWindowTest::tableHoldsEveryCustomerOfTheRun()

@@ -59,3 +59,55 @@ INSTANTIATE_TEST_SUITE_P(Areas, WithinAreaTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct InViewCase {
+    const char *name;
+    QRect frame, other, expected;
+};
+
+constexpr int Strip = 64;
+constexpr QSize Smallest(400, 300);
+constexpr QRect Screen(0, 0, 1366, 768);
+
+const InViewCase InViewCases[] = {
+    // A window that fills the screen: the top strip of it stays in view.
+    {"coversAFullScreenWindowLeavesItsTop", Screen, Screen, {0, 64, 1366, 704}},
+    // Lower in the screen, the other window's bottom strip leaves more room than its top.
+    {"coversALowWindowLeavesItsBottom", Screen, {75, 175, 1291, 593}, {0, 0, 1366, 704}},
+    // High in the screen, its top strip leaves more.
+    {"coversAHighWindowLeavesItsTop", Screen, {75, 0, 1291, 593}, {0, 64, 1366, 704}},
+    // Where neither the top nor the bottom leaves the smallest frame, a side gives way.
+    {"tooLowForEitherLeavesASide", {0, 0, 1366, 400}, {100, 60, 1000, 280}, {164, 0, 1202, 400}},
+    // Nothing gives way where every side would leave the frame too small.
+    {"tooSmallForAnySideStays", {0, 0, 420, 320}, {10, 10, 400, 300}, {0, 0, 420, 320}},
+    // A window already partly in view, or wholly, is left as it is.
+    {"partlyCoveredStays", {0, 0, 1000, 700}, {180, 194, 1291, 593}, {0, 0, 1000, 700}},
+    {"besideStays", {0, 0, 600, 700}, {700, 0, 600, 700}, {0, 0, 600, 700}},
+};
+
+void PrintTo(const InViewCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LeavingInViewTest : public testing::TestWithParam<InViewCase>
+{
+};
+
+// The frame leaves a strip of the other window in view where it would cover it whole, and
+// is never made smaller than it may be.
+TEST_P(LeavingInViewTest, stripOfTheOtherStaysInView)
+{
+    const InViewCase &c = GetParam();
+    const QRect fitted = LeavingInView(c.frame, c.other, Strip, Smallest);
+    EXPECT_EQ(fitted, c.expected);
+    EXPECT_TRUE(c.frame.contains(fitted));
+    EXPECT_FALSE(fitted.contains(c.other) && fitted != c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LeavingInViewTest, testing::ValuesIn(InViewCases),
+                         [](const testing::TestParamInfo<InViewCase> &info) { return std::string(info.param.name); });
+
+} // namespace

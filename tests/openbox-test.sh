@@ -6,7 +6,8 @@
 # mouse and checks that the window keeps what the user chose: maximised by a double click
 # on the title bar, restored by another, made smaller by dragging the corner, then hidden
 # and shown again, and framed anew. The frame's widths are known only once openbox has
-# framed the window, and the window need never be activated for its outer size.
+# framed the window, and the window need never be activated for its outer size. Shift+F10
+# opens a field's context menu from the keyboard.
 # usage: tests/openbox-test.sh PROGRAM FACTOR X,Y,WIDTH,HEIGHT
 set -euo pipefail
 program=$(realpath "$1") factor=$2 expected=$3
@@ -96,6 +97,17 @@ expect_frame() {
 }
 
 expect_frame "$expected" "at a scale factor of $factor"
+# Shift+F10 in the first field, focused with Tab from the button, opens the field's context
+# menu, a window of its own, as on Windows; Escape closes it.
+windows() { xdotool search --onlyvisible --pid $pid 2>/dev/null | sort; }
+before=$(windows)
+xdotool key --delay 100 Tab shift+F10
+for _ in $(seq 50); do [ "$(windows)" != "$before" ] && break; sleep 0.1; done
+[ "$(windows)" != "$before" ] || fail "Shift+F10 opened no context menu"
+xdotool key Escape
+for _ in $(seq 50); do [ "$(windows)" = "$before" ] && break; sleep 0.1; done
+[ "$(windows)" = "$before" ] || fail "Escape left the context menu open"
+echo "Shift+F10 opened the field's context menu"
 # Restarted with another theme, the window manager frames the window anew in a frame of
 # other widths; the window keeps its outer size, wherever the frame is put.
 widths=$(frame_widths)

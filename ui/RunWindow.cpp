@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "Explanation.h"
 #include "QueueModel.h"
+#include "WithinArea.h"
 
 #include <QClipboard>
 #include <QHeaderView>
@@ -12,12 +13,16 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int RowPadding = 6;
+// How much of a main window that fills the screen stays in view, in logical pixels: its
+// first row of fields with their labels.
+constexpr int MainWindowStrip = 96;
 
 } // namespace
 
@@ -33,8 +38,12 @@ TRunWindow::TRunWindow(QWidget *parent)
     ui->splitter->setStretchFactor(1, 1);
     // Rows as high as their text needs, so that more of the run shows at once.
     ui->table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + RowPadding);
-    // No larger than the screen's area for windows.
-    resize(size().boundedTo(screen()->availableGeometry().size()));
+    // The chart scrolls where the window is too low for its lanes, never across: its area
+    // is at least as wide as the chart's narrowest.
+    ui->chartArea->setMinimumWidth(ui->chart->minimumSizeHint().width()
+                                   + ui->chartArea->verticalScrollBar()->sizeHint().width());
+    // The size the window is fitted to once it is shown and its frame known.
+    designedSize = size();
 
     connect(ui->btnCopyTable, &QPushButton::clicked, this, &TRunWindow::btnCopyTableClick);
     connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
@@ -45,15 +54,8 @@ TRunWindow::~TRunWindow() = default;
 void TRunWindow::ShowRun(const TSharedRun &run, std::int32_t customerNo)
 {
     const TSimulationResult &result = *run;
-    const bool first = model.rowCount() == 0;
     model.SetRun(run);
     FitColumns();
-    if (first) {
-        // The table as wide as its columns, the chart the rest of the width.
-        const int table = ui->table->horizontalHeader()->length() + ui->table->verticalScrollBar()->sizeHint().width()
-                          + 2 * ui->table->frameWidth();
-        ui->splitter->setSizes({table, ui->chart->sizeHint().width()});
-    }
     ui->chart->SetRun(run, customerNo);
     ui->edtQueueSum->setText(MinutesInText(result.queueSum));
     ui->edtAvgQueue->setText(MinutesInText(result.avgQueue));
@@ -77,6 +79,55 @@ void TRunWindow::ShowCustomer(std::int32_t customerNo)
     const QModelIndex first = model.index(customerNo - 1, 0);
     ui->table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ui->table->scrollTo(first);
+}
+
+int TRunWindow::TableWidth() const
+{
+    return ui->table->horizontalHeader()->length() + ui->table->verticalScrollBar()->sizeHint().width()
+           + 2 * ui->table->frameWidth();
+}
+
+QMargins TRunWindow::FrameMargins() const
+{
+    // Before the window manager has framed this window, its frame is taken to be the main
+    // window's; a frame of no width is one not yet known.
+    const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (own.isNull() && parentWidget() && parentWidget()->windowHandle())
+        return parentWidget()->windowHandle()->frameMargins();
+    return own;
+}
+
+void TRunWindow::FitToScreen()
+{
+    // The form file's size, wide enough for every column beside the narrowest chart, at the
+    // area's top left, then within the area.
+    const QMargins margins = layout()->contentsMargins();
+    const int needed = margins.left() + TableWidth() + ui->splitter->handleWidth() + ui->chartArea->minimumWidth()
+                       + margins.right();
+    const QMargins frame = FrameMargins();
+    const QRect area = screen()->availableGeometry();
+    QRect outer = WithinArea(QRect(area.topLeft(), designedSize.expandedTo({needed, 0}).grownBy(frame)), area);
+    // A main window that fills the screen (as it always does in the page, which has no task
+    // bar to bring it back) would be hidden whole: a strip of it stays in view, to be clicked.
+    const QWidget *main = parentWidget();
+    if (main && main->windowHandle() && (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        outer = LeavingInView(outer, main->windowHandle()->frameGeometry() & area, MainWindowStrip,
+                              minimumSizeHint().grownBy(frame));
+    fittedFrame = frame;
+    // The window's own place and size inside that frame: a move would place the frame by
+    // the frame the toolkit knew last, which is none until the window is framed.
+    setGeometry(outer.marginsRemoved(frame));
+    SplitWidth();
+}
+
+void TRunWindow::SplitWidth()
+{
+    // The table as wide as its columns, as far as the chart keeps its narrowest; the chart
+    // the rest.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right() - ui->splitter->handleWidth();
+    const int table = std::max(0, std::min(TableWidth(), room - ui->chartArea->minimumWidth()));
+    ui->splitter->setSizes({table, room - table});
 }
 
 void TRunWindow::FitColumns()
@@ -103,8 +154,28 @@ void TRunWindow::btnCopyChartClick()
     QGuiApplication::clipboard()->setImage(ui->chart->grab().toImage());
 }
 
+bool TRunWindow::event(QEvent *event)
+{
+    // Fitted when first shown; again only when the frame turns out other than the one
+    // allowed for, and never once the user has chosen a size or filled the screen with it.
+    if (event->type() == QEvent::Show && !fittedFrame && windowHandle()) {
+        windowHandle()->installEventFilter(this);
+        FitToScreen();
+    }
+    if (event->type() == QEvent::Resize && event->spontaneous() && windowHandle() && fittedFrame
+        && windowHandle()->frameMargins() == *fittedFrame)
+        userSized = true;
+    return QWidget::event(event);
+}
+
 bool TRunWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && fittedFrame && !userSized
+        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        const QMargins frame = windowHandle()->frameMargins();
+        if (!frame.isNull() && frame != *fittedFrame)
+            FitToScreen();
+    }
     // Ctrl+C in the table copies the selected rows whole, not the current cell alone.
     if (watched == ui->table && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {

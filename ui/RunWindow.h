@@ -3,16 +3,18 @@
 #include "RunTableModel.h"
 #include "SharedRun.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TRunWindow;
 }
 
-// The whole of a run in a window of its own, beside the main window: every customer as a
+// The whole of a run in a window of its own, within the screen: every customer as a
 // row of a table, the time chart, and the sums and averages. The chosen customer's row is
 // selected and its lane marked. Layout and texts come from RunWindow.ui.
 class TRunWindow : public QWidget
@@ -33,13 +35,24 @@ private slots:
     void btnCopyChartClick();
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sizes and places the window within the screen's area for windows, frame included,
+    // leaving part of a main window that fills the screen in view; the table as wide as its
+    // columns where the chart keeps its narrowest width.
+    void FitToScreen();
+    QMargins FrameMargins() const;
+    int TableWidth() const;  // every column, the scroll bar and the frame
+    void SplitWidth();
     void FitColumns();
     // The selected rows, as text and as a table, to the clipboard.
     void CopyRows(const QList<int> &rows);
 
     TRunTableModel model;
     std::unique_ptr<Ui::TRunWindow> ui;
+    QSize designedSize;                 // the form file's size, without the frame
+    std::optional<QMargins> fittedFrame; // the frame the last fit allowed for; none before it
+    bool userSized = false;             // someone else has resized the window since
 };

@@ -10,7 +10,10 @@
 #include "StrToInt.h"
 #include "WithinArea.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -62,9 +65,12 @@ TForm1::TForm1(QWidget *parent)
     PlaceWithinScreen();
     FitLabelsAndScrollRange();
 
-    // The fields' tooltips stand clear of the controls around them and follow their text.
-    for (QLineEdit *edit : ui->clientArea->findChildren<QLineEdit *>())
+    // The fields' tooltips stand clear of the controls around them and follow their text;
+    // Shift+F10 opens a field's context menu.
+    for (QLineEdit *edit : ui->clientArea->findChildren<QLineEdit *>()) {
         tips->Watch(edit);
+        edit->installEventFilter(this);
+    }
 
     // What the input values in force mean, before anything is typed.
     SetExplanation(ui->edt1, ServiceBoundExplanation(maxService, TInputText::NothingTyped));
@@ -260,6 +266,18 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // the toolkit itself (as on Wayland) draws it; a window need never be activated.
     if (watched == windowHandle() && event->type() == QEvent::Expose)
         FitOuterSize();
+    // Shift+F10 opens a field's context menu at its cursor, as the Menu key does: Windows
+    // turns the keys into a context menu itself, X11 and the page do not.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            auto *field = static_cast<QWidget *>(watched);
+            const QPoint place = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, place, field->mapToGlobal(place), key->modifiers());
+            QApplication::sendEvent(field, &menu);
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -8,7 +8,7 @@
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
 
-# The page's test (below) is this build's one test: ctest --test-dir build-web.
+# The page's tests (below) are this build's tests: ctest --test-dir build-web.
 enable_testing()
 
 # Called from the top level once the program's target is complete.
@@ -31,4 +31,7 @@ function(queue_web_page)
     # The page in headless Chromium, driven by Debian's python with its websockets and PIL.
     add_test(NAME PageTest
              COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/page_test.py ${PROJECT_BINARY_DIR})
+    # The run window in the page on a laptop's screen.
+    add_test(NAME PageTest.RunWindow1366x768
+             COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/run_window_page_test.py ${PROJECT_BINARY_DIR})
 endfunction()

@@ -1,0 +1,190 @@
+#include "FormFixture.h"
+#include "QueueTestMain.h"
+#include "RunWindow.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// The screens the test command gives the window, each at every scale factor; where the
+// table must show every column at once. Elsewhere it shows them all if the fonts leave room
+// beside the chart's narrowest width, and otherwise takes all the width the chart can give
+// up and scrolls.
+const struct {
+    QSize screen;
+    qreal factor;
+    bool everyColumn;
+} Cases[] = {
+    {{1366, 768}, 1.00, true},   {{1366, 768}, 1.25, false},  {{1366, 768}, 1.50, false},
+    {{1366, 768}, 1.75, false},  {{1366, 768}, 2.00, false},  {{1600, 1000}, 1.00, true},
+    {{1600, 1000}, 1.25, false}, {{1600, 1000}, 1.50, false}, {{1600, 1000}, 1.75, false},
+    {{1600, 1000}, 2.00, false},
+};
+
+// This screen's case: its size in screen pixels is its size in logical ones times the
+// factor, to within the rounding of the logical size.
+const auto *KnownCase(const QWidget &window)
+{
+    const qreal factor = window.devicePixelRatioF();
+    const QSizeF pixels = QSizeF(window.screen()->size()) * factor;
+    return std::find_if(std::begin(Cases), std::end(Cases), [&](const auto &c) {
+        return qFuzzyCompare(c.factor, factor) && std::abs(pixels.width() - c.screen.width()) < factor
+               && std::abs(pixels.height() - c.screen.height()) < factor;
+    });
+}
+
+// The window's frame as the window system has it: a widget learns of it later.
+QRect Frame(const QWidget &window)
+{
+    return window.windowHandle()->frameGeometry();
+}
+
+} // namespace
+
+// The window of the whole run within the screen's area for windows, frame included, on the
+// screen and at the scale factor the test command chooses (QT_SCALE_FACTOR): its buttons and
+// sums reachable, its table's every column shown where there is room, and a main window that
+// fills the screen left partly in view.
+class RunWindowFitTest : public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void frameLiesWithinTheArea();
+    void buttonsAndSumsShowWhole();
+    void tableShowsEveryColumnWhereThereIsRoom();
+    void mainWindowFillingTheScreenStaysInView();
+
+private:
+    // Runs and opens the run window from edt3's menu, as a user does; waits for it to be
+    // shown within the area, its frame known.
+    TRunWindow *openRunWindow();
+    QRect area() const { return form->screen()->availableGeometry(); }
+};
+
+TRunWindow *RunWindowFitTest::openRunWindow()
+{
+    control("edt1")->setText("6");
+    control("edt2")->setText("5");
+    control("edt8")->setText("10");
+    press();
+    QLineEdit *field = control("edt3");
+    const QPoint place = field->rect().center();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, place, field->mapToGlobal(place));
+    QApplication::sendEvent(field, &click);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    menu->actions().value(0)->trigger();
+    menu->close();
+    auto *window = form->findChild<TRunWindow *>();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    // A window manager frames the window after it is mapped; it is fitted again then.
+    QTest::qWaitFor([&] {
+        return !window->windowHandle()->frameMargins().isNull() && area().contains(Frame(*window));
+    });
+    return window;
+}
+
+void RunWindowFitTest::frameLiesWithinTheArea()
+{
+    const auto known = KnownCase(*form);
+    QVERIFY2(known != std::end(Cases), "no case for this screen and scale factor");
+
+    TRunWindow *window = openRunWindow();
+    QVERIFY(window);
+    const QRect frame = Frame(*window);
+    QVERIFY2(area().contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the area %5x%6")
+                                                    .arg(frame.x()).arg(frame.y()).arg(frame.width())
+                                                    .arg(frame.height()).arg(area().width()).arg(area().height())));
+    // No smaller than it must be: the whole width of the area where the form file's size is
+    // wider, and the whole height where it is higher.
+    const QMargins margins = window->windowHandle()->frameMargins();
+    QVERIFY(frame.width() >= std::min(area().width(), 1440 + margins.left() + margins.right()) - 1);
+    QVERIFY(frame.height() >= std::min(area().height(), 800 + margins.top() + margins.bottom()) - 1);
+}
+
+void RunWindowFitTest::buttonsAndSumsShowWhole()
+{
+    TRunWindow *window = openRunWindow();
+    QVERIFY(window);
+    QList<QWidget *> parts;
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        parts << button;
+    for (QLineEdit *sum : window->findChildren<QLineEdit *>())
+        parts << sum;
+    QCOMPARE(parts.size(), 6);
+    for (QWidget *part : parts) {
+        const QRect shown(part->mapTo(window, QPoint()), part->size());
+        QVERIFY2(part->isVisible() && window->rect().contains(shown), qPrintable(part->objectName()));
+        QVERIFY2(part->width() >= part->minimumSizeHint().width(), qPrintable(part->objectName()));
+        // and inside the screen's area, on the screen.
+        QVERIFY(area().contains(QRect(part->mapToGlobal(QPoint()), part->size())));
+    }
+    // The chart is reached by scrolling its area where the window is too low for its lanes.
+    auto *chartArea = window->findChild<QScrollArea *>("chartArea");
+    QVERIFY(chartArea);
+    QCOMPARE(chartArea->verticalScrollBar()->isVisible(),
+             chartArea->viewport()->height() < chartArea->widget()->minimumSizeHint().height());
+}
+
+void RunWindowFitTest::tableShowsEveryColumnWhereThereIsRoom()
+{
+    const auto known = KnownCase(*form);
+    QVERIFY(known != std::end(Cases));
+    TRunWindow *window = openRunWindow();
+    QVERIFY(window);
+    auto *table = window->findChild<QTableView *>("table");
+    auto *chartArea = window->findChild<QScrollArea *>("chartArea");
+    const int last = table->model()->columnCount() - 1;
+    const auto lastShown = [&] {
+        return table->columnViewportPosition(last) + table->columnWidth(last) <= table->viewport()->width();
+    };
+    QCOMPARE(table->horizontalScrollBar()->isVisible(), !lastShown());
+    if (known->everyColumn)
+        QVERIFY(lastShown());
+    if (!lastShown()) {
+        QCOMPARE(chartArea->width(), chartArea->minimumWidth());
+        table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+        QVERIFY(lastShown());
+    }
+}
+
+void RunWindowFitTest::mainWindowFillingTheScreenStaysInView()
+{
+    // Maximised: the frame covers the area, to within the logical pixel the toolkit rounds a
+    // window to.
+    form->showMaximized();
+    QTRY_VERIFY(form->isMaximized() && Frame(*form).adjusted(-1, -1, 1, 1).contains(area()));
+    TRunWindow *window = openRunWindow();
+    QVERIFY(window);
+    QVERIFY(area().contains(Frame(*window)));
+    // A strip of it as deep as its first row of fields, the largest part left in view.
+    QRect strip;
+    for (const QRect &part : QRegion(Frame(*form) & area()) - Frame(*window))
+        if (part.width() * part.height() > strip.width() * strip.height())
+            strip = part;
+    QVERIFY2(std::min(strip.width(), strip.height()) >= 96, "the main window is hidden");
+    // A click there reaches the main window.
+    const QPoint there = strip.center();
+    QCOMPARE(QApplication::widgetAt(there) ? QApplication::widgetAt(there)->window() : nullptr, form.get());
+}
+
+QUEUE_TEST_MAIN(RunWindowFitTest)
+
+#include "RunWindowFitTest.moc"

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""The run window in the page on a laptop's screen, 1366 x 768, where the form's size is
+larger than the page: opened from the keyboard (Shift+F10 on an output field), it stands
+within the page with its buttons working, and leaves the main window's first row of fields
+in view, where a click brings the main window back.
+
+usage: run_window_page_test.py BUILD-WEB-FOLDER"""
+
+import asyncio
+import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import page_test  # noqa: E402
+from page_test import Checks, Page, middle, open_page  # noqa: E402
+from cdp import Browser, PageServer  # noqa: E402
+
+WIDTH, HEIGHT = 1366, 768
+# How much of the main window stays in view above the run window.
+STRIP = 96
+# «Копировать таблицу» at the run window's lower right, as the page draws it on this screen.
+COPY_TABLE_BUTTON = (1149, 748)
+
+
+def differing(a, b, box):
+    return sum(1 for p, q in zip(a.crop(box).getdata(), b.crop(box).getdata()) if p != q)
+
+
+async def run_window_fits(page, check):
+    await page.type_into('edt1', '6')
+    await page.type_into('edt2', '5')
+    await page.type_into('edt8', '10')
+    await page.press_button()
+    await page.session.click(*middle('edt3'))
+    await page.settle()
+    main_window = await page.shot('laptop-main-window')
+
+    # Shift+F10 opens the field's menu; its first item the run window.
+    await page.session.key('F10', 'F10', 121, '', 8)
+    await page.settle()
+    await page.session.key('ArrowDown', 'ArrowDown', 40)
+    await page.enter()
+    await page.settle()
+    image = await page.shot('laptop-run-window')
+    strip = (0, 0, WIDTH, STRIP)
+    check(differing(image, main_window, strip) == 0, 'the main window\'s first row of fields stays in view')
+    below = (0, STRIP, WIDTH, HEIGHT)
+    check(differing(image, main_window, below) > WIDTH * (HEIGHT - STRIP) // 2, 'the run window covers the rest')
+
+    await page.ctrl('a')
+    table = (await page.copied() or '').splitlines()
+    check(len(table) == 74, 'the run window\'s table holds the header and 73 customers', repr(table[:2]))
+    await page.clear_clipboard()
+    await page.session.click(*COPY_TABLE_BUTTON)
+    await page.settle()
+    copied = (await page.clipboard() or '').splitlines()
+    check(copied == table, '«Копировать таблицу», at the page\'s lower right, copies the table', repr(copied[:2]))
+
+    # A click on the main window's strip brings it back whole.
+    await page.session.click(*middle('edt1'))
+    await page.settle()
+    image = await page.shot('laptop-main-window-back')
+    changed = differing(image, main_window, (0, 0, WIDTH, HEIGHT))
+    check(changed < WIDTH * HEIGHT // 100, 'a click on the strip brings the main window back',
+          f'{changed} pixels differ from the main window')
+
+
+async def main(folder):
+    shots = os.path.join(folder, 'page-test')
+    os.makedirs(shots, exist_ok=True)
+    page_test.WIDTH, page_test.HEIGHT = WIDTH, HEIGHT
+    check = Checks()
+    browser = Browser(WIDTH, HEIGHT)
+    try:
+        with PageServer(folder) as server:
+            session = await open_page(browser, server, check)
+            await run_window_fits(Page(session, shots), check)
+            errors = [line for line in session.console if 'exception' in line or 'Aborted' in line]
+            check(not errors, 'the page reported no error', '; '.join(errors))
+    except Exception as error:  # a step that could not be taken fails the test
+        check(False, 'the page could be driven', repr(error))
+    finally:
+        browser.close()
+    print(f'{check.passed} passed, {check.failed} failed')
+    return 1 if check.failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(asyncio.run(main(sys.argv[1])))
