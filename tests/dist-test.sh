@@ -165,7 +165,8 @@ check_package() {
     done
     dpkg-deb -x "$deb" "$work/root"
     for library in $(readelf -d "$work/root/usr/bin/Queue" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-        owner=$(dpkg -S "*/$library" | head -1 | cut -d: -f1 | cut -d, -f1)
+        # The host's own copy: libc6-i386 or lib32* hold libraries of the same name too.
+        owner=$(dpkg -S "*/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$library" | head -1 | cut -d: -f1 | cut -d, -f1)
         printf '%s\n' "${entries[@]}" | grep -q "^$owner (>= [^)]*)$" ||
             fail "Depends lacks $owner (>= …) for $library"
     done

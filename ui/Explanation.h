@@ -3,7 +3,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
+struct TQueueStep;
 struct TSimulationResult;
 
 // Plain Russian accounts of how each figure of a run came about, and of what each input
@@ -14,6 +16,22 @@ struct TSimulationResult;
 
 // A number of minutes as the fields and their explanations write it: "7 мин".
 QString MinutesText(std::int64_t minutes);
+
+// A number as the explanations write it: "1234", "12 345", "−7".
+QString NumberText(std::int64_t n);
+// n with the form of a Russian noun that goes with it: 1 покупатель, 2 покупателя, 5 покупателей.
+QString Counted(std::int64_t n, const char *one, const char *few, const char *many);
+
+// The bounds of a run in words: "Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин".
+QString BoundsText(std::int32_t maxService, std::int32_t maxInterval);
+// The caption of the run's time chart copied as a picture: what it shows, the bounds of the
+// run and the chosen customer, if any.
+QString RunChartCaption(std::int32_t maxService, std::int32_t maxInterval, std::int32_t customerNo);
+
+// What the seller does at `minute`, and how many wait in the queue then (`steps` are the
+// run's QueueSteps): the texts of hovering the time chart's seller lane and its queue.
+QString SellerAtExplanation(const TSimulationResult &result, std::int64_t minute);
+QString QueueAtExplanation(const TSimulationResult &result, const std::vector<TQueueStep> &steps, std::int64_t minute);
 
 // Why the last customer has no end of service: the run never works it out.
 QString ServiceEndExplanation();

@@ -7,6 +7,8 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
+#include <QLayout>
 #include <QScrollBar>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,18 +44,15 @@ TRunWindow::TRunWindow(QWidget *parent)
 
 TRunWindow::~TRunWindow() = default;
 
-void TRunWindow::ShowRun(const TSharedRun &run, std::int32_t customerNo)
+void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32_t customerNo)
 {
     const TSimulationResult &result = *run;
     const bool first = model.rowCount() == 0;
+    bounds = runBounds;
     model.SetRun(run);
     FitColumns();
-    if (first) {
-        // The table as wide as its columns, the chart the rest of the width.
-        const int table = ui->table->horizontalHeader()->length() + ui->table->verticalScrollBar()->sizeHint().width()
-                          + 2 * ui->table->frameWidth();
-        ui->splitter->setSizes({table, ui->chart->sizeHint().width()});
-    }
+    if (first)
+        ShareWidth();
     ui->chart->SetRun(run, customerNo);
     ui->edtQueueSum->setText(MinutesText(result.queueSum));
     ui->edtAvgQueue->setText(MinutesText(result.avgQueue));
@@ -72,6 +71,18 @@ void TRunWindow::ShowCustomer(std::int32_t customerNo)
     const QModelIndex first = model.index(customerNo - 1, 0);
     ui->table->selectionModel()->setCurrentIndex(first, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     ui->table->scrollTo(first);
+}
+
+void TRunWindow::ShareWidth()
+{
+    // The table as wide as its columns, the chart the rest of the width, but never less
+    // than half of it: a narrower table scrolls its columns.
+    layout()->activate();
+    const int whole = ui->splitter->width() - ui->splitter->handleWidth();
+    const int table = ui->table->horizontalHeader()->length() + ui->table->verticalScrollBar()->sizeHint().width()
+                      + 2 * ui->table->frameWidth();
+    const int chart = std::max(whole - table, (whole + 1) / 2);
+    ui->splitter->setSizes({whole - chart, chart});
 }
 
 void TRunWindow::FitColumns()
@@ -93,9 +104,19 @@ void TRunWindow::btnCopyTableClick()
     CopyRows({});
 }
 
+QString TRunWindow::ChartCaption() const
+{
+    return RunChartCaption(bounds.maxService, bounds.maxInterval, ui->chart->Marked());
+}
+
+QImage TRunWindow::ChartPicture() const
+{
+    return ui->chart->Picture(ChartCaption(), 2 * ui->chart->devicePixelRatioF());
+}
+
 void TRunWindow::btnCopyChartClick()
 {
-    QGuiApplication::clipboard()->setImage(ui->chart->grab().toImage());
+    QGuiApplication::clipboard()->setImage(ChartPicture());
 }
 
 bool TRunWindow::eventFilter(QObject *watched, QEvent *event)

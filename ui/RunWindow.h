@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 
+class QImage;
+
 namespace Ui {
 class TRunWindow;
 }
@@ -23,10 +25,16 @@ public:
     explicit TRunWindow(QWidget *parent = nullptr);
     ~TRunWindow() override;
 
-    // Shows this run, with customer `customerNo` chosen; the table and the chart share it.
-    void ShowRun(const TSharedRun &run, std::int32_t customerNo);
+    // Shows this run, made with these bounds, with customer `customerNo` chosen; the table
+    // and the chart share it.
+    void ShowRun(const TSharedRun &run, TRunBounds bounds, std::int32_t customerNo);
     // Chooses another customer of the run shown.
     void ShowCustomer(std::int32_t customerNo);
+
+    // The caption the copied chart carries, and the copy itself: the chart under it at
+    // twice the screen's resolution.
+    QString ChartCaption() const;
+    QImage ChartPicture() const;
 
 private slots:
     void btnCopyTableClick();
@@ -40,6 +48,10 @@ private:
     // The selected rows, as text and as a table, to the clipboard.
     void CopyRows(const QList<int> &rows);
 
+    // The chart's share of the width the table leaves it, at least half.
+    void ShareWidth();
+
     TRunTableModel model;
+    TRunBounds bounds;
     std::unique_ptr<Ui::TRunWindow> ui;
 };
