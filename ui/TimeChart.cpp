@@ -118,7 +118,12 @@ qreal TTimeChart::PlotRight() const
 
 qreal TTimeChart::LegendHeight() const
 {
-    return Legend().Height(QFontMetricsF(font()), width() - 2 * Margin);
+    // Every place below the legend depends on it: measured again only for a new width or font.
+    if (legendWidth != width()) {
+        legendWidth = width();
+        legendHeight = Legend().Height(QFontMetricsF(font()), width() - 2 * Margin);
+    }
+    return legendHeight;
 }
 
 qreal TTimeChart::AxisTop() const
@@ -315,8 +320,10 @@ QString TTimeChart::Description() const
 
 bool TTimeChart::event(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        legendWidth = -1;
         MeasureLabels();
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QString text = HoverText(help->pos());

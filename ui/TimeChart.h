@@ -115,4 +115,6 @@ private:
     qreal labelColumn = 0;  // the widest label left of the plot
     qreal endLabel = 0;     // the time axis's widest number
     qreal queueLabel = 0;   // the queue scale's widest number
+    mutable int legendWidth = -1;  // the width the legend was last measured across
+    mutable qreal legendHeight = 0;
 };
