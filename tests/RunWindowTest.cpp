@@ -410,6 +410,9 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     control<QPushButton>("Button1")->setFocus();
     const QAbstractItemModel *model = part<QTableView>(window, "table")->model();
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));  // customer 2 arrives at 4
+    // The chart has at least half of the width the table and it share.
+    const auto *splitter = part<QSplitter>(window, "splitter");
+    QVERIFY(2 * part<TTimeChart>(window, "chart")->width() >= splitter->width() - splitter->handleWidth());
 
     // The growing queue on bounds 10 and 4: customer 2 arrives at 1 and waits 9.
     {
