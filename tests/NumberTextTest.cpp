@@ -1,5 +1,5 @@
+#include "ChartAxis.h"
 #include "NumberText.h"
-#include "TimeChart.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,10 @@ const Grouping Groupings[] = {
 TEST(NumberTextTest, AxisAndTextsGroupTheSameWayAndFieldsStayPlain)
 {
     for (const Grouping &g : Groupings) {
-        EXPECT_EQ(Utf8(TTimeChart::AxisNumber(g.n)), g.axis) << g.n;
+        // The axis writes a million and more in words (ChartAxis's own test).
+        if (g.n >= 0 && g.n < 1'000'000) {
+            EXPECT_EQ(Utf8(AxisLabels({0, g.n}).back()), g.axis) << g.n;
+        }
         EXPECT_EQ(Utf8(NumberText(g.n)), g.axis) << g.n;
         EXPECT_EQ(Utf8(MinutesInText(g.n)), g.minutes) << g.n;
         EXPECT_EQ(Utf8(MinutesText(g.n)), g.field) << g.n;

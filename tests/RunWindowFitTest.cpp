@@ -21,16 +21,17 @@
 namespace {
 
 // The screens the test command gives the window, each at every scale factor; where the
-// table must show every column at once. Elsewhere it shows them all if the fonts leave room
-// beside the chart's narrowest width, and otherwise takes all the width the chart can give
-// up and scrolls.
+// table must show every column at once (none of these: beside a chart of half the width the
+// table needs a screen some 1620 pixels wide). Elsewhere it shows them all if the fonts leave room
+// beside a chart that keeps half the width, and otherwise takes the width the chart can
+// give up and scrolls.
 const struct {
     QSize screen;
     qreal factor;
     bool everyColumn;
 } Cases[] = {
-    {{1366, 768}, 1.00, true},   {{1366, 768}, 1.25, false},  {{1366, 768}, 1.50, false},
-    {{1366, 768}, 1.75, false},  {{1366, 768}, 2.00, false},  {{1600, 1000}, 1.00, true},
+    {{1366, 768}, 1.00, false},  {{1366, 768}, 1.25, false},  {{1366, 768}, 1.50, false},
+    {{1366, 768}, 1.75, false},  {{1366, 768}, 2.00, false},  {{1600, 1000}, 1.00, false},
     {{1600, 1000}, 1.25, false}, {{1600, 1000}, 1.50, false}, {{1600, 1000}, 1.75, false},
     {{1600, 1000}, 2.00, false},
 };
@@ -159,7 +160,8 @@ void RunWindowFitTest::tableShowsEveryColumnWhereThereIsRoom()
     if (known->everyColumn)
         QVERIFY(lastShown());
     if (!lastShown()) {
-        QCOMPARE(chartArea->width(), chartArea->minimumWidth());
+        // The chart keeps half the width, or its narrowest where that is more.
+        QVERIFY(chartArea->width() >= std::max(table->width(), chartArea->minimumWidth()) - 1);
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         QVERIFY(lastShown());
     }

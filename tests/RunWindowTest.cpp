@@ -1,4 +1,7 @@
 #include "Application.h"
+#include "ChartAxis.h"
+#include "ChartColours.h"
+#include "ChartLegend.h"
 #include "FormFixture.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
@@ -16,6 +19,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QRegularExpression>
+#include <QSplitter>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
@@ -122,6 +127,13 @@ private slots:
     void chartDrawsTheRunInThePalettesColours_data();
     void chartDrawsTheRunInThePalettesColours();
     void chartExplainsTheRunInWords();
+    void axisLabelsReadAtAGlance_data();
+    void axisLabelsReadAtAGlance();
+    void chartHasALegendAndTitledAxes();
+    void hoverSaysWhatIsThereAtAMoment_data();
+    void hoverSaysWhatIsThereAtAMoment();
+    void linesKeepOneThicknessAtEveryScale_data();
+    void linesKeepOneThicknessAtEveryScale();
 
 private:
     // The menu the field's context menu event opens, still open.
@@ -130,6 +142,10 @@ private:
     TRunWindow *openHandWorkedRun(const QString &customer);
     // An output field's explanation without the line that points to the run window.
     QString explanation(const char *field);
+
+    // A chart of the run the pinned clock gives on these bounds, at a size of its own.
+    static std::unique_ptr<TTimeChart> chartOf(std::int32_t maxService, std::int32_t maxInterval,
+                                               std::uint32_t reading, std::int32_t customerNo = 0);
 
     template <typename T>
     T *part(TRunWindow *window, const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
@@ -267,8 +283,9 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     const QAbstractItemModel *model = table->model();
     QCOMPARE(model->rowCount(), CustomerCount);
     QCOMPARE(model->columnCount(), Headers.size());
+    // Two-word headers stand on two lines; the copies below keep them on one.
     for (int column = 0; column < Headers.size(); ++column)
-        QCOMPARE(model->headerData(column, Qt::Horizontal).toString(), Headers[column]);
+        QCOMPARE(model->headerData(column, Qt::Horizontal).toString().replace(u'\n', u' '), Headers[column]);
     for (int row = 0; row < CustomerCount; ++row) {
         const QStringList expected = HandWorkedRow(row + 1);
         for (int column = 0; column < Headers.size(); ++column) {
@@ -381,11 +398,40 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), HandWorkedText({10, 41}).toUtf8());
 
-    // The chart as a picture.
+    // The chart as a picture at twice the screen's resolution, under a caption that names
+    // what it shows, the run's bounds and the chosen customer.
+    const QString caption = window->ChartCaption();
+    QCOMPARE(caption, QStringLiteral("Ход прогона: приход, ожидание в очереди и обслуживание каждого из 73 покупателей, "
+                                     "работа и простой продавца, длина очереди.\n"
+                                     "Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин.\n"
+                                     "Выбран покупатель 10."));
     QTest::mouseClick(part<QPushButton>(window, "btnCopyChart"), Qt::LeftButton);
     const QImage image = QGuiApplication::clipboard()->image();
     auto *chart = part<TTimeChart>(window, "chart");
-    QCOMPARE(image.size(), chart->size() * chart->devicePixelRatioF());
+    const qreal ratio = 2 * chart->devicePixelRatioF();
+    const int captionHeight = chart->CaptionHeight(caption);
+    QVERIFY(captionHeight >= 3 * chart->fontMetrics().height());  // three lines at least, wrapped or not
+    QCOMPARE(image.size(), QSize(chart->width(), captionHeight + chart->height()) * ratio);
+    // The caption is written above the chart, and the chart below it is the one on screen:
+    // customer 10's service, from 63 to 67, in the services' colour.
+    const TChartColours colours = ChartColours(chart->palette());
+    int written = 0;
+    for (int y = 0; y < captionHeight * ratio; ++y)
+        for (int x = 0; x < image.width(); x += 2)
+            written += image.pixelColor(x, y) != colours.background;
+    QVERIFY(written > 100);
+    const QPointF service((chart->TimeX(63) + chart->TimeX(67)) / 2, chart->Lane(10).center().y() + captionHeight);
+    QCOMPARE(image.pixelColor((service * ratio).toPoint()), colours.service);
+    // Bounds typed after the press are not the run's: the caption keeps the run's.
+    control("edt1")->setText("2147483647");
+    control("edt2")->setText("0");
+    QCOMPARE(window->ChartCaption(), caption);
+    {
+        const PinnedClock clock(HandWorkedClock());
+        press();
+    }
+    QVERIFY(window->ChartCaption().contains(
+        QStringLiteral("Границы: обслуживание от 1 до 2\u00A0147\u00A0483\u00A0647 мин, промежутки всегда 1 мин.")));
 }
 
 void RunWindowTest::selectionFollowsTheCustomerNumber()
@@ -429,6 +475,9 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     control<QPushButton>("Button1")->setFocus();
     const QAbstractItemModel *model = part<QTableView>(window, "table")->model();
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));  // customer 2 arrives at 4
+    // The chart has at least half of the width the table and it share.
+    const auto *splitter = part<QSplitter>(window, "splitter");
+    QVERIFY(2 * part<TTimeChart>(window, "chart")->width() >= splitter->width() - splitter->handleWidth());
 
     // The growing queue on bounds 10 and 4: customer 2 arrives at 1 and waits 9.
     {
@@ -534,7 +583,7 @@ void RunWindowTest::ticksAreRound()
     QFETCH(int, most);
     QFETCH(qint64, step);
     QFETCH(qint64, last);
-    const std::vector<std::int64_t> ticks = TTimeChart::Ticks(end, most);
+    const std::vector<std::int64_t> ticks = AxisTicks(end, most);
     QVERIFY(!ticks.empty());
     QVERIFY(static_cast<int>(ticks.size()) <= std::max(most, 2));
     QCOMPARE(ticks.front(), 0);
@@ -552,6 +601,9 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours_data()
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     dark.setColor(QPalette::Highlight, QColor(230, 140, 40));
     QTest::newRow("dark") << dark;
+    QPalette orange;  // a theme whose selection is orange, as the services are elsewhere
+    orange.setColor(QPalette::Highlight, QColor(0xE9, 0x54, 0x20));
+    QTest::newRow("orange selection") << orange;
 }
 
 void RunWindowTest::chartDrawsTheRunInThePalettesColours()
@@ -567,8 +619,20 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours()
     chart.resize(900, 700);
     chart.SetRun(std::make_shared<const TSimulationResult>(result), 0);
     const QImage image = chart.grab().toImage();
-    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text),
-                 bar = palette.color(QPalette::Highlight);
+    const TChartColours colours = ChartColours(palette);
+    const QColor base = palette.color(QPalette::Base), text = palette.color(QPalette::Text), bar = colours.service;
+    // One colour for one thing: the services, the seller's idle time, the queue, the chosen
+    // customer's band and the table's selection all differ, in hue where they have one.
+    const QList<QColor> things = {colours.service, colours.idle, colours.queue, colours.mark,
+                                  palette.color(QPalette::Highlight), base};
+    for (qsizetype i = 0; i < things.size(); ++i)
+        for (qsizetype j = i + 1; j < things.size(); ++j) {
+            const QColor a = things[i], b = things[j];
+            const int dr = a.red() - b.red(), dg = a.green() - b.green(), db = a.blue() - b.blue();
+            QVERIFY2(dr * dr + dg * dg + db * db >= 60 * 60, qPrintable(a.name() + u' ' + b.name()));
+        }
+    const int hues = std::abs(colours.service.hsvHue() - palette.color(QPalette::Highlight).hsvHue());
+    QVERIFY(std::min(hues, 360 - hues) >= 45);
     // Halfway through a minute, clear of the grid lines at round minutes.
     const auto x = [&](qreal minute) { return chart.TimeX(0) + (chart.TimeX(1) - chart.TimeX(0)) * minute; };
 
@@ -578,10 +642,14 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours()
     QCOMPARE(Pixel(image, {x(374.5), chart.WaitLineY(63)}), text);
     QCOMPARE(Pixel(image, {x(374.5), lane.top() + 1}), base);
     QCOMPARE(Pixel(image, {x(391.5), lane.center().y()}), base);
-    // The seller serves customer 63 and stands idle from 255 to 264, before customer 42.
+    // The seller serves customer 63; it stands idle, in the idle colour, from 255 to 264
+    // between customers 41 (served 254 to 255) and 42 (from 264), and from 252 to 254.
     const QRectF seller = chart.SellerLane();
     QCOMPARE(Pixel(image, {x(383.5), seller.center().y()}), bar);
-    QCOMPARE(Pixel(image, {x(259.5), seller.center().y()}), base);
+    QCOMPARE(Pixel(image, {x(259.5), seller.center().y()}), colours.idle);
+    QCOMPARE(Pixel(image, {x(254.5), seller.center().y()}), bar);
+    QCOMPARE(Pixel(image, {x(264.5), seller.center().y()}), bar);
+    QCOMPARE(Pixel(image, {x(253.5), seller.center().y()}), colours.idle);
     // Customer 73's service runs on from its start at 439, fading out at the right.
     QVERIFY(Pixel(image, {chart.TimeX(439) + 1, chart.Lane(73).center().y()}) != base);
     QVERIFY(Pixel(image, {chart.TimeX(chart.TimeEnd()) - 2, chart.Lane(73).center().y()}) != bar);
@@ -620,6 +688,196 @@ void RunWindowTest::chartExplainsTheRunInWords()
     QCOMPARE(chart->text(QAccessible::Description).section(u'\n', 1),
              QStringLiteral("Самая длинная очередь — 72 покупателя, с момента 72 мин до момента 471\u00A0715\u00A0346 мин.\n"
                             "Простоя продавца не было."));
+}
+
+std::unique_ptr<TTimeChart> RunWindowTest::chartOf(std::int32_t maxService, std::int32_t maxInterval,
+                                                   std::uint32_t reading, std::int32_t customerNo)
+{
+    TRandomSource source(FixedClock(reading));
+    auto chart = std::make_unique<TTimeChart>();
+    chart->resize(900, 700);
+    chart->SetRun(std::make_shared<const TSimulationResult>(RunSimulation(maxService, maxInterval, source)), customerNo);
+    return chart;
+}
+
+void RunWindowTest::axisLabelsReadAtAGlance_data()
+{
+    QTest::addColumn<QList<qint64>>("ticks");
+    QTest::addColumn<QStringList>("labels");
+    const QString nbsp(u'\u00A0');
+    QTest::newRow("small") << QList<qint64>{0, 50, 100} << QStringList{"0", "50", "100"};
+    QTest::newRow("four digits stay whole") << QList<qint64>{0, 2000, 4000} << QStringList{"0", "2000", "4000"};
+    QTest::newRow("five digits grouped")
+        << QList<qint64>{0, 50'000, 100'000, 150'000}
+        << QStringList{"0", "50" + nbsp + "000", "100" + nbsp + "000", "150" + nbsp + "000"};
+    QTest::newRow("millions with a decimal comma")
+        << QList<qint64>{0, 500'000, 1'000'000, 1'500'000} << QStringList{"0", "0,5 млн", "1 млн", "1,5 млн"};
+    QTest::newRow("milliards") << QList<qint64>{0, 20'000'000'000, 40'000'000'000, 60'000'000'000}
+                               << QStringList{"0", "20 млрд", "40 млрд", "60 млрд"};
+    QTest::newRow("fine steps of milliards")
+        << QList<qint64>{0, 1'250'000'000, 2'500'000'000} << QStringList{"0", "1,25 млрд", "2,5 млрд"};
+    QTest::newRow("trillions") << QList<qint64>{0, 1'000'000'000'000, 2'000'000'000'000}
+                               << QStringList{"0", "1 трлн", "2 трлн"};
+    QTest::newRow("too fine for words, grouped instead")
+        << QList<qint64>{0, 1'000'001} << QStringList{"0", "1" + nbsp + "000" + nbsp + "001"};
+}
+
+void RunWindowTest::axisLabelsReadAtAGlance()
+{
+    QFETCH(QList<qint64>, ticks);
+    QFETCH(QStringList, labels);
+    QCOMPARE(AxisLabels(std::vector<std::int64_t>(ticks.begin(), ticks.end())), labels);
+}
+
+void RunWindowTest::chartHasALegendAndTitledAxes()
+{
+    // The legend names each thing the chart draws in its own colour, the axes their units.
+    const auto chart = chartOf(10, 10, HandWorkedReading, 10);
+    const TChartColours colours = ChartColours(chart->palette());
+    QStringList texts;
+    QList<QColor> samples;
+    const TChartLegend legend = chart->Legend();
+    for (const TLegendEntry &entry : legend.Entries()) {
+        texts << entry.text;
+        samples << entry.colour;
+    }
+    QCOMPARE(texts, QStringList({"обслуживание", "ожидание в очереди", "простой продавца", "число ждущих в очереди",
+                                 "выбранный покупатель"}));
+    QCOMPARE(samples, QList<QColor>({colours.service, colours.text, colours.idle, colours.queue, colours.mark}));
+    QCOMPARE(TTimeChart::TimeTitle(), QStringLiteral("время, мин"));
+    // The legend and the time axis stand above the seller's lane, clear of each other.
+    const QFontMetricsF metrics(chart->font());
+    QVERIFY(legend.Height(metrics, chart->width() - 12) >= metrics.height());
+    QVERIFY(chart->SellerLane().top() >= legend.Height(metrics, chart->width() - 12) + 2 * metrics.height());
+
+    // The hand-worked run's axis: round minutes to 450 (it ends at 460); its queue's scale
+    // every customer up to the longest queue, 3.
+    const QStringList labels = chart->TimeLabels();
+    QVERIFY(labels.size() >= 5);
+    QCOMPARE(labels.first(), QStringLiteral("0"));
+    QCOMPARE(labels.last(), QStringLiteral("450"));
+    QCOMPARE(chart->QueueScale(), (std::vector<std::int64_t>{0, 1, 2, 3}));
+
+    // The growing queue's scale: a few round steps from 0 and its longest queue on top.
+    const auto growing = chartOf(10, 4, GrowingQueueReading);
+    const std::vector<std::int64_t> scale = growing->QueueScale();
+    QVERIFY(scale.size() >= 3 && scale.size() <= 5);
+    QCOMPARE(scale.front(), 0);
+    QVERIFY(scale.back() > 30);
+    QVERIFY(std::is_sorted(scale.begin(), scale.end()));
+    for (std::size_t i = 1; i + 1 < scale.size(); ++i)
+        QCOMPARE(scale[i] % (scale[1] - scale[0]), 0);
+
+    // Very large times in words: services of up to 2^31 minutes, gaps of 1.
+    const auto large = chartOf(2147483647, 1, HandWorkedReading);
+    QVERIFY(large->TimeEnd() > 10'000'000'000);
+    const QStringList words = large->TimeLabels();
+    QVERIFY(words.size() >= 3);
+    QCOMPARE(words.first(), QStringLiteral("0"));
+    const QRegularExpression milliards(QStringLiteral("^\\d{1,3}(,\\d{1,3})? млрд$"));
+    for (const QString &label : words.mid(1))
+        QVERIFY2(milliards.match(label).hasMatch(), qPrintable(label));
+}
+
+void RunWindowTest::hoverSaysWhatIsThereAtAMoment_data()
+{
+    QTest::addColumn<bool>("seller");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<QString>("text");
+    // The hand-worked run: customer 21 is served from 144 to 150 while 22, 23 and 24 wait;
+    // customer 10 waits from 61 to 63, when 11 arrives to wait until 67;
+    // nobody waits from 212 to 287, the seller idle from 255 to 264; customer 73 is served
+    // from 439 on.
+    QTest::newRow("seller serving") << true << 147
+                                    << "В момент 147 мин продавец обслуживает покупателя 21: с момента 144 мин до момента 150 мин.";
+    QTest::newRow("seller, the start of a service")
+        << true << 150 << "В момент 150 мин продавец обслуживает покупателя 22: с момента 150 мин до момента 152 мин.";
+    QTest::newRow("seller idle") << true << 259
+                                 << "В момент 259 мин продавец простаивает: он закончил обслуживать покупателя 41 в момент "
+                                    "255 мин, а покупатель 42 придёт в момент 264 мин.\n"
+                                    "Простой перед покупателем 42: 264 − 255 = 9 мин.";
+    QTest::newRow("seller with customer 73") << true << 450
+                                             << "В момент 450 мин продавец обслуживает покупателя 73: с момента 439 мин.\n"
+                                                "Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет.";
+    QTest::newRow("three waiting") << false << 147
+                                   << "В момент 147 мин в очереди 3 покупателя: покупатели 22–24.\n"
+                                      "Число ждущих не меняется с момента 146 мин до момента 150 мин.";
+    QTest::newRow("two waiting") << false << 151
+                                 << "В момент 151 мин в очереди 2 покупателя: покупатели 23 и 24.\n"
+                                    "Число ждущих не меняется с момента 150 мин до момента 152 мин.";
+    QTest::newRow("one waiting") << false << 62
+                                 << "В момент 62 мин в очереди 1 покупатель: покупатель 10.\n"
+                                    "Число ждущих не меняется с момента 61 мин до момента 67 мин.";
+    QTest::newRow("nobody waiting") << false << 259
+                                    << "В момент 259 мин в очереди никого нет.\n"
+                                       "Число ждущих не меняется с момента 212 мин до момента 287 мин.";
+    QTest::newRow("nobody after the last start")
+        << false << 450 << "В момент 450 мин в очереди никого нет.\n"
+                  "Число ждущих не меняется с момента 439 мин и до конца прогона.";
+}
+
+void RunWindowTest::hoverSaysWhatIsThereAtAMoment()
+{
+    QFETCH(bool, seller);
+    QFETCH(int, minute);
+    QFETCH(QString, text);
+    const auto shown = chartOf(10, 10, HandWorkedReading, 10);
+    TTimeChart *chart = shown.get();
+    chart->show();
+    QVERIFY(QTest::qWaitForWindowExposed(chart));
+    // The pixel nearest the middle of the minute, in the middle of the seller's lane or the
+    // queue's area.
+    const QRectF band = seller ? chart->SellerLane() : chart->QueueArea();
+    const QPoint at = QPointF((chart->TimeX(minute) + chart->TimeX(minute + 1)) / 2, band.center().y()).toPoint();
+    QCOMPARE(chart->MinuteAt(at.x()), minute);
+    QCOMPARE(chart->HoverText(at).toUtf8(), text.toUtf8());
+    // As the pointer resting there shows it.
+    QHelpEvent hover(QEvent::ToolTip, at, chart->mapToGlobal(at));
+    QApplication::sendEvent(chart, &hover);
+    QCOMPARE(QToolTip::text(), text);
+    QToolTip::hideText();
+}
+
+void RunWindowTest::linesKeepOneThicknessAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("100 %") << 1.0 << 1;
+    QTest::newRow("125 %") << 1.25 << 1;
+    QTest::newRow("150 %") << 1.5 << 2;
+    QTest::newRow("175 %") << 1.75 << 2;
+    QTest::newRow("200 %") << 2.0 << 2;
+}
+
+void RunWindowTest::linesKeepOneThicknessAtEveryScale()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, pixels);
+    const auto chart = chartOf(10, 10, HandWorkedReading);
+    const QImage image = chart->Picture(QString(), ratio);
+    QCOMPARE(image.size(), chart->size() * ratio);
+    const QColor base = ChartColours(chart->palette()).background;
+    // The run of pixels unlike the background through a device pixel, across or down.
+    const auto thickness = [&](QPoint at, QPoint step) {
+        int n = 0;
+        for (QPoint p = at; image.pixelColor(p) != base; p += step)
+            ++n;
+        for (QPoint p = at - step; image.pixelColor(p) != base; p -= step)
+            ++n;
+        return n;
+    };
+    // The waits of customers 21 to 24, 63 and 69, measured down through their middles.
+    for (int k : {21, 22, 23, 24, 63, 69}) {
+        const qreal x = (chart->TimeX(Arrival(k)) + chart->TimeX(Start(k))) / 2;
+        const QPoint at = (QPointF(x, chart->WaitLineY(k)) * ratio + QPointF(0, 0.5)).toPoint();
+        QVERIFY2(thickness(QPoint(at.x(), at.y()), {0, 1}) == pixels, qPrintable(QString::number(k)));
+    }
+    // The grid lines at round minutes, measured across through customer 1's empty lane.
+    const qreal y = chart->Lane(1).center().y() * ratio;
+    for (int minute = 50; minute <= 450; minute += 50) {
+        const int x = static_cast<int>(std::round(chart->TimeX(minute) * ratio));
+        QVERIFY2(thickness(QPoint(x, static_cast<int>(y)), {1, 0}) == pixels, qPrintable(QString::number(minute)));
+    }
 }
 
 QUEUE_TEST_MAIN(RunWindowTest)

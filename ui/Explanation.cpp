@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -129,6 +130,83 @@ QString ServiceEndExplanation()
 {
     return QStringLiteral("Покупатель %1 — последний: момент конца его обслуживания модель не вычисляет.")
         .arg(NumberText(CustomerCount));
+}
+
+QString BoundsText(std::int32_t maxService, std::int32_t maxInterval)
+{
+    // As the run draws them: 0 and 1 both draw 1.
+    const auto range = [](const char *what, std::int32_t bound) {
+        const QString name = QString::fromUtf8(what);
+        return LongestDraw(bound) == 1 ? QStringLiteral("%1 всегда 1 мин").arg(name)
+                                       : QStringLiteral("%1 от 1 до %2").arg(name, MinutesInText(LongestDraw(bound)));
+    };
+    return QStringLiteral("Границы: %1, %2").arg(range("обслуживание", maxService), range("промежутки", maxInterval));
+}
+
+QString RunChartCaption(std::int32_t maxService, std::int32_t maxInterval, std::int32_t customerNo)
+{
+    QStringList lines{QStringLiteral("Ход прогона: приход, ожидание в очереди и обслуживание каждого из %1 покупателей, "
+                                     "работа и простой продавца, длина очереди.")
+                          .arg(NumberText(CustomerCount)),
+                      BoundsText(maxService, maxInterval) + u'.'};
+    if (IsGenerated(customerNo))
+        lines << QStringLiteral("Выбран покупатель %1.").arg(NumberText(customerNo));
+    return Lines(lines);
+}
+
+QString SellerAtExplanation(const TSimulationResult &result, std::int64_t minute)
+{
+    // The customer served at `minute`, or the one the seller is waiting for: the first
+    // whose service ends after it; customer 73's never ends.
+    std::int32_t k = 1;
+    while (k < CustomerCount && result.serviceEnd[k] <= minute)
+        ++k;
+    const QString moment = QStringLiteral("В момент %1").arg(MinutesInText(minute));
+    if (minute < result.serviceStart[k]) {
+        const std::int64_t end = result.serviceEnd[k - 1], arrival = result.arrival[k];
+        return Lines({QStringLiteral("%1 продавец простаивает: он закончил обслуживать покупателя %2 в момент %3, "
+                                     "а покупатель %4 придёт в момент %5.")
+                          .arg(moment, NumberText(k - 1), MinutesInText(end), NumberText(k), MinutesInText(arrival)),
+                      QStringLiteral("Простой перед покупателем %1: %2.")
+                          .arg(NumberText(k), Difference(arrival, end, result.sellerIdle[k]))});
+    }
+    const QString serving = QStringLiteral("%1 продавец обслуживает покупателя %2: с момента %3")
+                                .arg(moment, NumberText(k), MinutesInText(result.serviceStart[k]));
+    if (!IsFinished(k))
+        return Lines({serving + u'.', ServiceEndExplanation()});
+    return serving + QStringLiteral(" до момента %1.").arg(MinutesInText(result.serviceEnd[k]));
+}
+
+QString QueueAtExplanation(const TSimulationResult &result, const std::vector<TQueueStep> &steps, std::int64_t minute)
+{
+    // The step that stands at `minute`: the last one from that minute or before.
+    const auto after = std::upper_bound(steps.begin(), steps.end(), minute,
+                                        [](std::int64_t m, const TQueueStep &step) { return m < step.from; });
+    if (after == steps.begin())
+        return {};
+    const TQueueStep &step = *(after - 1);
+    const QString moment = QStringLiteral("В момент %1").arg(MinutesInText(minute));
+    QString line;
+    if (step.waiting == 0) {
+        line = QStringLiteral("%1 в очереди никого нет.").arg(moment);
+    } else {
+        // Those waiting are the ones next in line: they arrived by then and start later,
+        // in the order they came.
+        std::int32_t first = 1;
+        while (first < CustomerCount && result.serviceStart[first] <= minute)
+            ++first;
+        const std::int32_t last = first + step.waiting - 1;
+        const QString who = step.waiting == 1 ? QStringLiteral("покупатель %1").arg(NumberText(first))
+                            : step.waiting == 2 ? QStringLiteral("покупатели %1 и %2").arg(NumberText(first), NumberText(last))
+                                                : QStringLiteral("покупатели %1–%2").arg(NumberText(first), NumberText(last));
+        line = QStringLiteral("%1 в очереди %2: %3.")
+                   .arg(moment, CountedText(step.waiting, QStringLiteral("покупатель"), QStringLiteral("покупателя"), QStringLiteral("покупателей")), who);
+    }
+    const QString since = after == steps.end()
+                              ? QStringLiteral("Число ждущих не меняется с момента %1 и до конца прогона.").arg(MinutesInText(step.from))
+                              : QStringLiteral("Число ждущих не меняется с момента %1 до момента %2.")
+                                    .arg(MinutesInText(step.from), MinutesInText(after->from));
+    return Lines({line, since});
 }
 
 QString QueueAverageExplanation(const TSimulationResult &result)

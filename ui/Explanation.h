@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
+struct TQueueStep;
 struct TSimulationResult;
 struct TLongestQueue;
 
@@ -14,6 +16,17 @@ struct TLongestQueue;
 // Sentences stand on lines of their own. Moments are written "в момент 9 мин", counted
 // from the arrival of customer 1; numbers are written as NumberText and MinutesInText
 // write them. The seller's idle time is named «простой продавца» throughout.
+
+// The bounds of a run in words: "Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин".
+QString BoundsText(std::int32_t maxService, std::int32_t maxInterval);
+// The caption of the run's time chart copied as a picture: what it shows, the bounds of the
+// run and the chosen customer, if any.
+QString RunChartCaption(std::int32_t maxService, std::int32_t maxInterval, std::int32_t customerNo);
+
+// What the seller does at `minute`, and how many wait in the queue then (`steps` are the
+// run's QueueSteps): the texts of hovering the time chart's seller lane and its queue.
+QString SellerAtExplanation(const TSimulationResult &result, std::int64_t minute);
+QString QueueAtExplanation(const TSimulationResult &result, const std::vector<TQueueStep> &steps, std::int64_t minute);
 
 // Why the last customer has no end of service: the run never works it out.
 QString ServiceEndExplanation();

@@ -124,10 +124,19 @@ QVariant TRunTableModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (role == Qt::DisplayRole)
-        return Headers[section];
+    if (role == Qt::DisplayRole) {
+        // Two words stand on two lines, so that the columns stay narrow and the chart beside
+        // the table keeps half the width; copies keep the header on one line.
+        QString shown = Headers[section];
+        if (const qsizetype space = shown.indexOf(u' '); space > 1)
+            shown[space] = u'\n';
+        return shown;
+    }
     if (role == Qt::ToolTipRole)
         return HeaderTips[section];
+    // A screen reader reads the header as one line.
+    if (role == Qt::AccessibleTextRole)
+        return Headers[section];
     return {};
 }
 

@@ -8,6 +8,8 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
+#include <QLayout>
 #include <QScrollBar>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -51,9 +53,10 @@ TRunWindow::TRunWindow(QWidget *parent)
 
 TRunWindow::~TRunWindow() = default;
 
-void TRunWindow::ShowRun(const TSharedRun &run, std::int32_t customerNo)
+void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32_t customerNo)
 {
     const TSimulationResult &result = *run;
+    bounds = runBounds;
     model.SetRun(run);
     FitColumns();
     ui->chart->SetRun(run, customerNo);
@@ -99,11 +102,11 @@ QMargins TRunWindow::FrameMargins() const
 
 void TRunWindow::FitToScreen()
 {
-    // The form file's size, wide enough for every column beside the narrowest chart, at the
-    // area's top left, then within the area.
+    // The form file's size, wide enough for every column beside a chart at least as wide as
+    // the table, at the area's top left, then within the area.
     const QMargins margins = layout()->contentsMargins();
-    const int needed = margins.left() + TableWidth() + ui->splitter->handleWidth() + ui->chartArea->minimumWidth()
-                       + margins.right();
+    const int needed = margins.left() + TableWidth() + ui->splitter->handleWidth()
+                       + std::max(TableWidth(), ui->chartArea->minimumWidth()) + margins.right();
     const QMargins frame = FrameMargins();
     const QRect area = screen()->availableGeometry();
     QRect outer = WithinArea(QRect(area.topLeft(), designedSize.expandedTo({needed, 0}).grownBy(frame)), area);
@@ -122,11 +125,12 @@ void TRunWindow::FitToScreen()
 
 void TRunWindow::SplitWidth()
 {
-    // The table as wide as its columns, as far as the chart keeps its narrowest; the chart
-    // the rest.
+    // The table as wide as its columns, as far as the chart keeps at least half the width and
+    // its narrowest; the chart the rest. A narrower table scrolls its columns.
     const QMargins margins = layout()->contentsMargins();
     const int room = width() - margins.left() - margins.right() - ui->splitter->handleWidth();
-    const int table = std::max(0, std::min(TableWidth(), room - ui->chartArea->minimumWidth()));
+    const int chart = std::max({room - TableWidth(), (room + 1) / 2, ui->chartArea->minimumWidth()});
+    const int table = std::max(0, room - chart);
     ui->splitter->setSizes({table, room - table});
 }
 
@@ -149,9 +153,19 @@ void TRunWindow::btnCopyTableClick()
     CopyRows({});
 }
 
+QString TRunWindow::ChartCaption() const
+{
+    return RunChartCaption(bounds.maxService, bounds.maxInterval, ui->chart->Marked());
+}
+
+QImage TRunWindow::ChartPicture() const
+{
+    return ui->chart->Picture(ChartCaption(), 2 * ui->chart->devicePixelRatioF());
+}
+
 void TRunWindow::btnCopyChartClick()
 {
-    QGuiApplication::clipboard()->setImage(ui->chart->grab().toImage());
+    QGuiApplication::clipboard()->setImage(ChartPicture());
 }
 
 bool TRunWindow::event(QEvent *event)

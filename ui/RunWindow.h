@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QImage;
+
 namespace Ui {
 class TRunWindow;
 }
@@ -25,10 +27,16 @@ public:
     explicit TRunWindow(QWidget *parent = nullptr);
     ~TRunWindow() override;
 
-    // Shows this run, with customer `customerNo` chosen; the table and the chart share it.
-    void ShowRun(const TSharedRun &run, std::int32_t customerNo);
+    // Shows this run, made with these bounds, with customer `customerNo` chosen; the table
+    // and the chart share it.
+    void ShowRun(const TSharedRun &run, TRunBounds bounds, std::int32_t customerNo);
     // Chooses another customer of the run shown.
     void ShowCustomer(std::int32_t customerNo);
+
+    // The caption the copied chart carries, and the copy itself: the chart under it at
+    // twice the screen's resolution.
+    QString ChartCaption() const;
+    QImage ChartPicture() const;
 
 private slots:
     void btnCopyTableClick();
@@ -41,7 +49,7 @@ protected:
 private:
     // Sizes and places the window within the screen's area for windows, frame included,
     // leaving part of a main window that fills the screen in view; the table as wide as its
-    // columns where the chart keeps its narrowest width.
+    // columns where the chart keeps at least half the width and its narrowest width.
     void FitToScreen();
     QMargins FrameMargins() const;
     int TableWidth() const;  // every column, the scroll bar and the frame
@@ -51,6 +59,7 @@ private:
     void CopyRows(const QList<int> &rows);
 
     TRunTableModel model;
+    TRunBounds bounds;
     std::unique_ptr<Ui::TRunWindow> ui;
     QSize designedSize;                 // the form file's size, without the frame
     std::optional<QMargins> fittedFrame; // the frame the last fit allowed for; none before it

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 struct TSimulationResult;
@@ -7,3 +8,10 @@ struct TSimulationResult;
 // One run, made by a press and never changed afterwards: the main window keeps the last one
 // and hands the same run to every view that shows it.
 using TSharedRun = std::shared_ptr<const TSimulationResult>;
+
+// The bounds a run was made with, which the input fields may no longer hold.
+struct TRunBounds
+{
+    std::int32_t maxService = 0;
+    std::int32_t maxInterval = 0;
+};

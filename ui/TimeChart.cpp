@@ -1,12 +1,16 @@
 #include "TimeChart.h"
 
+#include "ChartAxis.h"
 #include "ChartColours.h"
+#include "ChartLegend.h"
+#include "ChartPixels.h"
 #include "Explanation.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>
+#include <QImage>
 #include <QPainter>
 #include <QToolTip>
 
@@ -30,6 +34,8 @@ constexpr int PreferredWidth = 640;
 constexpr int MinimumWidth = 320;
 // Room between two labels of the axis.
 constexpr int TickGap = 24;
+// Ticks of the time axis its widest label is measured on, before the width is known.
+constexpr int MeasuredTicks = 10;
 // Lanes whose number stands beside them, besides the first, the last and the marked one.
 constexpr int LabelledEvery = 10;
 // Lanes this near the marked one leave out their number, which would run into its own.
@@ -41,7 +47,15 @@ constexpr std::int64_t OverrunDivisor = 20;
 
 const QString SellerLabel = QStringLiteral("Продавец");
 const QString QueueLabel = QStringLiteral("Очередь");
-const QString MinutesLabel = QStringLiteral("мин");
+const QString CustomersTitle = QStringLiteral("покупатель");
+
+qreal WidestOf(const QFontMetrics &metrics, const QStringList &texts)
+{
+    qreal widest = 0;
+    for (const QString &text : texts)
+        widest = std::max<qreal>(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
 
 } // namespace
 
@@ -82,10 +96,13 @@ void TTimeChart::MeasureLabels()
 {
     // Measured once per run and font, as every x on the chart depends on them.
     const QFontMetrics metrics = fontMetrics();
-    labelColumn = std::max({metrics.horizontalAdvance(SellerLabel), metrics.horizontalAdvance(QueueLabel),
-                            metrics.horizontalAdvance(QString::number(CustomerCount)),
-                            metrics.horizontalAdvance(MinutesLabel)});
-    endLabel = metrics.horizontalAdvance(AxisNumber(timeEnd));
+    QStringList queueNumbers;
+    for (const std::int64_t n : QueueScale())
+        queueNumbers << NumberText(n);
+    queueLabel = WidestOf(metrics, queueNumbers);
+    labelColumn = std::max({WidestOf(metrics, {SellerLabel, NumberText(CustomerCount)}),
+                            metrics.horizontalAdvance(QueueLabel) + Spacing + queueLabel});
+    endLabel = WidestOf(metrics, AxisLabels(AxisTicks(timeEnd, MeasuredTicks)));
 }
 
 qreal TTimeChart::PlotLeft() const
@@ -99,9 +116,25 @@ qreal TTimeChart::PlotRight() const
     return width() - Margin - endLabel / 2.0;
 }
 
-qreal TTimeChart::AxisHeight() const
+qreal TTimeChart::LegendHeight() const
 {
-    return fontMetrics().height() + TickLength;
+    // Every place below the legend depends on it: measured again only for a new width or font.
+    if (legendWidth != width()) {
+        legendWidth = width();
+        legendHeight = Legend().Height(QFontMetricsF(font()), width() - 2 * Margin);
+    }
+    return legendHeight;
+}
+
+qreal TTimeChart::AxisTop() const
+{
+    // Below the legend and the axis's title.
+    return Margin + LegendHeight() + Spacing + fontMetrics().height();
+}
+
+qreal TTimeChart::AxisBottom() const
+{
+    return AxisTop() + fontMetrics().height() + TickLength;
 }
 
 qreal TTimeChart::TimeX(std::int64_t minute) const
@@ -110,10 +143,16 @@ qreal TTimeChart::TimeX(std::int64_t minute) const
     return left + (PlotRight() - left) * static_cast<qreal>(minute) / static_cast<qreal>(timeEnd);
 }
 
+std::int64_t TTimeChart::MinuteAt(qreal x) const
+{
+    const qreal left = PlotLeft(), share = (x - left) / (PlotRight() - left);
+    return std::clamp(static_cast<std::int64_t>(std::floor(share * static_cast<qreal>(timeEnd))), std::int64_t{0}, timeEnd);
+}
+
 QRectF TTimeChart::SellerLane() const
 {
     const qreal left = PlotLeft();
-    return QRectF(left, Margin + AxisHeight() + Spacing, PlotRight() - left, SellerLaneHeight);
+    return QRectF(left, AxisBottom() + Spacing, PlotRight() - left, SellerLaneHeight);
 }
 
 QRectF TTimeChart::QueueArea() const
@@ -122,9 +161,21 @@ QRectF TTimeChart::QueueArea() const
     return QRectF(seller.left(), seller.bottom() + Spacing, seller.width(), QueueHeight);
 }
 
-qreal TTimeChart::CustomersTop() const
+qreal TTimeChart::QueueY(qreal waiting) const
+{
+    // The scale's 0 on the base line, the longest queue at the top.
+    const QRectF queue = QueueArea();
+    return queue.bottom() - 1 - (queue.height() - 1) * waiting / std::max(mostWaiting, 1);
+}
+
+qreal TTimeChart::CustomersTitleTop() const
 {
     return QueueArea().bottom() + Spacing;
+}
+
+qreal TTimeChart::CustomersTop() const
+{
+    return CustomersTitleTop() + fontMetrics().height();
 }
 
 qreal TTimeChart::LaneHeight() const
@@ -166,40 +217,70 @@ QSize TTimeChart::minimumSizeHint() const
     return QSize(MinimumWidth, HeightFor(MinLaneHeight));
 }
 
-std::vector<std::int64_t> TTimeChart::Ticks(std::int64_t end, int most)
-{
-    // The smallest step of 1, 2 or 5 times a power of ten that needs no more ticks.
-    most = std::max(most, 2);
-    std::int64_t step = 1;
-    for (std::int64_t power = 1;; power *= 10) {
-        const std::int64_t candidates[] = {power, 2 * power, 5 * power};
-        const auto fits = std::find_if(std::begin(candidates), std::end(candidates),
-                                       [&](std::int64_t s) { return end / s + 1 <= most; });
-        if (fits != std::end(candidates)) {
-            step = *fits;
-            break;
-        }
-    }
-    std::vector<std::int64_t> ticks;
-    for (std::int64_t t = 0; t <= end; t += step)
-        ticks.push_back(t);
-    return ticks;
-}
-
 int TTimeChart::MostTicks() const
 {
     const int label = static_cast<int>(endLabel) + TickGap;
     return static_cast<int>((PlotRight() - PlotLeft()) / label) + 1;
 }
 
-QString TTimeChart::AxisNumber(std::int64_t minutes)
+QStringList TTimeChart::TimeLabels() const
 {
-    return NumberText(minutes);
+    return AxisLabels(AxisTicks(timeEnd, MostTicks()));
+}
+
+QString TTimeChart::TimeTitle()
+{
+    return QStringLiteral("время, мин");
+}
+
+std::vector<std::int64_t> TTimeChart::QueueScale() const
+{
+    // Round numbers as many as the height has lines for, and the longest queue at the top;
+    // a round number too near it to be read apart gives way.
+    if (mostWaiting == 0)
+        return {0};
+    const qreal line = fontMetrics().height();
+    std::vector<std::int64_t> scale;
+    for (const std::int64_t n : AxisTicks(mostWaiting, static_cast<int>(QueueHeight / line))) {
+        if (n == mostWaiting || QueueY(n) - QueueY(mostWaiting) >= line)
+            scale.push_back(n);
+    }
+    if (scale.back() != mostWaiting)
+        scale.push_back(mostWaiting);
+    return scale;
+}
+
+TChartLegend TTimeChart::Legend() const
+{
+    return Legend(ChartColours(palette()));
+}
+
+TChartLegend TTimeChart::Legend(const TChartColours &colours) const
+{
+    using Sample = TLegendEntry::TSample;
+    return TChartLegend({{Sample::Bar, colours.service, QStringLiteral("обслуживание")},
+                         {Sample::Line, colours.text, QStringLiteral("ожидание в очереди")},
+                         {Sample::Bar, colours.idle, QStringLiteral("простой продавца")},
+                         {Sample::Bar, colours.queue, QStringLiteral("число ждущих в очереди")},
+                         {Sample::Band, colours.mark, QStringLiteral("выбранный покупатель")}});
 }
 
 QString TTimeChart::CustomerExplanation(std::int32_t customerNo) const
 {
     return result ? ::CustomerExplanation(*result, customerNo) : QString();
+}
+
+QString TTimeChart::HoverText(QPointF point) const
+{
+    if (!result)
+        return {};
+    if (const std::int32_t customer = CustomerAt(point))
+        return CustomerExplanation(customer);
+    if (SellerLane().contains(point))
+        return SellerAtExplanation(*result, MinuteAt(point.x()));
+    if (QueueArea().contains(point))
+        return QueueAtExplanation(*result, steps, MinuteAt(point.x()));
+    return {};
 }
 
 QString TTimeChart::Description() const
@@ -209,14 +290,27 @@ QString TTimeChart::Description() const
 
 bool TTimeChart::event(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        legendWidth = -1;
         MeasureLabels();
+    }
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (const std::int32_t customer = CustomerAt(help->pos()))
-            QToolTip::showText(help->globalPos(), CustomerExplanation(customer), this, Lane(customer).toAlignedRect());
-        else
+        const QString text = HoverText(help->pos());
+        if (text.isEmpty()) {
             QToolTip::hideText();
+            return true;
+        }
+        // A customer's text holds across its lane; the seller's and the queue's only
+        // across the minute under the pointer, so that moving on asks again.
+        QRectF holds = Lane(CustomerAt(help->pos()));
+        if (!CustomerAt(help->pos())) {
+            const std::int64_t minute = MinuteAt(help->pos().x());
+            const QRectF band = SellerLane().contains(help->pos()) ? SellerLane() : QueueArea();
+            holds = QRectF(QPointF(TimeX(minute), band.top()),
+                           QPointF(std::max(TimeX(minute + 1), TimeX(minute) + 1), band.bottom()));
+        }
+        QToolTip::showText(help->globalPos(), text, this, holds.toAlignedRect());
         return true;
     }
     return QWidget::event(event);
@@ -225,8 +319,41 @@ bool TTimeChart::event(QEvent *event)
 void TTimeChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    Paint(painter);
+}
+
+int TTimeChart::CaptionHeight(const QString &caption) const
+{
+    if (caption.isEmpty())
+        return 0;
+    const QRect room(0, 0, width() - 2 * Margin, QWIDGETSIZE_MAX);
+    return Margin + fontMetrics().boundingRect(room, Qt::TextWordWrap, caption).height();
+}
+
+QImage TTimeChart::Picture(const QString &caption, qreal pixelRatio) const
+{
+    const int captionHeight = CaptionHeight(caption);
+    QImage picture(QSize(width(), captionHeight + height()) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    const TChartColours colours = ChartColours(palette());
+    picture.fill(colours.background);
+    QPainter painter(&picture);
+    painter.setFont(font());
+    if (captionHeight > 0) {
+        painter.setPen(colours.text);
+        painter.drawText(QRectF(Margin, Margin, width() - 2 * Margin, captionHeight - Margin),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    }
+    painter.translate(0, captionHeight);
+    Paint(painter);
+    return picture;
+}
+
+void TTimeChart::Paint(QPainter &painter) const
+{
     const TChartColours colours = ChartColours(palette());
     painter.fillRect(rect(), colours.background);
+    PaintLegend(painter, colours);
     if (!result)
         return;
     // Each layer over the ones before it: the marked lane behind everything, the grid
@@ -254,15 +381,20 @@ void TTimeChart::PaintService(QPainter &painter, const TChartColours &colours, s
     const qreal start = TimeX(result->serviceStart[customerNo]), right = PlotRight();
     if (IsFinished(customerNo)) {
         const qreal end = TimeX(result->serviceEnd[customerNo]);
-        painter.fillRect(QRectF(start, top, std::max<qreal>(1, end - start), height), colours.bar);
+        painter.fillRect(QRectF(start, top, std::max<qreal>(1, end - start), height), colours.service);
         return;
     }
     QLinearGradient fade(start, 0, right, 0);
-    QColor gone = colours.bar;
+    QColor gone = colours.service;
     gone.setAlpha(0);
-    fade.setColorAt(0, colours.bar);
+    fade.setColorAt(0, colours.service);
     fade.setColorAt(1, gone);
     painter.fillRect(QRectF(start, top, right - start, height), fade);
+}
+
+void TTimeChart::PaintLegend(QPainter &painter, const TChartColours &colours) const
+{
+    Legend(colours).Paint(painter, QRectF(Margin, Margin, width() - 2 * Margin, LegendHeight()), colours.text);
 }
 
 void TTimeChart::PaintMarkedLane(QPainter &painter, const TChartColours &colours) const
@@ -274,62 +406,85 @@ void TTimeChart::PaintMarkedLane(QPainter &painter, const TChartColours &colours
 
 void TTimeChart::PaintAxis(QPainter &painter, const TChartColours &colours) const
 {
-    // Round minutes with their ticks, and their grid lines down through every lane.
+    // The title over the plot, round minutes with their ticks, and their grid lines down
+    // through every lane.
     const QFontMetrics metrics = fontMetrics();
-    const qreal axisBottom = Margin + AxisHeight();
+    const TPixelGrid grid(painter.device()->devicePixelRatioF());
+    const qreal top = AxisTop(), axisBottom = AxisBottom(), line = grid.Line();
     painter.setPen(colours.text);
-    PaintLabel(painter, QRectF(0, Margin, 0, metrics.height()), MinutesLabel);
-    for (const std::int64_t tick : Ticks(timeEnd, MostTicks())) {
-        const qreal x = TimeX(tick);
-        const QString number = AxisNumber(tick);
+    painter.drawText(QRectF(PlotLeft(), top - metrics.height(), PlotRight() - PlotLeft(), metrics.height()),
+                     Qt::AlignCenter, TimeTitle());
+    const std::vector<std::int64_t> ticks = AxisTicks(timeEnd, MostTicks());
+    const QStringList labels = AxisLabels(ticks);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const qreal x = grid.Snap(TimeX(ticks[i]));
+        const QString &number = labels[static_cast<qsizetype>(i)];
         const qreal width = metrics.horizontalAdvance(number);
-        painter.drawText(QRectF(x - width / 2, Margin, width, metrics.height()), Qt::AlignCenter, number);
-        painter.drawLine(QPointF(x, axisBottom - TickLength), QPointF(x, axisBottom));
-        painter.fillRect(QRectF(x, axisBottom, 1, height() - axisBottom - Margin), colours.grid);
+        painter.drawText(QRectF(x - width / 2, top, width, metrics.height()), Qt::AlignCenter, number);
+        painter.fillRect(QRectF(x, axisBottom - TickLength, line, TickLength), colours.text);
+        painter.fillRect(QRectF(x, axisBottom, line, height() - axisBottom - Margin), colours.grid);
     }
-    painter.drawLine(QPointF(PlotLeft(), axisBottom), QPointF(PlotRight(), axisBottom));
+    painter.fillRect(QRectF(PlotLeft(), grid.Snap(axisBottom), PlotRight() - PlotLeft(), line), colours.text);
 }
 
 void TTimeChart::PaintSellerLane(QPainter &painter, const TChartColours &colours) const
 {
-    // Serving in bars, idle where the lane stays empty, over a base line.
+    // Serving in bars, idle in bars of its own, over a base line.
     const QRectF seller = SellerLane();
+    const TPixelGrid grid(painter.device()->devicePixelRatioF());
     painter.setPen(colours.text);
     PaintLabel(painter, seller, SellerLabel);
-    painter.fillRect(QRectF(seller.left(), seller.bottom() - 1, seller.width(), 1), colours.text);
+    const qreal base = grid.Snap(seller.bottom() - 1);
+    for (std::int32_t k = 2; k <= CustomerCount; ++k) {
+        if (result->sellerIdle[k] > 0) {
+            const qreal from = TimeX(result->serviceEnd[k - 1]), to = TimeX(result->arrival[k]);
+            painter.fillRect(QRectF(from, seller.top(), std::max<qreal>(1, to - from), base - seller.top()), colours.idle);
+        }
+    }
     for (std::int32_t k = 1; k <= CustomerCount; ++k)
-        PaintService(painter, colours, k, seller.top(), seller.height() - 1);
+        PaintService(painter, colours, k, seller.top(), base - seller.top());
+    painter.fillRect(QRectF(seller.left(), base, seller.width(), grid.Line()), colours.text);
 }
 
 void TTimeChart::PaintQueueSteps(QPainter &painter, const TChartColours &colours) const
 {
-    // How many waited: each step's height in proportion to the longest queue, whose length
-    // stands at the top of the label column.
+    // How many waited: each step's height on the queue's own scale, from 0 on the base line
+    // up to the longest queue, its numbers right of the label.
     const QRectF queue = QueueArea();
-    painter.setPen(colours.text);
-    PaintLabel(painter, queue, QueueLabel);
-    painter.fillRect(QRectF(queue.left(), queue.bottom() - 1, queue.width(), 1), colours.text);
-    if (mostWaiting == 0)
-        return;
+    const TPixelGrid grid(painter.device()->devicePixelRatioF());
     const QFontMetrics metrics = fontMetrics();
-    const QString most = QString::number(mostWaiting);
-    const qreal mostWidth = metrics.horizontalAdvance(most) + Margin;
-    painter.drawText(QRectF(queue.left() - Spacing - mostWidth, queue.top(), mostWidth, metrics.height()),
-                     Qt::AlignRight | Qt::AlignTop, most);
+    painter.setPen(colours.text);
+    painter.drawText(QRectF(Margin, queue.center().y() - metrics.height() / 2.0, labelColumn - queueLabel - Spacing,
+                            metrics.height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, QueueLabel);
+    const qreal base = grid.Snap(QueueY(0));
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const qreal from = TimeX(steps[i].from);
         const qreal to = i + 1 < steps.size() ? TimeX(steps[i + 1].from) : queue.right();
-        const qreal h = (queue.height() - 1) * steps[i].waiting / mostWaiting;
-        painter.fillRect(QRectF(from, queue.bottom() - 1 - h, std::max<qreal>(to - from, 1), h), colours.steps);
+        const qreal top = mostWaiting ? QueueY(steps[i].waiting) : base;
+        painter.fillRect(QRectF(from, top, std::max<qreal>(to - from, 1), base - top), colours.queue);
     }
+    const qreal numbersRight = PlotLeft() - Spacing;
+    for (const std::int64_t n : QueueScale()) {
+        const qreal y = grid.Snap(QueueY(static_cast<qreal>(n)));
+        // Level with its tick; the top one kept clear of the seller's label above.
+        const qreal labelTop = std::max(y - metrics.height() / 2.0, queue.top() - Spacing / 2.0);
+        painter.drawText(QRectF(numbersRight - queueLabel, labelTop, queueLabel, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter, NumberText(n));
+        painter.fillRect(QRectF(PlotLeft() - TickLength, y, TickLength, grid.Line()), colours.text);
+    }
+    painter.fillRect(QRectF(queue.left(), base, queue.width(), grid.Line()), colours.text);
 }
 
 void TTimeChart::PaintCustomerLanes(QPainter &painter, const TChartColours &colours) const
 {
-    // Each customer: its number where there is room, the wait as a line through the
-    // lane's middle, then the service.
+    // The axis's title, then each customer: its number where there is room, the wait as a
+    // line through the lane's middle, then the service.
+    const TPixelGrid grid(painter.device()->devicePixelRatioF());
     painter.save();
     painter.setPen(colours.text);
+    painter.drawText(QRectF(Margin, CustomersTitleTop(), PlotRight() - Margin, fontMetrics().height()),
+                     Qt::AlignLeft | Qt::AlignVCenter, CustomersTitle);
     for (std::int32_t k = 1; k <= CustomerCount; ++k) {
         const QRectF lane = Lane(k);
         const bool listed = k == 1 || k % LabelledEvery == 0 || k == CustomerCount;
@@ -342,7 +497,7 @@ void TTimeChart::PaintCustomerLanes(QPainter &painter, const TChartColours &colo
         }
         const qreal arrival = TimeX(result->arrival[k]), start = TimeX(result->serviceStart[k]);
         if (start > arrival)
-            painter.fillRect(QRectF(arrival, WaitLineY(k), start - arrival, 1), colours.text);
+            painter.fillRect(QRectF(arrival, grid.Snap(WaitLineY(k)), start - arrival, grid.Line()), colours.text);
         const qreal inset = lane.height() >= SpacedLaneHeight ? 1 : 0;
         PaintService(painter, colours, k, lane.top() + inset, lane.height() - 2 * inset);
     }

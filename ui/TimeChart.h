@@ -8,17 +8,20 @@
 #include <memory>
 #include <vector>
 
+class QImage;
 class QPainter;
+class TChartLegend;
 struct TChartColours;
 struct TSimulationResult;
 struct TQueueStep;
 
-// The time chart of a run: a time axis on top, the seller's lane (serving or idle), a
-// step chart of how many customers waited, then one lane per customer, 1 at the top, the
-// lanes sharing the height there is,
-// each with its wait in the queue as a line from arrival to start of service and its
-// service as a bar. One customer's lane can be marked; hovering a lane explains that
-// customer's figures. Drawn in the colours of the widget's palette.
+// The time chart of a run: a legend and a time axis on top, the seller's lane (serving or
+// idle), a step chart of how many customers waited with its own scale, then one lane per
+// customer, 1 at the top, the lanes sharing the height there is, each with its wait in the
+// queue as a line from arrival to start of service and its service as a bar. One
+// customer's lane can be marked. Hovering a customer's lane explains that customer's
+// figures; hovering the seller's lane or the queue says what was there at that moment.
+// Drawn in ChartColours, with its thin lines on whole device pixels.
 class TTimeChart : public QWidget
 {
     Q_OBJECT
@@ -44,14 +47,28 @@ public:
     qreal WaitLineY(std::int32_t customerNo) const;
     // The last minute the axis shows: a little past the last customer's start of service.
     std::int64_t TimeEnd() const { return timeEnd; }
+    // The minute under an x of the plot, within 0 and TimeEnd().
+    std::int64_t MinuteAt(qreal x) const;
 
-    // Round minutes for the axis, from 0 to `end`, no more than `most` of them, and a
-    // minute's label there, written as the program's other texts write numbers.
-    static std::vector<std::int64_t> Ticks(std::int64_t end, int most);
-    static QString AxisNumber(std::int64_t minutes);
+    // The labels of the time axis at the chart's width, its title, and the numbers the
+    // queue's scale shows, from 0 up to the longest queue.
+    QStringList TimeLabels() const;
+    static QString TimeTitle();
+    std::vector<std::int64_t> QueueScale() const;
+    // The legend's samples and texts.
+    TChartLegend Legend() const;
 
     // What hovering a customer's lane shows: its three figures explained.
     QString CustomerExplanation(std::int32_t customerNo) const;
+    // What hovering shows at a point: a customer's figures, the seller's doing or the
+    // queue at that moment; empty elsewhere.
+    QString HoverText(QPointF point) const;
+
+    // The chart as a picture `pixelRatio` times as fine as its logical pixels, under a
+    // caption across its width (none when empty), on the chart's background.
+    QImage Picture(const QString &caption, qreal pixelRatio) const;
+    // The height the caption takes above the chart in the picture.
+    int CaptionHeight(const QString &caption) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -61,7 +78,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The layers of a paint, in the order they are painted, each over the ones before.
+    // Every layer, in the order they are painted, each over the ones before.
+    void Paint(QPainter &painter) const;
+    void PaintLegend(QPainter &painter, const TChartColours &colours) const;
     void PaintMarkedLane(QPainter &painter, const TChartColours &colours) const;
     void PaintAxis(QPainter &painter, const TChartColours &colours) const;
     void PaintSellerLane(QPainter &painter, const TChartColours &colours) const;
@@ -72,12 +91,17 @@ private:
     void PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const;
     void PaintService(QPainter &painter, const TChartColours &colours, std::int32_t customerNo, qreal top,
                       qreal height) const;
+    TChartLegend Legend(const TChartColours &colours) const;
 
     void MeasureLabels();
     qreal PlotLeft() const;
     qreal PlotRight() const;
-    qreal AxisHeight() const;
+    qreal LegendHeight() const;
+    qreal AxisTop() const;
+    qreal AxisBottom() const;
+    qreal CustomersTitleTop() const;
     qreal CustomersTop() const;
+    qreal QueueY(qreal waiting) const;
     qreal LaneHeight() const;
     int HeightFor(qreal laneHeight) const;
     int MostTicks() const;
@@ -89,5 +113,8 @@ private:
     std::int64_t timeEnd = 1;
     std::int32_t marked = 0;
     qreal labelColumn = 0;  // the widest label left of the plot
-    qreal endLabel = 0;     // the axis's widest number
+    qreal endLabel = 0;     // the time axis's widest number
+    qreal queueLabel = 0;   // the queue scale's widest number
+    mutable int legendWidth = -1;  // the width the legend was last measured across
+    mutable qreal legendHeight = 0;
 };

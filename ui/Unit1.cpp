@@ -137,8 +137,9 @@ void TForm1::Button1Click()
         SetExplanation(ui->edt9, SellerIdleExplanation(result, customerNo) + RunShownLine);
 
         lastRun = run;
+        lastBounds = {maxService, maxInterval};
         if (runWindow && runWindow->isVisible())
-            runWindow->ShowRun(lastRun, customerNo);
+            runWindow->ShowRun(lastRun, lastBounds, customerNo);
     });
 }
 
@@ -153,7 +154,7 @@ void TForm1::RunItemClick()
     // A closed window missed the presses and the numbers typed since: it shows the last
     // run and the customer now in force.
     if (!runWindow->isVisible())
-        runWindow->ShowRun(lastRun, customerNo);
+        runWindow->ShowRun(lastRun, lastBounds, customerNo);
     runWindow->show();
     runWindow->raise();
     runWindow->activateWindow();

@@ -79,6 +79,7 @@ private:
     QMargins fittedFrame;   // the frame the window's size last allowed for; none at first
     bool userSized = false; // someone else has resized the window since
     TSharedRun lastRun;              // the run the output fields show, once made
+    TRunBounds lastBounds;           // the bounds it was made with
     QPointer<TRunWindow> runWindow;  // made when first asked for; this window owns it
     QPointer<TSeriesWindow> seriesWindow;  // made when first asked for; this window owns it
 };
