@@ -39,6 +39,20 @@ RUN_HEADERS = ['Покупатель', 'Промежуток', 'Обслужив
                'Конец обслуживания', 'В магазине', 'В очереди', 'Простой продавца']
 
 
+# A phone's screen in CSS pixels, three device pixels to each, and what it says it is: an
+# Android phone, on which the toolkit gives an on-screen keyboard a text box of its own.
+PHONE = (390, 844)
+PHONE_RATIO = 3
+ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
+           'Chrome/156.0 Mobile Safari/537.36', 'Linux armv8l')
+# The touches the page's own handlers are given, kept before they see them, so that the
+# test can read afterwards whether one was cancelled.
+TOUCH_RECORDER = """
+window.touchesSeen = [];
+for (const type of ['touchstart', 'touchmove'])
+    addEventListener(type, event => touchesSeen.push(event), { capture: true });
+"""
+
 # The middle of the run window's «Копировать таблицу», where the page shows that window at
 # its own size with the fonts it carries.
 COPY_TABLE_BUTTON = (1150, 801)
@@ -217,7 +231,7 @@ async def open_page(browser, server, check):
     # The clipboard serves a focused page only.
     await session.send('Emulation.setFocusEmulationEnabled', enabled=True)
 
-    seconds = await load(session, server, CONTROLS['lbl1'])
+    seconds = await load(session, server, label_drawn('lbl1'))
     print(f'the window shows {seconds:.2f} s after the page is asked for')
     check(await session.evaluate('document.documentElement.lang') == 'ru', 'the page is in Russian')
     check(await session.evaluate('document.title') == 'моделирование очереди', 'the page\'s title')
@@ -226,25 +240,29 @@ async def open_page(browser, server, check):
     return session
 
 
-async def load(session, server, label, scale=1.0):
+async def load(session, server, drawn):
     """The page asked for and loaded, until the window shows: the canvas is shown and
-    `label`'s text is drawn where the form puts it, at `scale` screenshot pixels for one
-    of the form's. Gives the seconds that took."""
+    `drawn` holds for a screenshot. Gives the seconds that took."""
     start = time.monotonic()
     loader = (await session.send('Page.navigate', url=server.url('')))['loaderId']
     # Until its load event the browser may still show the document before it.
     await session.event('Page.lifecycleEvent', lambda e: e['loaderId'] == loader and e['name'] == 'load',
                         TIMEOUT)
-    x, y, w, h = (round(v * scale) for v in label)
 
     async def shown():
         if any(line.startswith('exception') for line in session.console):
             raise RuntimeError('the page failed: ' + '; '.join(session.console[-5:]))
         if await session.evaluate("document.getElementById('screen')?.style.display") != 'block':
             return False
-        return ink(await session.screenshot(), (x, y, x + w, y + h))
+        return drawn(await session.screenshot())
     await until('the window to show', shown, 120)
     return time.monotonic() - start
+
+
+def label_drawn(name):
+    """Whether a screenshot shows the label's text where the form puts it."""
+    x, y, w, h = CONTROLS[name]
+    return lambda image: ink(image, (x, y, x + w, y + h))
 
 
 async def window_renders(page, check):
@@ -295,11 +313,12 @@ async def presses_vary(page, check):
     check(len(set(figures)) > 1, 'presses give different figures', str(figures))
 
 
-def title_bar_end(image, row=8):
-    """The right end of the run window's title bar, which runs across `row` in one colour
-    from the page's left, or None where no such bar is."""
-    colour = image.getpixel((40, row))
-    if any(image.getpixel((x, row)) != colour for x in range(0, 200)):
+def title_bar_end(image, main_window, row=8):
+    """The right end of the run window's title bar, which runs across `row` from the
+    page's left past its title, in a colour the main window does not have there; None
+    where no such bar is."""
+    colour = image.getpixel((400, row))
+    if colour == main_window.getpixel((400, row)) or any(image.getpixel((x, row)) != colour for x in range(300, 500)):
         return None
     return max(x for x in range(image.size[0]) if image.getpixel((x, row)) == colour)
 
@@ -324,8 +343,7 @@ async def context_menu_and_run_window(page, check, main_window):
     await page.session.key('ArrowDown', 'ArrowDown', 40)
     await page.enter()
     image = await page.shot_when('run-window', 'the run window to show',
-                                 lambda image: title_bar_end(image) is not None
-                                 and image.getpixel((40, 8)) != main_window.getpixel((40, 8)))
+                                 lambda image: title_bar_end(image, main_window) is not None)
     await page.ctrl('a')
     table = (await page.copied('the run window\'s table')).splitlines()
     check(len(table) == 74 and table[0].split('\t') == RUN_HEADERS,
@@ -346,7 +364,7 @@ async def context_menu_and_run_window(page, check, main_window):
 
     # The run window has a title bar of its own; its close button, at its right end,
     # gives the main window back.
-    await page.click(title_bar_end(image) - 8, 8)
+    await page.click(title_bar_end(image, main_window) - 8, 8)
     limit = WIDTH * HEIGHT // 100
     try:
         await page.shot_when('run-window-closed', 'the main window to show again',
@@ -439,6 +457,67 @@ async def error_box(page, check):
           f'{before!r} then {after!r}')
 
 
+async def on_a_phone(page, server, check):
+    """The page on a phone, whose screen is narrower than the window: it starts with the
+    whole window in view, drawn whole; a tap chooses a field and text from the on-screen
+    keyboard reaches it whole; the browser is left the touches it pinches and swipes
+    with, and a touchpad's pinch (Ctrl with the wheel) zooms the page."""
+    session = page.session
+    await session.send('Emulation.setDeviceMetricsOverride', width=PHONE[0], height=PHONE[1],
+                       deviceScaleFactor=PHONE_RATIO, mobile=True)
+    await session.send('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+    await session.send('Emulation.setUserAgentOverride', userAgent=ANDROID[0], platform=ANDROID[1])
+    await session.send('Page.addScriptToEvaluateOnNewDocument', source=TOUCH_RECORDER)
+    width, height = CONTROLS['Form1'][2:]
+    # Screenshot pixels for one of the window's where the page shows the window's width.
+    scale = PHONE_RATIO * PHONE[0] / width
+    # Drawn at all: where on the screen is what is checked below.
+    seconds = await load(session, server, lambda image: ink(image, (0, 0) + image.size))
+    print(f'on a phone the window shows {seconds:.2f} s after the page is asked for')
+
+    shown = await session.evaluate('[visualViewport.width, visualViewport.height, visualViewport.offsetLeft,'
+                                   ' visualViewport.offsetTop]')
+    check(shown[0] >= width and shown[1] >= height and shown[2:] == [0, 0],
+          'on a phone the page starts with the whole window in view',
+          f'{shown[0]:.0f} x {shown[1]:.0f} CSS pixels in view from ({shown[2]}, {shown[3]}), '
+          f'the window {width} x {height}')
+    await page.park_mouse()
+    window = (0, 0, round(width * scale), round(height * scale))
+    await shot_like_expected(page, 'phone', lambda image: image.crop(window), check,
+                             'on a phone the window is drawn whole, scaled down')
+
+    # A tap at the end of edt1, and digits from the on-screen keyboard, given all at
+    # once as a keyboard's suggestion is.
+    x, y, w, h = CONTROLS['edt1']
+    await session.tap(x + w - 4, y + h // 2)
+    await session.send('Input.insertText', text='12345')
+    field = tuple(round(v * scale) for v in (x, y, x + w, y + h))
+    await shot_like_expected(page, 'phone-typed', lambda image: image.crop(field), check,
+                             'text from an on-screen keyboard reaches the field whole')
+
+    # Two fingers put down and moved apart on the window.
+    x, y = middle('Button1')
+    for kind, spread in (('touchStart', 20), ('touchMove', 60), ('touchMove', 100)):
+        await session.send('Input.dispatchTouchEvent', type=kind,
+                           touchPoints=[dict(x=x - spread, y=y, id=1), dict(x=x + spread, y=y, id=2)])
+    await session.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+    cancelled = await session.evaluate('touchesSeen.filter(event => event.defaultPrevented).length')
+    seen = await session.evaluate('touchesSeen.length')
+    check(seen >= 4 and cancelled == 0, 'the browser is left the touches to pinch and swipe with',
+          f'{cancelled} of {seen} touches cancelled')
+
+    # A touchpad's pinch comes to the page as Ctrl with the wheel.
+    before = await session.evaluate('visualViewport.width')
+    await session.send('Input.synthesizePinchGesture', x=PHONE[0] // 2, y=PHONE[1] // 4, scaleFactor=2,
+                       gestureSourceType='mouse')
+    try:
+        await until('the page to zoom in', lambda: session.evaluate(f'visualViewport.width < {before * 0.75}'))
+        check(True, 'a touchpad\'s pinch, Ctrl with the wheel, zooms the page')
+    except TimeoutError:
+        check(False, 'a touchpad\'s pinch, Ctrl with the wheel, zooms the page',
+              f'{await session.evaluate("visualViewport.width")} CSS pixels wide in view')
+
+
 async def main(folder):
     shots = os.path.join(folder, 'page-test')
     os.makedirs(shots, exist_ok=True)
@@ -461,6 +540,7 @@ async def main(folder):
             main_window = await page.shot('before-run-window')
             await context_menu_and_run_window(page, check, main_window)
             await error_box(page, check)
+            await on_a_phone(page, server, check)
             errors = [line for line in session.console if 'exception' in line or 'Aborted' in line]
             check(not errors, 'the page reported no error', '; '.join(errors))
     except Exception as error:  # a step that could not be taken fails the test
