@@ -3,12 +3,16 @@
 the fonts it was drawn for, a run made with the mouse and the keyboard fills the five
 fields, presses and a run's customers draw varied gaps and services, the context menu is
 the toolkit's Russian one, the run window opens and closes again, and a text that is not
-a number gives the error box, after which the program goes on.
+a number gives the error box, after which the program goes on; and on a phone's screen
+the page starts with the whole window in view, an on-screen keyboard's text reaches a
+field, and the browser keeps pinching and swiping.
 
 The toolkit draws into a canvas, so the window is read in two ways: its texts through the
 clipboard (a field's text selected and copied, the error box's text copied, the run
 window's table copied), which the browser lets the page's own origin read; and its look
-through screenshots, measured where the window's form puts each control.
+through screenshots, measured where the window's form puts each control. Every step
+waits for what it needs to see (a text on the clipboard, a window drawn, the drawing
+standing still), for at most TIMEOUT seconds, and a wait that runs out names it.
 
 usage: page_test.py BUILD-WEB-FOLDER   (screenshots go to BUILD-WEB-FOLDER/page-test/)"""
 
