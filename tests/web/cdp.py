@@ -123,6 +123,23 @@ class Session:
         else:
             self.events.append(message)
 
+    async def event(self, method, matches=lambda params: True, timeout=60):
+        """The first event `method` whose parameters `matches`, kept or yet to come; a
+        time-out names the event."""
+        deadline = time.monotonic() + timeout
+        while True:
+            for message in self.events:
+                if message.get('method') == method and matches(message.get('params', {})):
+                    self.events.remove(message)
+                    return message['params']
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise TimeoutError(f'waited {timeout} s for the event {method}')
+            try:
+                self.keep(json.loads(await asyncio.wait_for(self.socket.recv(), left)))
+            except asyncio.TimeoutError:
+                pass
+
     async def evaluate(self, expression):
         result = await self.send('Runtime.evaluate', expression=expression, awaitPromise=True,
                                  returnByValue=True)
@@ -143,6 +160,11 @@ class Session:
         await self.mouse('mouseMoved', x, y, 'none')
         await self.mouse('mousePressed', x, y, button)
         await self.mouse('mouseReleased', x, y, button)
+
+    async def tap(self, x, y):
+        """A finger put down at (x, y) in the page's CSS pixels and lifted again."""
+        await self.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[dict(x=x, y=y)])
+        await self.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
 
     async def key(self, key, code, key_code, text='', modifiers=0):
         """A key pressed and released: `key` and `code` as the DOM names them."""
