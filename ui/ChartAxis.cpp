@@ -1,24 +1,18 @@
 #include "ChartAxis.h"
 
 #include "Explanation.h"
+#include "NumberText.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-// The units a large axis is written in, the largest first.
-struct TUnit
-{
-    std::int64_t size;
-    const char *word;
-};
-constexpr TUnit Units[] = {{1'000'000'000'000, "трлн"}, {1'000'000'000, "млрд"}, {1'000'000, "млн"}};
 // Decimals of a unit an axis label may need: ticks are round, so this many always do.
 constexpr int MostDecimals = 3;
 
 // `value` in `unit`, or nothing when it would need more decimals than a label has.
-QString InUnit(std::int64_t value, const TUnit &unit)
+QString InUnit(std::int64_t value, const TLargeNumberWord &unit)
 {
     if (value == 0)
         return QStringLiteral("0");
@@ -56,9 +50,9 @@ std::vector<std::int64_t> AxisTicks(std::int64_t end, int most)
 QStringList AxisLabels(const std::vector<std::int64_t> &ticks)
 {
     const std::int64_t largest = ticks.empty() ? 0 : *std::max_element(ticks.begin(), ticks.end());
-    const auto unit = std::find_if(std::begin(Units), std::end(Units), [&](const TUnit &u) { return largest >= u.size; });
+    const auto unit = std::find_if(std::begin(LargeNumberWords), std::end(LargeNumberWords), [&](const TLargeNumberWord &u) { return largest >= u.size; });
     QStringList labels;
-    if (unit != std::end(Units)) {
+    if (unit != std::end(LargeNumberWords)) {
         for (const std::int64_t tick : ticks)
             labels << InUnit(tick, *unit);
         if (!labels.contains(QString()))

@@ -115,6 +115,6 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
     const double step = TickStep(plot.xFrom, plot.xTo, XTicksFor(plot, AxisText(plot.xTo, 1)));
     DrawXAxis(painter, plot, Ticks(plot.xFrom, plot.xTo, step), step, AverageAxisTitle(average));
     if (exact)
-        legend.back().text = QStringLiteral("%1 %2").arg(LegendExact, SeriesMinutes(*exact));
+        legend.back().text = QStringLiteral("%1 %2").arg(LegendExact, DecimalMinutesText(*exact));
     DrawLegend(painter, area, legend);
 }

@@ -1,5 +1,8 @@
 #include "NumberText.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr QChar GroupSeparator = u'\u00A0';
@@ -11,7 +14,61 @@ std::uint64_t Magnitude(std::int64_t n)
     return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
 }
 
+
+
+// Digits grouped in thousands from five digits on.
+QString Grouped(QString digits)
+{
+    if (digits.size() >= 5) {
+        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+            digits.insert(at, GroupSeparator);
+    }
+    return digits;
+}
+
+// |value| with `decimals` decimals, grouped, with a decimal comma.
+QString Unsigned(double magnitude, int decimals)
+{
+    const QString fixed = QString::number(magnitude, 'f', decimals);
+    const qsizetype point = fixed.indexOf(u'.');
+    if (point < 0)
+        return Grouped(fixed);
+    return Grouped(fixed.left(point)) + u',' + fixed.mid(point + 1);
+}
+
+// The scale of words a magnitude is written in; none below a million.
+const TLargeNumberWord *ScaleOf(double magnitude)
+{
+    for (const TLargeNumberWord &scale : LargeNumberWords) {
+        if (magnitude >= static_cast<double>(scale.size))
+            return &scale;
+    }
+    return nullptr;
+}
+
+QString Signed(double value, const QString &magnitude)
+{
+    const bool zero = magnitude.count(u'0') + magnitude.count(u',') + magnitude.count(GroupSeparator) == magnitude.size();
+    return value < 0 && !zero ? MinusSign + magnitude : magnitude;
+}
+
+// "1,23 млн" with as many decimals as asked for, trailing zeros dropped.
+QString InWords(double value, const TLargeNumberWord &scale, int decimals)
+{
+    QString mantissa = Unsigned(std::abs(value) / static_cast<double>(scale.size), decimals);
+    if (mantissa.contains(u',')) {
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(u','))
+            mantissa.chop(1);
+    }
+    return Signed(value, mantissa) + u' ' + QString::fromUtf8(scale.word);
+}
+
 } // namespace
+
+const TLargeNumberWord LargeNumberWords[3] = {
+    {1'000'000'000'000, "трлн"}, {1'000'000'000, "млрд"}, {1'000'000, "млн"}};
 
 QString MinutesText(std::int64_t minutes)
 {
@@ -20,11 +77,7 @@ QString MinutesText(std::int64_t minutes)
 
 QString NumberText(bool negative, std::uint64_t magnitude)
 {
-    QString digits = QString::number(magnitude);
-    if (digits.size() >= 5) {
-        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-            digits.insert(at, GroupSeparator);
-    }
+    const QString digits = Grouped(QString::number(magnitude));
     return negative ? MinusSign + digits : digits;
 }
 
@@ -52,3 +105,36 @@ QString CountedText(std::int64_t n, const QString &one, const QString &few, cons
 {
     return NumberText(n) + u' ' + PluralForm(n, one, few, many);
 }
+
+QString DecimalText(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    const double magnitude = std::abs(value);
+    if (const TLargeNumberWord *scale = ScaleOf(magnitude)) {
+        // Three significant digits.
+        const double mantissa = magnitude / static_cast<double>(scale->size);
+        return InWords(value, *scale, mantissa >= 100 ? 0 : mantissa >= 10 ? 1 : 2);
+    }
+    return Signed(value, Unsigned(magnitude, decimals));
+}
+
+QString DecimalMinutesText(double minutes)
+{
+    return DecimalText(minutes) + QStringLiteral(" мин");
+}
+
+QString AxisText(double value, double step)
+{
+    const double magnitude = std::abs(value);
+    if (const TLargeNumberWord *scale = ScaleOf(std::max(magnitude, step))) {
+        if (value == 0)
+            return QStringLiteral("0");
+        const double relative = step / static_cast<double>(scale->size);
+        const int decimals = relative >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(relative) - 1e-9));
+        return InWords(value, *scale, decimals);
+    }
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    return Signed(value, Unsigned(magnitude, decimals));
+}
+

@@ -25,3 +25,21 @@ QString MinutesInText(std::int64_t minutes);
 QString PluralForm(std::int64_t n, const QString &one, const QString &few, const QString &many);
 // The number with that form: "21 покупатель", "12 345 покупателей".
 QString CountedText(std::int64_t n, const QString &one, const QString &few, const QString &many);
+
+// Numbers with a fraction: grouped as above, with a decimal comma; from a million on in
+// words, with three significant digits. The words, the largest first.
+struct TLargeNumberWord
+{
+    std::int64_t size;
+    const char *word;
+};
+extern const TLargeNumberWord LargeNumberWords[3];  // трлн, млрд, млн
+
+// A number with `decimals` decimals: "16,04", "12 345,60", "1,23 млн", "50 млрд", "—" for
+// one that is not finite.
+QString DecimalText(double value, int decimals = 2);
+// Minutes as those texts write them: "16,04 мин", "50 млрд мин".
+QString DecimalMinutesText(double minutes);
+// An axis's number at a tick `step` apart from the next: as few decimals as the step needs,
+// in words from a million on.
+QString AxisText(double value, double step);

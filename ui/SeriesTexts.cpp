@@ -9,66 +9,6 @@
 
 namespace {
 
-constexpr QChar GroupSeparator = u'\u00A0';
-constexpr QChar MinusSign = u'\u2212';
-
-// From a million on, numbers are written in words.
-struct TScale
-{
-    double size;
-    const char *word;
-};
-constexpr TScale Scales[] = {{1e12, "трлн"}, {1e9, "млрд"}, {1e6, "млн"}};
-
-// Digits grouped in thousands from five digits on.
-QString Grouped(QString digits)
-{
-    if (digits.size() >= 5) {
-        for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-            digits.insert(at, GroupSeparator);
-    }
-    return digits;
-}
-
-// |value| with `decimals` decimals, grouped, with a decimal comma.
-QString Unsigned(double magnitude, int decimals)
-{
-    const QString fixed = QString::number(magnitude, 'f', decimals);
-    const qsizetype point = fixed.indexOf(u'.');
-    if (point < 0)
-        return Grouped(fixed);
-    return Grouped(fixed.left(point)) + u',' + fixed.mid(point + 1);
-}
-
-// The scale of words a magnitude is written in; none below a million.
-const TScale *ScaleOf(double magnitude)
-{
-    for (const TScale &scale : Scales) {
-        if (magnitude >= scale.size)
-            return &scale;
-    }
-    return nullptr;
-}
-
-QString Signed(double value, const QString &magnitude)
-{
-    const bool zero = magnitude.count(u'0') + magnitude.count(u',') + magnitude.count(GroupSeparator) == magnitude.size();
-    return value < 0 && !zero ? MinusSign + magnitude : magnitude;
-}
-
-// "1,23 млн" with as many decimals as asked for, trailing zeros dropped.
-QString InWords(double value, const TScale &scale, int decimals)
-{
-    QString mantissa = Unsigned(std::abs(value) / scale.size, decimals);
-    if (mantissa.contains(u',')) {
-        while (mantissa.endsWith(u'0'))
-            mantissa.chop(1);
-        if (mantissa.endsWith(u','))
-            mantissa.chop(1);
-    }
-    return Signed(value, mantissa) + u' ' + QString::fromUtf8(scale.word);
-}
-
 // A number as a spreadsheet reads it: four decimals, a decimal comma, no grouping.
 QString TableNumber(double value)
 {
@@ -107,13 +47,13 @@ QString LoadText(double load)
 // "от 15,55 до 16,82 мин"
 QString IntervalText(const TSampleStatistics &s)
 {
-    return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), SeriesMinutes(s.high));
+    return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), DecimalMinutesText(s.high));
 }
 
 // Whole minutes, as the truncated averages are: "11 мин".
 QString WholeMinutes(std::int64_t minutes)
 {
-    return WholeText(minutes) + QStringLiteral(" мин");
+    return NumberText(minutes) + QStringLiteral(" мин");
 }
 
 // The truncated minutes a bin holds: "10 мин" or "от 10 до 11 мин".
@@ -121,7 +61,7 @@ QString BinRange(const THistogram &histogram, std::size_t bin)
 {
     if (histogram.width == 1)
         return WholeMinutes(histogram.BinStart(bin));
-    return QStringLiteral("от %1 до %2").arg(WholeText(histogram.BinStart(bin)), WholeMinutes(histogram.BinEnd(bin)));
+    return QStringLiteral("от %1 до %2").arg(NumberText(histogram.BinStart(bin)), WholeMinutes(histogram.BinEnd(bin)));
 }
 
 // "растёт", "убывает" or "меняется", from the first point's mean to the last one's.
@@ -152,58 +92,12 @@ const QString LoadAxisTitle = QStringLiteral("загрузка ρ");
 QString SeriesBoundsText(std::int32_t maxService, std::int32_t maxInterval)
 {
     return QStringLiteral("Границы: обслуживание от 1 до %1 мин, промежутки от 1 до %2 мин")
-        .arg(WholeText(LongestDraw(maxService)), WholeText(LongestDraw(maxInterval)));
-}
-
-QString WholeText(std::int64_t n)
-{
-    const std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-    const QString digits = Grouped(QString::number(magnitude));
-    return n < 0 ? MinusSign + digits : digits;
-}
-
-QString DecimalText(double value, int decimals)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("—");
-    const double magnitude = std::abs(value);
-    if (const TScale *scale = ScaleOf(magnitude)) {
-        // Three significant digits.
-        const double mantissa = magnitude / scale->size;
-        return InWords(value, *scale, mantissa >= 100 ? 0 : mantissa >= 10 ? 1 : 2);
-    }
-    return Signed(value, Unsigned(magnitude, decimals));
-}
-
-QString SeriesMinutes(double minutes)
-{
-    return DecimalText(minutes) + QStringLiteral(" мин");
-}
-
-QString Counted(std::int64_t n, const char *one, const char *few, const char *many)
-{
-    const std::int64_t tens = n % 100, units = n % 10;
-    const char *form = tens >= 11 && tens <= 14 ? many : units == 1 ? one : units >= 2 && units <= 4 ? few : many;
-    return QStringLiteral("%1 %2").arg(WholeText(n), QString::fromUtf8(form));
+        .arg(NumberText(LongestDraw(maxService)), NumberText(LongestDraw(maxInterval)));
 }
 
 QString RunsText(std::int64_t runs)
 {
-    return Counted(runs, "прогон", "прогона", "прогонов");
-}
-
-QString AxisText(double value, double step)
-{
-    const double magnitude = std::abs(value);
-    if (const TScale *scale = ScaleOf(std::max(magnitude, step))) {
-        if (value == 0)
-            return QStringLiteral("0");
-        const double relative = step / scale->size;
-        const int decimals = relative >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(relative) - 1e-9));
-        return InWords(value, *scale, decimals);
-    }
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return Signed(value, Unsigned(magnitude, decimals));
+    return CountedText(runs, QStringLiteral("прогон"), QStringLiteral("прогона"), QStringLiteral("прогонов"));
 }
 
 QString AverageName(TAverage average)
@@ -225,13 +119,13 @@ QString SeriesReading(const TSeriesFigures &f)
         const QString name = AverageInSentence(average);
         if (!exact)
             return QStringLiteral("Серия даёт %1 %2, 95 % интервал %3; точное ожидание при таких границах не вычисляется.")
-                .arg(name, SeriesMinutes(s.mean), IntervalText(s));
+                .arg(name, DecimalMinutesText(s.mean), IntervalText(s));
         if (s.Covers(*exact))
             return QStringLiteral("Серия даёт %1 %2; точное ожидание, %3, лежит в 95 % интервале среднего, %4.")
-                .arg(name, SeriesMinutes(s.mean), SeriesMinutes(*exact), IntervalText(s));
+                .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
         return QStringLiteral("Серия даёт %1 %2; точное ожидание, %3, лежит вне 95 % интервала среднего (%4): так "
                               "выходит примерно в одной серии из двадцати.")
-            .arg(name, SeriesMinutes(s.mean), SeriesMinutes(*exact), IntervalText(s));
+            .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
     };
     sentences << exactSentence(TAverage::Queue);
     const TSampleStatistics &q = f.queue;
@@ -257,12 +151,12 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
     QStringList sentences;
     sentences << QStringLiteral("Граница промежутков %1 мин; граница обслуживания от %2 до %3 мин, по %4 в точке, "
                                 "зерно серии %5.")
-                     .arg(WholeText(LongestDraw(maxInterval)), WholeText(first.maxService), WholeText(last.maxService),
+                     .arg(NumberText(LongestDraw(maxInterval)), NumberText(first.maxService), NumberText(last.maxService),
                           RunsText(runs), QString::number(seed));
     sentences << QStringLiteral("Среднее время в очереди %1 от %2 при %3 до %4 при %5; простой продавца %6 от %7 до %8.")
-                     .arg(Trend(first.queue.mean, last.queue.mean), SeriesMinutes(first.queue.mean), LoadText(first.load),
-                          SeriesMinutes(last.queue.mean), LoadText(last.load), Trend(first.idle.mean, last.idle.mean),
-                          SeriesMinutes(first.idle.mean), SeriesMinutes(last.idle.mean));
+                     .arg(Trend(first.queue.mean, last.queue.mean), DecimalMinutesText(first.queue.mean), LoadText(first.load),
+                          DecimalMinutesText(last.queue.mean), LoadText(last.load), Trend(first.idle.mean, last.idle.mean),
+                          DecimalMinutesText(first.idle.mean), DecimalMinutesText(last.idle.mean));
     int exact = 0, queueCovered = 0, idleCovered = 0;
     for (const TDependencePoint &p : points) {
         if (!p.exact)
@@ -276,7 +170,7 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
     else
         sentences << QStringLiteral("Точное ожидание лежит в 95 % интервале среднего: времени в очереди — в %1 из %2, "
                                     "простоя — в %3; в среднем интервал промахивается в одной точке из двадцати.")
-                         .arg(Counted(queueCovered, "точке", "точках", "точках"), WholeText(exact), WholeText(idleCovered));
+                         .arg(CountedText(queueCovered, QStringLiteral("точке"), QStringLiteral("точках"), QStringLiteral("точках")), NumberText(exact), NumberText(idleCovered));
     if (last.load > 1 && first.load < 1)
         sentences << QStringLiteral("При ρ ≥ 1 продавец в среднем не успевает за покупателями, и очередь растёт с каждым "
                                     "покупателем.");
@@ -298,13 +192,13 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
             most = i;
     }
     QString text = QStringLiteral("%1: %2 без дробной части, как в главном окне, от %3 до %4; чаще всего %5 — %6.")
-                       .arg(RunsText(s.count), AverageInSentence(average), WholeText(h.BinStart(0)),
+                       .arg(RunsText(s.count), AverageInSentence(average), NumberText(h.BinStart(0)),
                             WholeMinutes(h.BinEnd(h.counts.size() - 1)), BinRange(h, most),
                             RunsText(h.counts[most]));
-    text += QStringLiteral(" Среднее серии %1, 95 % интервал %2").arg(SeriesMinutes(s.mean), IntervalText(s));
+    text += QStringLiteral(" Среднее серии %1, 95 % интервал %2").arg(DecimalMinutesText(s.mean), IntervalText(s));
     if (exact)
         text += QStringLiteral("; точное ожидание %1 — %2 интервала.")
-                    .arg(SeriesMinutes(*exact), s.Covers(*exact) ? QStringLiteral("внутри") : QStringLiteral("вне"));
+                    .arg(DecimalMinutesText(*exact), s.Covers(*exact) ? QStringLiteral("внутри") : QStringLiteral("вне"));
     else
         text += QStringLiteral("; точное ожидание не вычисляется.");
     return text;
@@ -314,7 +208,7 @@ QString BinText(TAverage average, const THistogram &h, std::size_t bin, std::int
 {
     const double share = runs > 0 ? 100.0 * static_cast<double>(h.counts[bin]) / static_cast<double>(runs) : 0;
     return QStringLiteral("%1 %2: %3 из %4 (%5 %)")
-        .arg(AverageName(average), BinRange(h, bin), RunsText(h.counts[bin]), WholeText(runs), DecimalText(share, 1));
+        .arg(AverageName(average), BinRange(h, bin), RunsText(h.counts[bin]), NumberText(runs), DecimalText(share, 1));
 }
 
 QString SeriesCaption(const TSeriesFigures &f)
@@ -343,12 +237,12 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
         }
     }
     QString text = QStringLiteral("Граница обслуживания от %1 до %2 мин, %3 до %4; %5 %6 от %7 до %8.")
-                       .arg(WholeText(first.maxService), WholeText(last.maxService), LoadText(first.load),
+                       .arg(NumberText(first.maxService), NumberText(last.maxService), LoadText(first.load),
                             DecimalText(last.load), AverageInSentence(average), Trend(a.mean, b.mean),
-                            SeriesMinutes(a.mean), SeriesMinutes(b.mean));
+                            DecimalMinutesText(a.mean), DecimalMinutesText(b.mean));
     if (exact > 0)
         text += QStringLiteral(" Точное ожидание лежит в 95 % интервале среднего в %1 из %2.")
-                    .arg(Counted(covered, "точке", "точках", "точках"), WholeText(exact));
+                    .arg(CountedText(covered, QStringLiteral("точке"), QStringLiteral("точках"), QStringLiteral("точках")), NumberText(exact));
     return text;
 }
 
@@ -356,10 +250,10 @@ QString PointText(TAverage average, const TDependencePoint &p)
 {
     const TSampleStatistics &s = Of(p, average);
     QString text = QStringLiteral("Граница обслуживания %1 мин (%2): %3 %4, 95 % интервал %5")
-                       .arg(WholeText(p.maxService), LoadText(p.load), AverageInSentence(average), SeriesMinutes(s.mean),
+                       .arg(NumberText(p.maxService), LoadText(p.load), AverageInSentence(average), DecimalMinutesText(s.mean),
                             IntervalText(s));
     if (const std::optional<double> e = Exact(p.exact, average))
-        text += QStringLiteral("; точное ожидание %1.").arg(SeriesMinutes(*e));
+        text += QStringLiteral("; точное ожидание %1.").arg(DecimalMinutesText(*e));
     else
         text += QStringLiteral("; точное ожидание не вычисляется.");
     return text;
@@ -369,7 +263,7 @@ QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint
 {
     return QStringLiteral("Среднее время в очереди и простой продавца в зависимости от границы обслуживания (от 1 до %1 "
                           "мин) при промежутках от 1 до %2 мин; по %3 в точке, зерно серии %4.")
-        .arg(WholeText(topService), WholeText(LongestDraw(maxInterval)), RunsText(runs), QString::number(seed));
+        .arg(NumberText(topService), NumberText(LongestDraw(maxInterval)), RunsText(runs), QString::number(seed));
 }
 
 QString SeriesTable(const TSeriesFigures &f)

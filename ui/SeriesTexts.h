@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NumberText.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -22,20 +24,8 @@ enum class TAverage { Queue, Idle };
 // "Границы: обслуживание от 1 до 6 мин, промежутки от 1 до 5 мин".
 QString SeriesBoundsText(std::int32_t maxService, std::int32_t maxInterval);
 
-// A whole number: "1000", "100 000", "−12 345".
-QString WholeText(std::int64_t n);
-// A number with `decimals` decimals, grouped; from a million on in words with three
-// significant digits: "16,04", "12 345,60", "1,23 млн", "50 млрд".
-QString DecimalText(double value, int decimals = 2);
-// Minutes as the window writes them: "16,04 мин", "50 млрд мин".
-QString SeriesMinutes(double minutes);
-// The word of a count: 1 прогон, 2 прогона, 5 прогонов.
-QString Counted(std::int64_t n, const char *one, const char *few, const char *many);
+// A count of runs: 1 прогон, 2 прогона, 5 прогонов.
 QString RunsText(std::int64_t runs);
-
-// An axis's number at a tick `step` apart from the next: as few decimals as the step needs,
-// in words from a million on.
-QString AxisText(double value, double step);
 
 // What the two averages are called in the window's table and charts.
 QString AverageName(TAverage average);      // "Время в очереди"

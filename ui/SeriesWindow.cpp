@@ -204,12 +204,12 @@ void TSeriesWindow::ShowSeries()
     series.reset();
     const TSeriesFigures &f = *shownSeries;
     const auto row = [&](int r, const TSampleStatistics &s, std::optional<double> exact) {
-        const QStringList cells = {SeriesMinutes(s.mean),
-                                   SeriesMinutes(s.deviation),
-                                   QStringLiteral("от %1 до %2").arg(DecimalText(s.low), SeriesMinutes(s.high)),
-                                   SeriesMinutes(s.least),
-                                   SeriesMinutes(s.greatest),
-                                   exact ? SeriesMinutes(*exact) : QStringLiteral("не вычисляется")};
+        const QStringList cells = {DecimalMinutesText(s.mean),
+                                   DecimalMinutesText(s.deviation),
+                                   QStringLiteral("от %1 до %2").arg(DecimalText(s.low), DecimalMinutesText(s.high)),
+                                   DecimalMinutesText(s.least),
+                                   DecimalMinutesText(s.greatest),
+                                   exact ? DecimalMinutesText(*exact) : QStringLiteral("не вычисляется")};
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
