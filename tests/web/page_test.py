@@ -57,9 +57,10 @@ for (const type of ['touchstart', 'touchmove'])
     addEventListener(type, event => touchesSeen.push(event), { capture: true });
 """
 
-# The middle of the run window's «Копировать таблицу», where the page shows that window at
-# its own size with the fonts it carries.
-COPY_TABLE_BUTTON = (1150, 801)
+
+# The middle of the run window's «Копировать таблицу», where the page shows that window: as
+# wide as the page, so that its chart keeps half the width beside the whole table.
+COPY_TABLE_BUTTON = (1305, 801)
 
 
 def form_controls():

@@ -33,35 +33,38 @@ async def run_window_fits(page, check):
     await page.type_into('edt8', '10')
     await page.press_button()
     await page.session.click(*middle('edt3'))
-    await page.settle()
-    main_window = await page.shot('laptop-main-window')
+    main_window = await page.drawn()
+    await page.shot('laptop-main-window')
 
     # Shift+F10 opens the field's menu; its first item the run window.
     await page.session.key('F10', 'F10', 121, '', 8)
-    await page.settle()
+    await page.drawn()
     await page.session.key('ArrowDown', 'ArrowDown', 40)
     await page.enter()
-    await page.settle()
-    image = await page.shot('laptop-run-window')
+    below = (0, STRIP, WIDTH, HEIGHT)
+    image = await page.shot_when('laptop-run-window', 'the run window to show',
+                                 lambda image: differing(image, main_window, below) > WIDTH * (HEIGHT - STRIP) // 2)
     strip = (0, 0, WIDTH, STRIP)
     check(differing(image, main_window, strip) == 0, 'the main window\'s first row of fields stays in view')
-    below = (0, STRIP, WIDTH, HEIGHT)
     check(differing(image, main_window, below) > WIDTH * (HEIGHT - STRIP) // 2, 'the run window covers the rest')
 
     await page.ctrl('a')
-    table = (await page.copied() or '').splitlines()
+    table = (await page.copied('the run window\'s table')).splitlines()
     check(len(table) == 74, 'the run window\'s table holds the header and 73 customers', repr(table[:2]))
     await page.clear_clipboard()
     await page.session.click(*COPY_TABLE_BUTTON)
-    await page.settle()
-    copied = (await page.clipboard() or '').splitlines()
+    copied = (await page_test.until('the table from «Копировать таблицу» on the clipboard', page.clipboard)).splitlines()
     check(copied == table, '«Копировать таблицу», at the page\'s lower right, copies the table', repr(copied[:2]))
 
     # A click on the main window's strip brings it back whole.
     await page.session.click(*middle('edt1'))
-    await page.settle()
-    image = await page.shot('laptop-main-window-back')
-    changed = differing(image, main_window, (0, 0, WIDTH, HEIGHT))
+    whole = (0, 0, WIDTH, HEIGHT)
+    try:
+        image = await page.shot_when('laptop-main-window-back', 'the main window to show again',
+                                     lambda image: differing(image, main_window, whole) < WIDTH * HEIGHT // 100)
+    except TimeoutError:
+        image = await page.shot('laptop-main-window-back')
+    changed = differing(image, main_window, whole)
     check(changed < WIDTH * HEIGHT // 100, 'a click on the strip brings the main window back',
           f'{changed} pixels differ from the main window')
 
