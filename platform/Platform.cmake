@@ -17,9 +17,9 @@ set(QUEUE_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/${QUEUE_PLATFORM})
 # How the series window runs its work: a worker thread on the desktop; the page's build has
 # no threads, so there in slices of the event loop (ui/SeriesRunner.h).
 if(QUEUE_PLATFORM STREQUAL web)
-    set(QUEUE_SERIES_RUNNER ${PROJECT_SOURCE_DIR}/ui/SlicedSeriesRunner.cpp)
+    set(QUEUE_SERIES_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../ui/SlicedSeriesRunner.cpp)
 else()
-    set(QUEUE_SERIES_RUNNER ${PROJECT_SOURCE_DIR}/ui/ThreadedSeriesRunner.cpp)
+    set(QUEUE_SERIES_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../ui/ThreadedSeriesRunner.cpp)
 endif()
 
 # Where the system has no folder of the toolkit's translations (Windows, a web page), the
