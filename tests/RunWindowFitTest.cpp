@@ -21,8 +21,8 @@
 namespace {
 
 // The screens the test command gives the window, each at every scale factor; where the
-// table must show every column at once (none of these: beside a chart of half the width the
-// table needs a screen some 1620 pixels wide). Elsewhere it shows them all if the fonts leave room
+// table must show every column at once (beside a chart of half the width the table needs a
+// screen some 1620 pixels wide). Elsewhere it shows them all if the fonts leave room
 // beside a chart that keeps half the width, and otherwise takes the width the chart can
 // give up and scrolls.
 const struct {
@@ -33,7 +33,7 @@ const struct {
     {{1366, 768}, 1.00, false},  {{1366, 768}, 1.25, false},  {{1366, 768}, 1.50, false},
     {{1366, 768}, 1.75, false},  {{1366, 768}, 2.00, false},  {{1600, 1000}, 1.00, false},
     {{1600, 1000}, 1.25, false}, {{1600, 1000}, 1.50, false}, {{1600, 1000}, 1.75, false},
-    {{1600, 1000}, 2.00, false},
+    {{1600, 1000}, 2.00, false}, {{1920, 1080}, 1.00, true},
 };
 
 // This screen's case: its size in screen pixels is its size in logical ones times the
