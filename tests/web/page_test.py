@@ -59,7 +59,7 @@ for (const type of ['touchstart', 'touchmove'])
 
 # The middle of the run window's «Копировать таблицу», where the page shows that window at
 # its own size with the fonts it carries.
-COPY_TABLE_BUTTON = (1150, 801)
+COPY_TABLE_BUTTON = (1305, 801)
 
 
 def form_controls():
