@@ -34,4 +34,7 @@ function(queue_web_page)
     # The run window in the page on a laptop's screen.
     add_test(NAME PageTest.RunWindow1366x768
              COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/run_window_page_test.py ${PROJECT_BINARY_DIR})
+    # The series window in the page: its figures for a seed, a long series cancelled.
+    add_test(NAME PageTest.SeriesWindow
+             COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/series_page_test.py ${PROJECT_BINARY_DIR})
 endfunction()

@@ -9,7 +9,10 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +36,14 @@ protected:
         // draws.
         if (event->type() == QEvent::Show && window->parentWidget() && window->isFullScreen())
             window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+        // The page's fonts are larger than a desktop's, so a form's width can be too narrow
+        // for what it holds (a table then scrolls sideways, its last row hidden by the bar):
+        // such a window is widened to what its contents ask, within the page.
+        if (event->type() == QEvent::Show && window->parentWidget() && !window->isFullScreen()) {
+            const int wanted = std::min(window->sizeHint().width(), window->screen()->availableGeometry().width());
+            if (window->width() < wanted)
+                window->resize(wanted, window->height());
+        }
         // A click on a window that a modal box blocks activates that window in the page,
         // and the box would lose the keyboard; as on a desktop, the box keeps it.
         if (event->type() == QEvent::WindowActivate) {

@@ -57,9 +57,8 @@ for (const type of ['touchstart', 'touchmove'])
     addEventListener(type, event => touchesSeen.push(event), { capture: true });
 """
 
-
-# The middle of the run window's «Копировать таблицу», where the page shows that window: as
-# wide as the page, so that its chart keeps half the width beside the whole table.
+# The middle of the run window's «Копировать таблицу», where the page shows that window at
+# its own size with the fonts it carries.
 COPY_TABLE_BUTTON = (1305, 801)
 
 

@@ -13,7 +13,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from page_test import Checks, Page, middle, open_page  # noqa: E402
+from page_test import Checks, Page, middle, open_page, until  # noqa: E402
 from cdp import Browser, PageServer  # noqa: E402
 
 WIDTH, HEIGHT = 1366, 768
@@ -33,19 +33,19 @@ async def run_window_fits(page, check):
     await page.type_into('edt8', '10')
     await page.press_button()
     await page.session.click(*middle('edt3'))
-    main_window = await page.drawn()
-    await page.shot('laptop-main-window')
+    await page.drawn()
+    main_window = await page.shot('laptop-main-window')
 
     # Shift+F10 opens the field's menu; its first item the run window.
     await page.session.key('F10', 'F10', 121, '', 8)
     await page.drawn()
     await page.session.key('ArrowDown', 'ArrowDown', 40)
     await page.enter()
-    below = (0, STRIP, WIDTH, HEIGHT)
-    image = await page.shot_when('laptop-run-window', 'the run window to show',
-                                 lambda image: differing(image, main_window, below) > WIDTH * (HEIGHT - STRIP) // 2)
+    await page.drawn()
+    image = await page.shot('laptop-run-window')
     strip = (0, 0, WIDTH, STRIP)
     check(differing(image, main_window, strip) == 0, 'the main window\'s first row of fields stays in view')
+    below = (0, STRIP, WIDTH, HEIGHT)
     check(differing(image, main_window, below) > WIDTH * (HEIGHT - STRIP) // 2, 'the run window covers the rest')
 
     await page.ctrl('a')
@@ -53,18 +53,14 @@ async def run_window_fits(page, check):
     check(len(table) == 74, 'the run window\'s table holds the header and 73 customers', repr(table[:2]))
     await page.clear_clipboard()
     await page.session.click(*COPY_TABLE_BUTTON)
-    copied = (await page_test.until('the table from «Копировать таблицу» on the clipboard', page.clipboard)).splitlines()
+    copied = (await until('the table from «Копировать таблицу» on the clipboard', page.clipboard)).splitlines()
     check(copied == table, '«Копировать таблицу», at the page\'s lower right, copies the table', repr(copied[:2]))
 
     # A click on the main window's strip brings it back whole.
     await page.session.click(*middle('edt1'))
-    whole = (0, 0, WIDTH, HEIGHT)
-    try:
-        image = await page.shot_when('laptop-main-window-back', 'the main window to show again',
-                                     lambda image: differing(image, main_window, whole) < WIDTH * HEIGHT // 100)
-    except TimeoutError:
-        image = await page.shot('laptop-main-window-back')
-    changed = differing(image, main_window, whole)
+    await page.drawn()
+    image = await page.shot('laptop-main-window-back')
+    changed = differing(image, main_window, (0, 0, WIDTH, HEIGHT))
     check(changed < WIDTH * HEIGHT // 100, 'a click on the strip brings the main window back',
           f'{changed} pixels differ from the main window')
 

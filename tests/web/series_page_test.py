@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""The series window in the page: opened from an output field's menu with bounds 10 and 10,
+a series of 1000 runs with seed 2024 shows the figures the desktop shows for that seed and
+copies its table; a series of a million runs shows its progress, goes on drawing it, and
+a click on «Отменить» stops it with the figures shown before left as they were; closing
+the window gives the main window back.
+
+The series window stands at the page's top left, so its table's first cell and its seed
+field are where its layout puts them at any width; the cancel button is found from the
+window's right end.
+
+usage: series_page_test.py BUILD-WEB-FOLDER"""
+
+import asyncio
+import os
+import sys
+
+sys.dont_write_bytecode = True  # nothing written into the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from page_test import Checks, Page, differing, middle, open_page, title_bar_end, until  # noqa: E402
+from cdp import Browser, PageServer  # noqa: E402
+
+WIDTH, HEIGHT = 1600, 1000
+# The first cell of the figures' table (the mean wait), the seed field and «Копировать
+# таблицу».
+FIRST_CELL = (228, 207)
+SEED_FIELD = (300, 75)
+COPY_TABLE_BUTTON = (113, 725)
+# The row of the progress bar and the cancel button, and the button's middle from the
+# window's right end.
+PROGRESS_ROW = 770
+CANCEL_FROM_RIGHT = 74
+# What the desktop shows for bounds 10 and 10, seed 2024 and 1000 runs: the wait's cells,
+# by column from the first; and the copied table's row of the wait, with four decimals.
+SHOWN = [(0, '16,19 мин'), (2, 'от 15,55 до 16,82 мин'), (5, '16,04 мин')]
+COPIED_WAIT = ['Время в очереди', '1000', '16,1859', '10,2392']
+
+
+def progress_fill(image):
+    """How much of the progress bar is filled, in pixels of its highlight colour, which is
+    blue; 0 where no bar shows."""
+    return sum(1 for x in range(WIDTH) if (lambda r, g, b: b > r + 60)(*image.getpixel((x, PROGRESS_ROW))))
+
+
+async def cell(page, column):
+    """The text of the wait's cell `column`, as the table shows it: the first cell chosen
+    with the mouse, the arrows to the column, the cell copied."""
+    await page.click(*FIRST_CELL)
+    for _ in range(column):
+        await page.session.key('ArrowRight', 'ArrowRight', 39)
+    return await page.copied(f'the cell {column} of the wait')
+
+
+async def run_series(page, runs):
+    """`runs` typed into «Число прогонов» and «Провести серию» pressed, from the seed field."""
+    await page.click(*SEED_FIELD)
+    for _ in range(2):  # the tabs, then the number of runs
+        await page.session.key('Tab', 'Tab', 9)
+    await page.ctrl('a')
+    await page.session.type(str(runs))
+    await page.session.key('Tab', 'Tab', 9)
+    await page.session.key(' ', 'Space', 32, ' ')
+
+
+async def series_window(page, check):
+    await page.type_into('edt1', '10')
+    await page.type_into('edt2', '10')
+    await page.click(*middle('edt3'))
+    main_window = await page.shot('series-main-window')
+
+    # Shift+F10 opens the field's menu; with no run made yet its first item is disabled,
+    # and the next one, «Серия прогонов…», opens the series window with the seed field
+    # focused.
+    await page.session.key('F10', 'F10', 121, '', 8)
+    await page.session.key('ArrowDown', 'ArrowDown', 40)
+    await page.enter()
+    image = await page.shot_when('series-window', 'the series window to show',
+                                 lambda image: title_bar_end(image, main_window) is not None)
+    right = title_bar_end(image, main_window)
+    await page.session.type('2024')
+    await run_series(page, 1000)
+    await page.drawn()  # a thousand runs take one slice of the event loop
+    for column, expected in SHOWN:
+        text = await cell(page, column)
+        check(text == expected, f'the series shows {expected}', repr(text))
+    await page.shot('series-1000')
+
+    await page.clear_clipboard()
+    await page.click(*COPY_TABLE_BUTTON)
+    table = (await until('the series\' table on the clipboard', page.clipboard)).splitlines()
+    wait = table[2].split('\t') if len(table) > 2 else []
+    check(len(table) > 3 and 'зерно серии 2024' in table[0] and wait[:4] == COPIED_WAIT,
+          '«Копировать таблицу» copies the series\' figures', repr(table[:3]))
+
+    # A million runs take a while: the bar shows their progress and goes on growing, as
+    # the page keeps drawing between the slices of work.
+    await run_series(page, 1000000)
+    first = await page.shot_when('series-progress', 'the progress bar to show',
+                                 lambda image: progress_fill(image) > 0)
+    grown = await page.shot_when('series-progress-grown', 'the progress bar to grow',
+                                 lambda image: progress_fill(image) > progress_fill(first))
+    check(progress_fill(grown) > progress_fill(first), 'a long series shows its progress as it goes')
+    await page.click(right - CANCEL_FROM_RIGHT, PROGRESS_ROW - 9)
+    await page.shot_when('series-cancelled', 'the progress bar to go',
+                         lambda image: progress_fill(image) == 0)
+    text = await cell(page, 0)
+    check(text == SHOWN[0][1], '«Отменить» stops the series and leaves the figures shown before',
+          f'the mean wait reads {text!r}')
+
+    # The close button at the title bar's right end gives the main window back.
+    await page.click(right - 8, 8)
+    limit = WIDTH * HEIGHT // 100
+    try:
+        await page.shot_when('series-window-closed', 'the main window to show again',
+                             lambda image: differing(image, main_window) < limit)
+        check(True, 'closing the series window shows the main window again')
+    except TimeoutError:
+        check(False, 'closing the series window shows the main window again')
+
+
+async def main(folder):
+    shots = os.path.join(folder, 'page-test')
+    os.makedirs(shots, exist_ok=True)
+    check = Checks()
+    browser = Browser(WIDTH, HEIGHT)
+    try:
+        with PageServer(folder) as server:
+            session = await open_page(browser, server, check)
+            await series_window(Page(session, shots), check)
+            errors = [line for line in session.console if 'exception' in line or 'Aborted' in line]
+            check(not errors, 'the page reported no error', '; '.join(errors))
+    except Exception as error:  # a step that could not be taken fails the test
+        check(False, 'the page could be driven', repr(error))
+    finally:
+        browser.close()
+    print(f'{check.passed} passed, {check.failed} failed')
+    return 1 if check.failed else 0
+
+
+if __name__ == '__main__':
+    sys.exit(asyncio.run(main(sys.argv[1])))
