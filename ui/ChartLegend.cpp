@@ -16,6 +16,8 @@ constexpr qreal SampleWidth = 18;
 constexpr qreal SampleGap = 5;
 constexpr qreal EntryGap = 16;
 constexpr qreal RowGap = 2;
+// The dot of a mean's sample.
+constexpr qreal PointRadius = 3;
 
 } // namespace
 
@@ -68,6 +70,14 @@ void TChartLegend::Paint(QPainter &painter, const QRectF &area, const QColor &te
             break;
         case TLegendEntry::TSample::Band:
             painter.fillRect(QRectF(sample.left(), place.top(), SampleWidth, place.height()), entry.colour);
+            break;
+        case TLegendEntry::TSample::Point:
+            painter.fillRect(QRectF(grid.Snap(sample.center().x()), sample.top(), grid.Line(), sample.height()),
+                             entry.colour);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(entry.colour);
+            painter.drawEllipse(sample.center(), PointRadius, PointRadius);
+            painter.setPen(text);
             break;
         }
         painter.drawText(QRectF(place.left() + SampleWidth + SampleGap, place.top(),

@@ -12,7 +12,7 @@ class QPainter;
 // rows as the width needs.
 struct TLegendEntry
 {
-    enum class TSample { Bar, Line, Band };
+    enum class TSample { Bar, Line, Band, Point };  // Point: a mean with its interval
 
     TSample sample = TSample::Bar;
     QColor colour;

@@ -134,10 +134,7 @@ void TDependenceChart::DrawLoadAxis(QPainter &painter, const TPlot &plot) const
 
 void TDependenceChart::Draw(QPainter &painter, const QRectF &area) const
 {
-    const std::vector<TLegendEntry> legend{{RunsColour, LegendMean, TLegendEntry::Point},
-                                           {RunsColour, LegendInterval, TLegendEntry::Box},
-                                           {ExactColour, LegendExact, TLegendEntry::Line}};
-    DrawLegend(painter, area, legend);
+    DrawLegend(painter, area);
     if (points.empty())
         return;
     const TPlot plot = Plot(area);
@@ -183,4 +180,12 @@ void TDependenceChart::Draw(QPainter &painter, const QRectF &area) const
     for (const TDependencePoint &p : points)
         painter.drawEllipse(QPointF(plot.X(p.maxService), plot.Y(Of(p, average).mean)), PointRadius, PointRadius);
     painter.setClipping(false);
+}
+
+TChartLegend TDependenceChart::Legend() const
+{
+    using Sample = TLegendEntry::TSample;
+    return TChartLegend({{Sample::Point, RunsColour, LegendMean},
+                         {Sample::Bar, RunsColour, LegendInterval},
+                         {Sample::Line, ExactColour, LegendExact}});
 }

@@ -28,6 +28,7 @@ public:
 
 protected:
     void Draw(QPainter &painter, const QRectF &area) const override;
+    TChartLegend Legend() const override;
 
 private:
     TPlot Plot(const QRectF &area) const;

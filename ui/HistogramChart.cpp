@@ -77,13 +77,9 @@ QString THistogramChart::HoverText(QPointF at) const
 
 void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
 {
-    std::vector<TLegendEntry> legend{{RunsColour, LegendRuns, TLegendEntry::Box},
-                                     {IntervalColour, LegendInterval, TLegendEntry::Box},
-                                     {ExactColour, LegendExact, TLegendEntry::Line}};
-    if (!histogram || histogram->counts.empty()) {
-        DrawLegend(painter, area, legend);
+    DrawLegend(painter, area);
+    if (!histogram || histogram->counts.empty())
         return;
-    }
     const TPlot plot = Plot(area);
     DrawYAxis(painter, plot, RunsAxisTitle);
 
@@ -114,7 +110,13 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
 
     const double step = TickStep(plot.xFrom, plot.xTo, XTicksFor(plot, AxisText(plot.xTo, 1)));
     DrawXAxis(painter, plot, Ticks(plot.xFrom, plot.xTo, step), step, AverageAxisTitle(average));
-    if (exact)
-        legend.back().text = QStringLiteral("%1 %2").arg(LegendExact, DecimalMinutesText(*exact));
-    DrawLegend(painter, area, legend);
+}
+
+TChartLegend THistogramChart::Legend() const
+{
+    using Sample = TLegendEntry::TSample;
+    const QString exactText = exact ? QStringLiteral("%1 %2").arg(LegendExact, DecimalMinutesText(*exact)) : LegendExact;
+    return TChartLegend({{Sample::Bar, RunsColour, LegendRuns},
+                         {Sample::Bar, IntervalColour, LegendInterval},
+                         {Sample::Line, ExactColour, exactText}});
 }

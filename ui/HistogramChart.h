@@ -29,6 +29,7 @@ public:
 
 protected:
     void Draw(QPainter &painter, const QRectF &area) const override;
+    TChartLegend Legend() const override;
 
 private:
     TPlot Plot(const QRectF &area) const;

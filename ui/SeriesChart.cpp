@@ -17,8 +17,6 @@ namespace {
 constexpr int Margin = 8;
 constexpr int Spacing = 6;
 constexpr int TickLength = 4;
-constexpr int Swatch = 12;
-constexpr int LegendGap = 16;
 constexpr int TickGap = 16;
 constexpr int GridAlpha = 40;
 constexpr int PreferredWidth = 480;
@@ -113,8 +111,8 @@ TSeriesChart::TPlot TSeriesChart::PlotIn(const QRectF &area, double xFrom, doubl
     for (double tick : Ticks(yFrom, yTo, step))
         numbers = std::max(numbers, metrics.horizontalAdvance(AxisText(tick, step)));
     TPlot plot;
-    const qreal top = area.top() + Margin + metrics.height() + Spacing  // the legend
-                      + metrics.height() + Spacing / 2.0;              // the y axis's title
+    const qreal top = area.top() + Margin + Legend().Height(metrics, area.width() - 2 * Margin) + Spacing
+                      + metrics.height() + Spacing / 2.0;  // the legend, then the y axis's title
     const qreal left = area.left() + Margin + numbers + Spacing;
     const qreal bottom = area.bottom() - Margin - xRows * (metrics.height() + TickLength) - metrics.height() - Spacing;
     const qreal right = area.right() - Margin - metrics.averageCharWidth() * 3;
@@ -132,35 +130,9 @@ int TSeriesChart::XTicksFor(const TPlot &plot, const QString &widest) const
     return std::max(2, static_cast<int>(plot.area.width() / label) + 1);
 }
 
-void TSeriesChart::DrawLegend(QPainter &painter, const QRectF &area, const std::vector<TLegendEntry> &entries) const
+void TSeriesChart::DrawLegend(QPainter &painter, const QRectF &area) const
 {
-    const QFontMetricsF metrics(font());
-    const QColor text = palette().color(QPalette::Text);
-    qreal x = area.left() + Margin;
-    const qreal y = area.top() + Margin, middle = y + metrics.height() / 2;
-    for (const TLegendEntry &entry : entries) {
-        const QRectF swatch(x, middle - Swatch / 2.0, Swatch, Swatch);
-        switch (entry.mark) {
-        case TLegendEntry::Box:
-            painter.fillRect(swatch, entry.colour);
-            break;
-        case TLegendEntry::Line:
-            HorizontalLine(painter, swatch.left(), swatch.right(), middle, entry.colour);
-            HorizontalLine(painter, swatch.left(), swatch.right(), middle + LineWidth(painter), entry.colour);
-            break;
-        case TLegendEntry::Point:
-            VerticalLine(painter, swatch.center().x(), swatch.top(), swatch.bottom(), entry.colour);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(entry.colour);
-            painter.drawEllipse(swatch.center(), 3, 3);
-            break;
-        }
-        painter.setPen(text);
-        const qreal width = metrics.horizontalAdvance(entry.text);
-        painter.drawText(QRectF(swatch.right() + Spacing / 2.0, y, width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                         entry.text);
-        x = swatch.right() + Spacing / 2.0 + width + LegendGap;
-    }
+    Legend().Paint(painter, area.adjusted(Margin, Margin, -Margin, 0), palette().color(QPalette::Text));
 }
 
 void TSeriesChart::DrawXAxis(QPainter &painter, const TPlot &plot, const std::vector<double> &ticks, double step,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ChartLegend.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -55,17 +57,12 @@ protected:
         qreal Y(double y) const { return area.bottom() - (y - yFrom) / (yTo - yFrom) * area.height(); }
         double XAt(qreal x) const { return xFrom + (x - area.left()) / area.width() * (xTo - xFrom); }
     };
-    struct TLegendEntry
-    {
-        QColor colour;
-        QString text;
-        enum { Box, Line, Point } mark;
-    };
-
     // The plot within `area` that leaves room for the legend above it, the y axis's
     // numbers and title left of it and `xRows` rows of numbers and titles under it.
     TPlot PlotIn(const QRectF &area, double xFrom, double xTo, double yFrom, double yTo, int xRows) const;
-    void DrawLegend(QPainter &painter, const QRectF &area, const std::vector<TLegendEntry> &entries) const;
+    // The chart's legend, above the plot, wrapped onto as many rows as the width needs.
+    virtual TChartLegend Legend() const = 0;
+    void DrawLegend(QPainter &painter, const QRectF &area) const;
     // An x axis at the plot's bottom with its numbers in row `row` (0 first) and its title
     // after them; a y axis with grid lines, its numbers left of it and its title above.
     void DrawXAxis(QPainter &painter, const TPlot &plot, const std::vector<double> &ticks, double step,

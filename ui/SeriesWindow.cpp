@@ -66,6 +66,11 @@ TSeriesWindow::TSeriesWindow(BoundsInForce bounds, QWidget *parent)
     ui->tblFigures->setMaximumHeight(ui->tblFigures->horizontalHeader()->sizeHint().height()
                                      + 2 * ui->tblFigures->verticalHeader()->defaultSectionSize()
                                      + 2 * ui->tblFigures->frameWidth());
+    // The table as wide as its columns, which the window then never cuts: a scroll bar
+    // across it would hide its second row.
+    ui->tblFigures->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    ui->tblFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->tblFigures->setSizePolicy(QSizePolicy::Minimum, ui->tblFigures->sizePolicy().verticalPolicy());
     SetRunning(false);
     // No larger than the screen's area for windows.
     resize(size().boundedTo(screen()->availableGeometry().size()));
