@@ -108,7 +108,7 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
         VerticalLine(painter, x + gap, plot.area.top(), plot.area.bottom(), ExactColour);
     }
 
-    const double step = TickStep(plot.xFrom, plot.xTo, XTicksFor(plot, AxisText(plot.xTo, 1)));
+    const double step = XStep(plot, plot.xFrom, plot.xTo);
     DrawXAxis(painter, plot, Ticks(plot.xFrom, plot.xTo, step), step, AverageAxisTitle(average));
 }
 

@@ -124,6 +124,22 @@ TSeriesChart::TPlot TSeriesChart::PlotIn(const QRectF &area, double xFrom, doubl
     return plot;
 }
 
+double TSeriesChart::XStep(const TPlot &plot, double from, double to) const
+{
+    double step = TickStep(from, to, XTicksFor(plot, AxisText(to, 1)));
+    // Two rounds settle it: the decimals a step needs do not change with a coarser one.
+    for (int round = 0; round < 2; ++round) {
+        QString widest;
+        for (const double tick : Ticks(from, to, step)) {
+            const QString label = AxisText(tick, step);
+            if (label.size() > widest.size())
+                widest = label;
+        }
+        step = std::max(step, TickStep(from, to, XTicksFor(plot, widest)));
+    }
+    return step;
+}
+
 int TSeriesChart::XTicksFor(const TPlot &plot, const QString &widest) const
 {
     const qreal label = QFontMetricsF(font()).horizontalAdvance(widest) + TickGap;

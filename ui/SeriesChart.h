@@ -77,4 +77,7 @@ protected:
     // The room the numbers of the y axis take, and the most ticks an axis has room for.
     static constexpr int MostYTicks = 6;
     int XTicksFor(const TPlot &plot, const QString &widest) const;
+    // The step of the x axis's ticks from `from` to `to` whose labels stand apart: the
+    // labels of a finer step carry decimals, and so are wider.
+    double XStep(const TPlot &plot, double from, double to) const;
 };
