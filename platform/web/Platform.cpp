@@ -55,6 +55,9 @@ protected:
     }
 };
 
+// The size of a desktop's default font.
+constexpr int DefaultPointSize = 9;
+
 } // namespace
 
 void SetUpPlatform(QApplication &application)
@@ -67,6 +70,10 @@ void SetUpPlatform(QApplication &application)
         QFontDatabase::addApplicationFont(QStringLiteral(":/queue-fonts/") + file);
     QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    // The other windows and the error box take the program's default font: Liberation Sans
+    // too, at a desktop's size, rather than the embedded DejaVu, whose wider letters cut
+    // their tables and legends and which has no no-break space of its own.
+    application.setFont(QFont(QStringLiteral("Liberation Sans"), DefaultPointSize));
 
     application.installEventFilter(new TPageWindows(&application));
 }

@@ -23,13 +23,13 @@ from cdp import Browser, PageServer  # noqa: E402
 WIDTH, HEIGHT = 1600, 1000
 # The first cell of the figures' table (the mean wait), the seed field and «Копировать
 # таблицу».
-FIRST_CELL = (228, 207)
-SEED_FIELD = (300, 75)
-COPY_TABLE_BUTTON = (113, 725)
+FIRST_CELL = (163, 182)
+SEED_FIELD = (282, 67)
+COPY_TABLE_BUTTON = (82, 733)
 # The row of the progress bar and the cancel button, and the button's middle from the
 # window's right end.
-PROGRESS_ROW = 770
-CANCEL_FROM_RIGHT = 74
+PROGRESS_ROW = 764
+CANCEL_FROM_RIGHT = 64
 # What the desktop shows for bounds 10 and 10, seed 2024 and 1000 runs: the wait's cells,
 # by column from the first; and the copied table's row of the wait, with four decimals.
 SHOWN = [(0, '16,19 мин'), (2, 'от 15,55 до 16,82 мин'), (5, '16,04 мин')]
@@ -100,7 +100,7 @@ async def series_window(page, check):
     grown = await page.shot_when('series-progress-grown', 'the progress bar to grow',
                                  lambda image: progress_fill(image) > progress_fill(first))
     check(progress_fill(grown) > progress_fill(first), 'a long series shows its progress as it goes')
-    await page.click(right - CANCEL_FROM_RIGHT, PROGRESS_ROW - 9)
+    await page.click(right - CANCEL_FROM_RIGHT, PROGRESS_ROW)
     await page.shot_when('series-cancelled', 'the progress bar to go',
                          lambda image: progress_fill(image) == 0)
     text = await cell(page, 0)
