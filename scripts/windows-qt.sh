@@ -13,30 +13,36 @@ arch=${1:-x86_64}
 case $arch in x86_64|i686) ;; *) echo "usage: $0 [x86_64|i686]" >&2; exit 2 ;; esac
 triplet=$arch-w64-mingw32
 
-if [ -z "${QUEUE_CACHE:-}" ]; then
-    if [ "$(id -u)" -eq 0 ]; then QUEUE_CACHE=/var/cache/queue; else QUEUE_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/queue; fi
-fi
+source "$root/scripts/qt-common.sh"
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
-# Only the modules and plugins the program and its tests use; everything else is off, and so
-# are the precompiled headers. The runtime is linked statically, so that nothing beside the
-# executable is needed. FreeType stays in: the headless platform is built only with it (the
-# windows platform draws text with DirectWrite and GDI); so does Direct2D, which the
-# DirectWrite font database is built only with.
+# Only the modules, plugins and features the program and its tests use, optimised for size.
+# The runtime is linked statically, so that nothing beside the executable is needed.
+# FreeType stays in: the headless platform is built only with it (the windows platform
+# draws text with DirectWrite and GDI); so does Direct2D, which the DirectWrite font
+# database is built only with, while its platform plugin is left out.
 options=(
-    -release -static -static-runtime -no-pch -opensource -confirm-license
+    -release -static -static-runtime -optimize-size -opensource -confirm-license
     -nomake examples -nomake tests
     -platform linux-g++ -xplatform win32-g++
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion
-    -qt-freetype -no-opengl -no-dbus -no-icu -no-libjpeg
+    -qt-freetype -no-opengl -no-dbus -no-icu -no-libjpeg -no-gif -no-ico
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-vulkan
     # Debian's source leaves out the tablet interface's header, wintab.h
     -no-feature-tabletevent
+    # nothing looks up a file's type (only the web platform's drag and drop needs it)
+    -no-feature-mimetype
+    # the Direct2D platform, a second build of the windows one that draws with Direct2D
+    -no-feature-direct2d1_1
+    "${qt_unused_features[@]}"
 )
+# The Windows style's plugin is built with the whole widgets module in its precompiled
+# header, which stops at the first header of a feature left out: it is built without one.
+prepare="echo 'set_target_properties(QWindowsVistaStylePlugin PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)' >>src/plugins/styles/windowsvista/CMakeLists.txt"
 compiler=$("$triplet-g++-posix" --version | head -n 1)
-key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" |
+key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" "$prepare" |
       cat - "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" | sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-mingw-$arch-static-$key
 if [ -f "$prefix/built" ]; then
@@ -44,12 +50,17 @@ if [ -f "$prefix/built" ]; then
     exit 0
 fi
 
+qt_cache_lock "$prefix"
+if [ -f "$prefix/built" ]; then
+    echo "$prefix"
+    exit 0
+fi
 # A folder without the mark is what an interrupted build left.
 rm -rf "$prefix"
 mkdir -p "$prefix/toolchain"
 # Qt's own toolchain file names the chained one by its path: a copy in the cache, since this
 # clone may go away.
 cp "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" "$prefix/toolchain/"
-"$root/scripts/qt-build.sh" "$prefix" "${options[@]}" -- \
+"$root/scripts/qt-build.sh" "$prefix" --prepare "$prepare" "${options[@]}" -- \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain/toolchain-$arch.cmake"
 echo "$prefix"
