@@ -19,7 +19,7 @@ qt_unused_features=(
     -no-feature-commandlinkbutton -no-feature-datetimeedit -no-feature-calendarwidget
     -no-feature-fontcombobox -no-feature-lcdnumber -no-feature-dial -no-feature-mdiarea
     -no-feature-dockwidget -no-feature-toolbox -no-feature-splashscreen -no-feature-keysequenceedit
-    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog -no-feature-inputdialog
+    -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
     -no-feature-errormessage -no-feature-wizard -no-feature-progressdialog
     -no-feature-columnview -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget
     -no-feature-graphicsview -no-feature-graphicseffect -no-feature-datawidgetmapper
@@ -33,6 +33,11 @@ qt_unused_features=(
     -no-feature-timezone -no-feature-jalalicalendar -no-feature-hijricalendar
     -no-feature-islamiccivilcalendar -no-feature-transposeproxymodel
     -no-feature-concatenatetablesproxymodel
+    # widgets none of the windows has: the table and menus need none of them (tool and menu
+    # bars, radio buttons and group boxes stay: the toolkit's own sources and the Windows
+    # style include their headers whatever the features; so do sliders, which scroll bars
+    # need)
+    -no-feature-stringlistmodel -no-feature-statusbar -no-feature-sizegrip -no-feature-formlayout
 )
 
 # Takes the lock of a cache entry, held until the calling script ends: a second build of the

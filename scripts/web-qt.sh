@@ -16,8 +16,8 @@ source "$root/scripts/qt-common.sh"
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
-# Only the modules, plugins and features the program and its tests use, optimised for size; no
-# threads (a page with threads needs cross-origin isolation from its server). Precompiled
+# Only the modules, plugins and features the program and its tests use, optimised for size;
+# no threads (a page with threads needs cross-origin isolation from its server). Precompiled
 # headers stay on: without them a source of the wasm platform misses an include. The
 # toolkit is built without exceptions: the program catches its own errors before they
 # reach the toolkit's code.
@@ -30,12 +30,22 @@ options=(
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-vulkan
     "${qt_unused_features[@]}"
+    # nor any dialog but the message box, nor combo boxes with the list views they show, nor
+    # tree views (the Windows style needs the input dialog and tree views, and the dialog
+    # needs the others)
+    -no-feature-inputdialog -no-feature-combobox -no-feature-listview -no-feature-standarditemmodel
+    -no-feature-treeview
+    # the file types' database (340 kB compressed), which nothing looks anything up in; the
+    # platform's drag and drop needs the interface alone
+    -no-feature-mimetype-database
 )
 # The fonts the toolkit embeds (its default font and the fallbacks for other scripts) with
-# only the characters a Russian program needs: some 300 kB less to download.
+# only the characters a Russian program needs, and its monospaced font, which nothing asks
+# for, with ASCII alone (it must be there: the toolkit loads none after a missing one):
+# some 360 kB less to download.
 subset=$root/cmake/web/subset-font.sh
-prepare="for font in src/3rdparty/wasm/*.ttf; do bash '$subset' \"\$font\" \"\$font.subset\" && mv \"\$font.subset\" \"\$font\"; done"
-emcc_version=$(emcc --version | head -n 1)
+prepare="cd src/3rdparty/wasm && for font in *.ttf; do bash '$subset' \$font \$font.subset \$([ \$font != DejaVuSansMono.ttf ] || echo U+0020-007E) && mv \$font.subset \$font; done"
+emcc_version=$(emcc --version | sed -n 1p)
 key=$(printf '%s\n' "$version" "$emcc_version" "${options[@]}" | cat - "$subset" | sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-wasm-$key
 if [ -f "$prefix/built" ]; then

@@ -36,13 +36,12 @@ options=(
     -no-feature-mimetype
     # the Direct2D platform, a second build of the windows one that draws with Direct2D
     -no-feature-direct2d1_1
+    # the input dialog (with the combo box it needs) and tree views stay: the Windows style
+    # uses them whatever the features
     "${qt_unused_features[@]}"
 )
-# The Windows style's plugin is built with the whole widgets module in its precompiled
-# header, which stops at the first header of a feature left out: it is built without one.
-prepare="echo 'set_target_properties(QWindowsVistaStylePlugin PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)' >>src/plugins/styles/windowsvista/CMakeLists.txt"
-compiler=$("$triplet-g++-posix" --version | head -n 1)
-key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" "$prepare" |
+compiler=$("$triplet-g++-posix" --version | sed -n 1p)
+key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" |
       cat - "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" | sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-mingw-$arch-static-$key
 if [ -f "$prefix/built" ]; then
@@ -61,6 +60,6 @@ mkdir -p "$prefix/toolchain"
 # Qt's own toolchain file names the chained one by its path: a copy in the cache, since this
 # clone may go away.
 cp "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" "$prefix/toolchain/"
-"$root/scripts/qt-build.sh" "$prefix" --prepare "$prepare" "${options[@]}" -- \
+"$root/scripts/qt-build.sh" "$prefix" "${options[@]}" -- \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain/toolchain-$arch.cmake"
 echo "$prefix"
