@@ -48,3 +48,13 @@ qt_cache_lock() {
     exec 8>"$1.lock"
     flock 8
 }
+
+# Forgets the configure of a build folder made with another Qt: CMake keeps the toolchain
+# file of the first configure and ignores a new one, so the folder would go on building
+# with the Qt of before.
+# usage: qt_forget_other_qt BUILD-FOLDER TOOLCHAIN-FILE
+qt_forget_other_qt() {
+    if [ -f "$1/CMakeCache.txt" ] && ! grep -q "^CMAKE_TOOLCHAIN_FILE:[A-Z]*=$2\$" "$1/CMakeCache.txt"; then
+        rm -rf "$1/CMakeCache.txt" "$1/CMakeFiles"
+    fi
+}
