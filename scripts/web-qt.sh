@@ -46,7 +46,7 @@ options=(
 subset=$root/cmake/web/subset-font.sh
 prepare="cd src/3rdparty/wasm && for font in *.ttf; do bash '$subset' \$font \$font.subset \$([ \$font != DejaVuSansMono.ttf ] || echo U+0020-007E) && mv \$font.subset \$font; done"
 emcc_version=$(emcc --version | sed -n 1p)
-key=$(printf '%s\n' "$version" "$emcc_version" "${options[@]}" | cat - "$subset" | sha256sum | cut -c1-12)
+key=$(printf '%s\n' "$version" "$emcc_version" "${options[@]}" "$prepare" | cat - "$subset" | sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-wasm-$key
 if [ -f "$prefix/built" ]; then
     echo "$prefix"

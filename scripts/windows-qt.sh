@@ -17,8 +17,9 @@ source "$root/scripts/qt-common.sh"
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
-# Only the modules, plugins and features the program and its tests use, optimised for size.
-# The runtime is linked statically, so that nothing beside the executable is needed.
+# Only the modules, plugins and features the program and its tests use, optimised for size,
+# with Qt's precompiled headers (its default), which make the build quicker. The
+# runtime is linked statically, so that nothing beside the executable is needed.
 # FreeType stays in: the headless platform is built only with it (the windows platform
 # draws text with DirectWrite and GDI); so does Direct2D, which the DirectWrite font
 # database is built only with, while its platform plugin is left out.
