@@ -1,9 +1,9 @@
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
-#include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QImageReader>
@@ -22,7 +22,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QThread>
-#include <QVBoxLayout>
 
 namespace {
 
