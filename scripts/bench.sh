@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the project as scripts/build.sh does and runs the
+# Sets up a Debian 12 machine, builds the program as scripts/build.sh does, with the
+# benchmarks, in build-bench/ (CMake preset bench), and runs the
 # benchmarks in full: the model and the window (headless) with Google Benchmark, and the
 # program's start-up against the floor program on a virtual screen at 96 dpi with no
 # window manager. Prints each benchmark's report, then the ratios and medians.
@@ -15,8 +16,8 @@ case ${1:-} in
     *) echo "usage: $0 [--brief]" >&2; exit 2 ;;
 esac
 "$root/scripts/setup.sh" bench
-"$root/scripts/build.sh" default -DQUEUE_BENCHMARKS=ON
-bench=$root/build/bench
+"$root/scripts/build.sh" bench
+bench=$root/build-bench/bench
 log=$(mktemp -d)
 trap 'rm -rf "$log"' EXIT
 # A desktop session's runtime folder, which the toolkit otherwise makes up and warns about.
@@ -31,7 +32,7 @@ QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/RunWin
 QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/HostileInputBench" "${google[@]}" |
     tee "$log/hostile-input"
 xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" \
-    "$bench/StartupBench" "${pairs[@]}" "$root/build/Queue" "$bench/Floor" | tee "$log/startup"
+    "$bench/StartupBench" "${pairs[@]}" "$root/build-bench/Queue" "$bench/Floor" | tee "$log/startup"
 
 echo
 echo "Summary"

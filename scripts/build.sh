@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Configures and builds the project with one of CMakePresets.json's presets
-# (default: build/, optimised with debug information, the program alone;
-# sanitize: build-sanitize/, with the tests and benchmarks). Further arguments go to
-# the configure step, e.g. -DBUILD_TESTING=ON -DQUEUE_BENCHMARKS=ON.
+# (default: build/, optimised with debug information, the program alone; test:
+# build-test/, the same with the tests and benchmarks; bench: build-bench/, the same with
+# the benchmarks; sanitize: build-sanitize/, with the tests and benchmarks). Further
+# arguments go to the configure step.
 # usage: scripts/build.sh [preset [cmake-option ...]]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -4,11 +4,15 @@
 # source comes from apt-get source through an apt configuration of its own: a deb-src entry
 # for each archive the system takes its packages from, and lists and a cache of its own, so
 # that the system's apt sources stay as they are. Everything is done in a work folder beside
-# PREFIX that goes away afterwards; the log is PREFIX.log.
-# usage: scripts/qt-build.sh PREFIX CONFIGURE-OPTION... [-- CMAKE-OPTION...]
+# PREFIX that goes away afterwards; the log is PREFIX.log. With --prepare, COMMAND runs in
+# the source folder before the configure step, to change what the toolkit carries.
+# The caller holds the cache entry's lock.
+# usage: scripts/qt-build.sh PREFIX [--prepare COMMAND] CONFIGURE-OPTION... [-- CMAKE-OPTION...]
 set -euo pipefail
 prefix=$1
 shift
+prepare=
+if [ "${1:-}" = --prepare ]; then prepare=$2; shift 2; fi
 options=() cmake_options=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do options+=("$1"); shift; done
 [ $# -gt 0 ] && shift
@@ -61,12 +65,19 @@ apt-get "${aptopts[@]}" update >>"$log" 2>&1 || { cat "$log" >&2; exit 1; }
 (cd "$work" && apt-get "${aptopts[@]}" source --only-source "qt6-base=$version" >>"$log" 2>&1) ||
     { cat "$log" >&2; exit 1; }
 source=$(find "$work" -maxdepth 1 -type d -name "qt6-base-*" | head -n 1)
+[ -n "$source" ] && [ -x "$source/configure" ] ||
+    { cat "$log" >&2; echo "apt-get source left no qt6-base source folder in $work" >&2; exit 1; }
+if [ -n "$prepare" ]; then
+    (cd "$source" && bash -c "$prepare") >>"$log" 2>&1 || { tail -n 20 "$log" >&2; exit 1; }
+fi
+# The host's own Qt's CMake packages, for the host tools
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 
 mkdir -p "$work/build"
 cd "$work/build"
 {
     "$source/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- \
-        -G Ninja "${cmake_options[@]}" -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -G Ninja "${cmake_options[@]}" -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
         -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF &&
     cmake --build . --parallel "$(nproc)" &&
     cmake --install .

@@ -57,7 +57,7 @@ test=(
 # and headless Chromium with what the page's test drives it with (websockets) and reads
 # its screenshots with (PIL).
 web=(
-    emscripten cmake ninja-build qt6-base-dev dpkg-dev xz-utils perl
+    emscripten cmake ninja-build qt6-base-dev dpkg-dev xz-utils perl python3-fonttools
     fonts-liberation2 qt6-translations-l10n
     chromium python3 python3-websockets python3-pil
     # the model's tests in node: GoogleTest's source, built with emscripten

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine, builds the project and runs all its tests headless:
-# once in the normal build, once built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# once built as the program ships (build-test/, apart from the program's own build/), once
+# built with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/);
 # then runs the benchmark command briefly on a fresh clone of the committed project, with
 # nothing of the caller's environment but PATH and HOME, so that it is known to work on
 # its own; then builds the Windows program and its tests and runs them under Wine;
@@ -10,10 +11,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 "$root/scripts/setup.sh" test
-for preset in default sanitize; do
+# Both presets turn the tests and benchmarks on: a tool they need that is missing fails the
+# configure.
+for preset in test sanitize; do
     echo "== $preset build"
-    # Tests and benchmarks on: a tool they need that is missing fails the configure.
-    "$root/scripts/build.sh" "$preset" -DBUILD_TESTING=ON -DQUEUE_BENCHMARKS=ON
+    "$root/scripts/build.sh" "$preset"
     ctest --preset "$preset"
 done
 

@@ -11,18 +11,13 @@
 #                             default for root)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The compiler's own JavaScript runs in node; Debian's modules it needs (acorn) are found
-# by a node that is not Debian's only through NODE_PATH.
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-
-if [ -z "${QUEUE_CACHE:-}" ]; then
-    if [ "$(id -u)" -eq 0 ]; then QUEUE_CACHE=/var/cache/queue; else QUEUE_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/queue; fi
-fi
+# The cache folder, the node modules the compiler needs, the features left out
+source "$root/scripts/qt-common.sh"
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
-# Only the modules and plugins the program and its tests use, optimised for size; no
-# threads (a page with threads needs cross-origin isolation from its server). Precompiled
+# Only the modules, plugins and features the program and its tests use, optimised for size;
+# no threads (a page with threads needs cross-origin isolation from its server). Precompiled
 # headers stay on: without them a source of the wasm platform misses an include. The
 # toolkit is built without exceptions: the program catches its own errors before they
 # reach the toolkit's code.
@@ -34,18 +29,38 @@ options=(
     -no-dbus -no-icu -no-libjpeg -no-gif -no-ico -no-zstd
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-vulkan
+    "${qt_unused_features[@]}"
+    # nor any dialog but the message box, nor combo boxes with the list views they show, nor
+    # tree views (the Windows style needs the input dialog and tree views, and the dialog
+    # needs the others)
+    -no-feature-inputdialog -no-feature-combobox -no-feature-listview -no-feature-standarditemmodel
+    -no-feature-treeview
+    # the file types' database (340 kB compressed), which nothing looks anything up in; the
+    # platform's drag and drop needs the interface alone
+    -no-feature-mimetype-database
 )
-emcc_version=$(emcc --version | head -n 1)
-key=$(printf '%s\n' "$version" "$emcc_version" "${options[@]}" | sha256sum | cut -c1-12)
+# The fonts the toolkit embeds (its default font and the fallbacks for other scripts) with
+# only the characters a Russian program needs, and its monospaced font, which nothing asks
+# for, with ASCII alone (it must be there: the toolkit loads none after a missing one):
+# some 360 kB less to download.
+subset=$root/cmake/web/subset-font.sh
+prepare="cd src/3rdparty/wasm && for font in *.ttf; do bash '$subset' \$font \$font.subset \$([ \$font != DejaVuSansMono.ttf ] || echo U+0020-007E) && mv \$font.subset \$font; done"
+emcc_version=$(emcc --version | sed -n 1p)
+key=$(printf '%s\n' "$version" "$emcc_version" "${options[@]}" "$prepare" | cat - "$subset" | sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-wasm-$key
 if [ -f "$prefix/built" ]; then
     echo "$prefix"
     exit 0
 fi
 
+qt_cache_lock "$prefix"
+if [ -f "$prefix/built" ]; then
+    echo "$prefix"
+    exit 0
+fi
 # A folder without the mark is what an interrupted build left.
 rm -rf "$prefix"
-mkdir -p "$QUEUE_CACHE" "$prefix/emsdk/upstream/emscripten"
+mkdir -p "$prefix/emsdk/upstream/emscripten"
 # The SDK's layout: its configuration names the compiler's folder, and that folder holds
 # the compiler's commands beside the rest of Debian's emscripten.
 echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$prefix/emsdk/.emscripten"
@@ -57,5 +72,5 @@ for command in emcc em++ emar emranlib em-config emcmake; do
 done
 export EMSDK=$prefix/emsdk
 
-"$root/scripts/qt-build.sh" "$prefix" "${options[@]}"
+"$root/scripts/qt-build.sh" "$prefix" --prepare "$prepare" "${options[@]}"
 echo "$prefix"

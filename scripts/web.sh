@@ -7,12 +7,14 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" web
-# A node that is not Debian's finds Debian's JavaScript modules (the compiler's) only so.
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+# NODE_PATH, for the compiler's JavaScript, as the toolkit's build has it; a build folder
+# made with another Qt configured afresh
+source "$root/scripts/qt-common.sh"
 qt=$("$root/scripts/web-qt.sh" | tail -n 1)
 # Qt's CMake files look for the SDK's layout that web-qt.sh made beside the toolkit; the
 # program's build chains emscripten's own toolchain file after Qt's.
 export EMSDK=$qt/emsdk
+qt_forget_other_qt "$root/build-web" "$qt/lib/cmake/Qt6/qt.toolchain.cmake"
 "$qt/bin/qt-cmake" -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 cmake --build "$root/build-web"

@@ -13,29 +13,35 @@ arch=${1:-x86_64}
 case $arch in x86_64|i686) ;; *) echo "usage: $0 [x86_64|i686]" >&2; exit 2 ;; esac
 triplet=$arch-w64-mingw32
 
-if [ -z "${QUEUE_CACHE:-}" ]; then
-    if [ "$(id -u)" -eq 0 ]; then QUEUE_CACHE=/var/cache/queue; else QUEUE_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/queue; fi
-fi
+source "$root/scripts/qt-common.sh"
 version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 
-# Only the modules and plugins the program and its tests use; everything else is off, and so
-# are the precompiled headers. The runtime is linked statically, so that nothing beside the
-# executable is needed. FreeType stays in: the headless platform is built only with it (the
-# windows platform draws text with DirectWrite and GDI); so does Direct2D, which the
-# DirectWrite font database is built only with.
+# Only the modules, plugins and features the program and its tests use, optimised for size,
+# with Qt's precompiled headers (its default), which make the build quicker. The
+# runtime is linked statically, so that nothing beside the executable is needed.
+# FreeType stays in: the headless platform is built only with it (the windows platform
+# draws text with DirectWrite and GDI); so does Direct2D, which the DirectWrite font
+# database is built only with, while its platform plugin is left out.
 options=(
-    -release -static -static-runtime -no-pch -opensource -confirm-license
+    -release -static -static-runtime -optimize-size -opensource -confirm-license
     -nomake examples -nomake tests
     -platform linux-g++ -xplatform win32-g++
     -qt-zlib -qt-libpng -qt-pcre -qt-harfbuzz -qt-doubleconversion
-    -qt-freetype -no-opengl -no-dbus -no-icu -no-libjpeg
+    -qt-freetype -no-opengl -no-dbus -no-icu -no-libjpeg -no-gif -no-ico
     -no-feature-network -no-feature-sql -no-feature-xml -no-feature-printsupport
     -no-feature-concurrent -no-feature-vulkan
     # Debian's source leaves out the tablet interface's header, wintab.h
     -no-feature-tabletevent
+    # nothing looks up a file's type (only the web platform's drag and drop needs it)
+    -no-feature-mimetype
+    # the Direct2D platform, a second build of the windows one that draws with Direct2D
+    -no-feature-direct2d1_1
+    # the input dialog (with the combo box it needs) and tree views stay: the Windows style
+    # uses them whatever the features
+    "${qt_unused_features[@]}"
 )
-compiler=$("$triplet-g++-posix" --version | head -n 1)
+compiler=$("$triplet-g++-posix" --version | sed -n 1p)
 key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" |
       cat - "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" | sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-mingw-$arch-static-$key
@@ -44,6 +50,11 @@ if [ -f "$prefix/built" ]; then
     exit 0
 fi
 
+qt_cache_lock "$prefix"
+if [ -f "$prefix/built" ]; then
+    echo "$prefix"
+    exit 0
+fi
 # A folder without the mark is what an interrupted build left.
 rm -rf "$prefix"
 mkdir -p "$prefix/toolchain"

@@ -23,6 +23,9 @@ qt=$("$root/scripts/windows-qt.sh" "$arch" | tail -n 1)
 
 # Qt's toolchain file: the cross-compiler (through the copy of cmake/windows/ that the Qt
 # build was made with), the Qt for Windows and Debian's Qt as the host tools.
+# A build folder made with another Qt (other options) is configured afresh.
+source "$root/scripts/qt-common.sh"
+qt_forget_other_qt "$build" "$qt/lib/cmake/Qt6/qt.toolchain.cmake"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" "$@"
 cmake --build "$build"

@@ -19,14 +19,22 @@ function(queue_web_page)
     list(FILTER options EXCLUDE REGEX "DISABLE_EXCEPTION_CATCHING")
     set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${options}")
 
-    # The title comes from the program file's name, as on the desktop.
-    target_link_options(Queue PRIVATE "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/program-file.js" -Os)
+    # The title comes from the program file's name, as on the desktop; the link optimises
+    # for size as far as it goes (-Oz: about 20 kB less than -Os, compressed).
+    target_link_options(Queue PRIVATE "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/program-file.js" -Oz)
     set_property(TARGET Queue APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/program-file.js)
 
     # The page: index.html in place of the toolkit's sample page, and the program's icon.
     configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${PROJECT_BINARY_DIR}/index.html COPYONLY)
     configure_file(${PROJECT_SOURCE_DIR}/res/queue-64.png ${PROJECT_BINARY_DIR}/queue.png COPYONLY)
     file(REMOVE ${PROJECT_BINARY_DIR}/Queue.html ${PROJECT_BINARY_DIR}/qtlogo.svg)
+
+    # The toolkit's features the program uses, where the page cannot run their test: its
+    # source compiles only if none was left out of the toolkit (each of their headers
+    # requires its feature).
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    add_library(ToolkitFeaturesCheck OBJECT ${PROJECT_SOURCE_DIR}/tests/ToolkitFeaturesTest.cpp)
+    target_link_libraries(ToolkitFeaturesCheck PRIVATE Qt6::Widgets Qt6::Test)
 
     # The page in headless Chromium, driven by Debian's python with its websockets and PIL.
     add_test(NAME PageTest

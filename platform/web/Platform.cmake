@@ -8,8 +8,19 @@ set(fonts
     /usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf
     /usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf
 )
+# The fonts with only the characters a Russian program's texts and their input need, cut
+# once at configure time: they are most of the page's download.
+set(subset ${PROJECT_SOURCE_DIR}/cmake/web/subset-font.sh)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${subset})
+set(cutFonts)
 foreach(font ${fonts})
     get_filename_component(name ${font} NAME)
-    set_source_files_properties(${font} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    set(cut ${PROJECT_BINARY_DIR}/fonts/${name})
+    if(NOT EXISTS ${cut} OR ${subset} IS_NEWER_THAN ${cut} OR ${font} IS_NEWER_THAN ${cut})
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fonts)
+        execute_process(COMMAND bash ${subset} ${font} ${cut} COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+    endif()
+    set_source_files_properties(${cut} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    list(APPEND cutFonts ${cut})
 endforeach()
-qt_add_resources(application "fonts" PREFIX "/queue-fonts" FILES ${fonts})
+qt_add_resources(application "fonts" PREFIX "/queue-fonts" FILES ${cutFonts})
