@@ -10,7 +10,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # The toolkit's features that neither the program nor its tests use, left out of both the
 # Windows and the web toolkit: widgets and dialogs it never shows (there is no file dialog),
 # documents and image formats it never reads or writes, and the undo framework. What it
-# uses, or will use, stays: item views with tables, the painter, spin boxes, line edits,
+# uses, or will use, stays: item views with tables (the series window's table widget too), the painter, spin boxes, line edits,
 # tabs, progress bars, buttons, labels, scroll areas, menus, tooltips, the clipboard with
 # text and images (PNG), accessibility, message boxes with their details pane (a text
 # edit), the Fusion and Windows styles, threads (where the platform has them). Checked by the
@@ -21,7 +21,7 @@ qt_unused_features=(
     -no-feature-dockwidget -no-feature-toolbox -no-feature-splashscreen -no-feature-keysequenceedit
     -no-feature-colordialog -no-feature-filedialog -no-feature-fontdialog
     -no-feature-errormessage -no-feature-wizard -no-feature-progressdialog
-    -no-feature-columnview -no-feature-treewidget -no-feature-listwidget -no-feature-tablewidget
+    -no-feature-columnview -no-feature-treewidget -no-feature-listwidget
     -no-feature-graphicsview -no-feature-graphicseffect -no-feature-datawidgetmapper
     -no-feature-undoview -no-feature-undogroup -no-feature-undostack -no-feature-undocommand
     -no-feature-syntaxhighlighter -no-feature-textbrowser -no-feature-completer
