@@ -1,8 +1,8 @@
+#include "ContextMenu.h"
 #include "FormFixture.h"
 #include "QueueTestMain.h"
 #include "RunWindow.h"
 
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,15 +83,8 @@ TRunWindow *RunWindowFitTest::openRunWindow()
     control("edt2")->setText("5");
     control("edt8")->setText("10");
     press();
-    QLineEdit *field = control("edt3");
-    const QPoint place = field->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, place, field->mapToGlobal(place));
-    QApplication::sendEvent(field, &click);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu)
+    if (!ChooseContextMenuEntry(control("edt3"), 0))
         return nullptr;
-    menu->actions().value(0)->trigger();
-    menu->close();
     auto *window = form->findChild<TRunWindow *>();
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;

@@ -1,3 +1,4 @@
+#include "ContextMenu.h"
 #include "FormFixture.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
@@ -5,7 +6,6 @@
 #include "RunWindow.h"
 #include "TimeChart.h"
 
-#include <QContextMenuEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,15 +38,8 @@ private:
 
 TRunWindow *RunWindowLifeTest::openRunWindow()
 {
-    QLineEdit *field = control("edt3");
-    const QPoint place = field->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, place, field->mapToGlobal(place));
-    QApplication::sendEvent(field, &click);
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu)
+    if (!ChooseContextMenuEntry(control("edt3"), 0))
         return nullptr;
-    menu->actions().value(0)->trigger();
-    menu->close();
     auto *window = form->findChild<TRunWindow *>();
     return window && window->isVisible() ? window : nullptr;
 }

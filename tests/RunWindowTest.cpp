@@ -1,3 +1,4 @@
+#include "ContextMenu.h"
 #include "Application.h"
 #include "ChartAxis.h"
 #include "ChartColours.h"
@@ -11,7 +12,6 @@
 
 #include <QAccessible>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -153,11 +153,7 @@ private:
 
 QMenu *RunWindowTest::openMenu(const char *field)
 {
-    QLineEdit *edit = control(field);
-    const QPoint place = edit->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, place, edit->mapToGlobal(place));
-    QApplication::sendEvent(edit, &click);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return OpenContextMenu(control(field));
 }
 
 TRunWindow *RunWindowTest::openHandWorkedRun(const QString &customer)

@@ -1,3 +1,4 @@
+#include "ContextMenu.h"
 #include "FormFixture.h"
 #include "HistogramChart.h"
 #include "PinnedClock.h"
@@ -6,7 +7,6 @@
 #include "SeriesWindow.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,11 +56,7 @@ private:
 
 QMenu *SeriesWindowTest::openMenu(const char *field)
 {
-    QLineEdit *edit = control(field);
-    const QPoint place = edit->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, place, edit->mapToGlobal(place));
-    QApplication::sendEvent(edit, &click);
-    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return OpenContextMenu(control(field));
 }
 
 TSeriesWindow *SeriesWindowTest::openSeries(const QString &service, const QString &gaps)

@@ -6,14 +6,30 @@
 #include <QMenu>
 #include <QWidget>
 
-QStringList ContextMenuEntries(QWidget *widget)
+QMenu *OpenContextMenu(QWidget *widget)
 {
     const QPoint place = widget->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, place, widget->mapToGlobal(place));
     QApplication::sendEvent(widget, &click);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
 
+bool ChooseContextMenuEntry(QWidget *widget, int index)
+{
+    QMenu *menu = OpenContextMenu(widget);
+    if (!menu)
+        return false;
+    QAction *action = menu->actions().value(index);
+    if (action)
+        action->trigger();
+    menu->close();
+    return action != nullptr;
+}
+
+QStringList ContextMenuEntries(QWidget *widget)
+{
     QStringList entries;
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QMenu *menu = OpenContextMenu(widget);
     if (!menu)
         return entries;
     for (const QAction *action : menu->actions()) {

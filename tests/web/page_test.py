@@ -522,37 +522,47 @@ async def on_a_phone(page, server, check):
               f'{await session.evaluate("visualViewport.width")} CSS pixels wide in view')
 
 
-async def main(folder):
+async def drive(folder, steps, check=None):
+    """Opens the page of `folder` in a browser of its own, takes `steps(page, server, check)`,
+    checks that the page reported no error, prints the count and returns the exit code. A
+    step that could not be taken fails the test. The browser's window is WIDTH x HEIGHT."""
     shots = os.path.join(folder, 'page-test')
     os.makedirs(shots, exist_ok=True)
-    check = Checks()
-    wasm = open(os.path.join(folder, 'Queue.wasm'), 'rb').read()
-    compressed = len(gzip.compress(wasm, 9))
-    print(f'Queue.wasm: {len(wasm)} bytes, {compressed} compressed with gzip -9')
-    check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 6 MB')
-
+    check = check or Checks()
     browser = Browser(WIDTH, HEIGHT)
     try:
         with PageServer(folder) as server:
             session = await open_page(browser, server, check)
-            page = Page(session, shots)
-            await window_renders(page, check)
-            await run_fills_the_fields(page, check)
-            await presses_vary(page, check)
-            # The window as it is before the run window opens, for the comparison after.
-            await page.click(*middle('edt3'))
-            main_window = await page.shot('before-run-window')
-            await context_menu_and_run_window(page, check, main_window)
-            await error_box(page, check)
-            await on_a_phone(page, server, check)
+            await steps(Page(session, shots), server, check)
             errors = [line for line in session.console if 'exception' in line or 'Aborted' in line]
             check(not errors, 'the page reported no error', '; '.join(errors))
-    except Exception as error:  # a step that could not be taken fails the test
+    except Exception as error:
         check(False, 'the page could be driven', repr(error))
     finally:
         browser.close()
     print(f'{check.passed} passed, {check.failed} failed')
     return 1 if check.failed else 0
+
+
+async def whole_page(page, server, check):
+    await window_renders(page, check)
+    await run_fills_the_fields(page, check)
+    await presses_vary(page, check)
+    # The window as it is before the run window opens, for the comparison after.
+    await page.click(*middle('edt3'))
+    main_window = await page.shot('before-run-window')
+    await context_menu_and_run_window(page, check, main_window)
+    await error_box(page, check)
+    await on_a_phone(page, server, check)
+
+
+async def main(folder):
+    check = Checks()
+    wasm = open(os.path.join(folder, 'Queue.wasm'), 'rb').read()
+    compressed = len(gzip.compress(wasm, 9))
+    print(f'Queue.wasm: {len(wasm)} bytes, {compressed} compressed with gzip -9')
+    check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 6 MB')
+    return await drive(folder, whole_page, check)
 
 
 if __name__ == '__main__':

@@ -13,8 +13,7 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from page_test import Checks, Page, middle, open_page, until  # noqa: E402
-from cdp import Browser, PageServer  # noqa: E402
+from page_test import middle, until  # noqa: E402
 
 WIDTH, HEIGHT = 1366, 768
 # How much of the main window stays in view above the run window.
@@ -66,23 +65,8 @@ async def run_window_fits(page, check):
 
 
 async def main(folder):
-    shots = os.path.join(folder, 'page-test')
-    os.makedirs(shots, exist_ok=True)
     page_test.WIDTH, page_test.HEIGHT = WIDTH, HEIGHT
-    check = Checks()
-    browser = Browser(WIDTH, HEIGHT)
-    try:
-        with PageServer(folder) as server:
-            session = await open_page(browser, server, check)
-            await run_window_fits(Page(session, shots), check)
-            errors = [line for line in session.console if 'exception' in line or 'Aborted' in line]
-            check(not errors, 'the page reported no error', '; '.join(errors))
-    except Exception as error:  # a step that could not be taken fails the test
-        check(False, 'the page could be driven', repr(error))
-    finally:
-        browser.close()
-    print(f'{check.passed} passed, {check.failed} failed')
-    return 1 if check.failed else 0
+    return await page_test.drive(folder, lambda page, server, check: run_window_fits(page, check))
 
 
 if __name__ == '__main__':

@@ -17,8 +17,8 @@ import sys
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from page_test import Checks, Page, differing, middle, open_page, title_bar_end, until  # noqa: E402
-from cdp import Browser, PageServer  # noqa: E402
+import page_test  # noqa: E402
+from page_test import differing, middle, title_bar_end, until  # noqa: E402
 
 WIDTH, HEIGHT = 1600, 1000
 # The first cell of the figures' table (the mean wait), the seed field and «Копировать
@@ -119,22 +119,7 @@ async def series_window(page, check):
 
 
 async def main(folder):
-    shots = os.path.join(folder, 'page-test')
-    os.makedirs(shots, exist_ok=True)
-    check = Checks()
-    browser = Browser(WIDTH, HEIGHT)
-    try:
-        with PageServer(folder) as server:
-            session = await open_page(browser, server, check)
-            await series_window(Page(session, shots), check)
-            errors = [line for line in session.console if 'exception' in line or 'Aborted' in line]
-            check(not errors, 'the page reported no error', '; '.join(errors))
-    except Exception as error:  # a step that could not be taken fails the test
-        check(False, 'the page could be driven', repr(error))
-    finally:
-        browser.close()
-    print(f'{check.passed} passed, {check.failed} failed')
-    return 1 if check.failed else 0
+    return await page_test.drive(folder, lambda page, server, check: series_window(page, check))
 
 
 if __name__ == '__main__':
