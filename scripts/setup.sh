@@ -47,6 +47,8 @@ test=(
     desktop-file-utils appstream lintian xdotool x11-utils
     # the window under a window manager that frames it
     openbox
+    # the fonts of a bare Debian, whose Nimbus Sans the windows are tested beside
+    fonts-urw-base35
     # the locales the caption is checked in
     locales
     # the Windows program and its tests under Wine

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -25,12 +26,34 @@ QString Rejection(const QString &text)
 // and give back from one round to the next.
 constexpr qint64 LeakPerRepeat = 4;
 
-// How much more memory is in use after `work` than before it.
-qint64 HeapGrowth(const std::function<void()> &work)
+// Equal rounds of work whose growth is measured each on its own.
+constexpr int Rounds = 5;
+
+// How much more memory is in use after a round of `work` than before it, over `Rounds`
+// rounds: the median of the rounds' growths. A leak grows every round alike. What the
+// toolkit takes or gives back of its own (a cache its timer empties, a pool it frees)
+// lands in one round or another, at moments that depend on the machine's speed, and moves
+// only that round's figure: it cannot pass for a leak, nor hide one, unless it comes in
+// most of the rounds.
+qint64 MedianGrowth(const std::function<void()> &work, QList<qint64> &growths)
 {
-    const qint64 before = HeapBytesInUse();
-    work();
-    return HeapBytesInUse() - before;
+    growths.clear();
+    for (int round = 0; round < Rounds; ++round) {
+        const qint64 before = HeapBytesInUse();
+        work();
+        growths << HeapBytesInUse() - before;
+    }
+    QList<qint64> sorted = growths;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[Rounds / 2];
+}
+
+QByteArray GrowthsText(const QList<qint64> &growths)
+{
+    QStringList texts;
+    for (const qint64 growth : growths)
+        texts << QString::asprintf("%+lld", growth);
+    return texts.join(QStringLiteral(", ")).toUtf8();
 }
 
 } // namespace
@@ -196,13 +219,13 @@ void HostileInputTest::tenThousandPressesKeepMemoryFlat()
     };
     // Warm up: the first presses fill the toolkit's caches of glyphs and layouts.
     presses(500)();
-    // Memory in use does not grow with the number of presses: four times as many leave no
-    // more behind than a few kilobytes of the toolkit's own coming and going, while a leak
-    // of even the smallest block, 16 bytes, per press would leave 96 000 bytes more.
-    const qint64 shorter = HeapGrowth(presses(2000));
-    const qint64 longer = HeapGrowth(presses(8000));
-    qInfo("memory in use after 2000 presses %+lld bytes, after 8000 presses %+lld bytes", shorter, longer);
-    QVERIFY2(longer - shorter < LeakPerRepeat * 6000, "the 6000 more presses left memory in use");
+    // Memory in use does not grow with the presses: a round of 2000 leaves no more behind
+    // than a few kilobytes of the toolkit's own coming and going, while a leak of even the
+    // smallest block, 16 bytes, per press would leave 32 000 bytes in every round.
+    QList<qint64> growths;
+    const qint64 median = MedianGrowth(presses(2000), growths);
+    qInfo("memory in use after each round of 2000 presses: %s bytes", GrowthsText(growths).constData());
+    QVERIFY2(median < LeakPerRepeat * 2000, "each round of 2000 presses left memory in use");
     QCOMPARE(boxes->take().size(), 0);
 }
 
@@ -235,13 +258,13 @@ void HostileInputTest::tenThousandAlternatingEditsKeepWorking()
     // last of the toolkit's caches.
     QCOMPARE(typeEdits(10000), 5000);
     QCOMPARE(typeEdits(2500), 1250);
-    // Memory in use then does not grow with the number of edits that fit the room: three
-    // times as many leave no more behind, as with the presses above.
+    // Memory in use then does not grow with the edits that fit the room, as with the
+    // presses above.
     const auto edits = [&](int count) { return [&, count] { QCOMPARE(typeEdits(count), count / 2); }; };
-    const qint64 shorter = HeapGrowth(edits(2500));
-    const qint64 longer = HeapGrowth(edits(7500));
-    qInfo("memory in use after 2500 more edits %+lld bytes, after 7500 more edits %+lld bytes", shorter, longer);
-    QVERIFY2(longer - shorter < LeakPerRepeat * 5000, "the 5000 more edits left memory in use");
+    QList<qint64> growths;
+    const qint64 median = MedianGrowth(edits(2500), growths);
+    qInfo("memory in use after each round of 2500 edits: %s bytes", GrowthsText(growths).constData());
+    QVERIFY2(median < LeakPerRepeat * 2500, "each round of 2500 edits left memory in use");
 
     // Still working: the growing queue of bounds 10 and 4, where customer 2 waits 9.
     control("edt1")->setText("10");
