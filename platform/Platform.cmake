@@ -3,7 +3,7 @@
 # belongs to one layer, which declares what it defines and takes it from the folder of the
 # build's target, QUEUE_PLATFORM_DIR:
 #   SystemClock.cpp  the model's clock, ReadSystemClock (model/SystemClock.h)
-#   Clipboard.cpp    what the run window's clipboard takes (ui/Clipboard.h)
+#   Clipboard.cpp    what the run window's clipboard takes (ui/window/Clipboard.h)
 #   Platform.cpp     the application's set-up and modal box (app/Platform.h)
 #   Platform.cmake   what the program carries with it there, as resources (app/CMakeLists.txt)
 if(EMSCRIPTEN)
@@ -14,12 +14,13 @@ else()
     set(QUEUE_PLATFORM linux)
 endif()
 set(QUEUE_PLATFORM_DIR ${CMAKE_CURRENT_LIST_DIR}/${QUEUE_PLATFORM})
-# How the series window runs its work: a worker thread on the desktop; the page's build has
-# no threads, so there in slices of the event loop (ui/SeriesRunner.h).
+# How the series window runs its work (ui/series/SeriesRunner.h): a worker thread on both
+# desktops (desktop/); the page's build has no threads, so there in slices of the event
+# loop (web/).
 if(QUEUE_PLATFORM STREQUAL web)
-    set(QUEUE_SERIES_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../ui/SlicedSeriesRunner.cpp)
+    set(QUEUE_SERIES_RUNNER ${CMAKE_CURRENT_LIST_DIR}/web/SlicedSeriesRunner.cpp)
 else()
-    set(QUEUE_SERIES_RUNNER ${CMAKE_CURRENT_LIST_DIR}/../ui/ThreadedSeriesRunner.cpp)
+    set(QUEUE_SERIES_RUNNER ${CMAKE_CURRENT_LIST_DIR}/desktop/ThreadedSeriesRunner.cpp)
 endif()
 
 # Where the system has no folder of the toolkit's translations (Windows, a web page), the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NumberText.h"
+#include "Average.h"
 
 #include <QString>
 
@@ -17,9 +17,6 @@ struct TSeriesFigures;
 // hover texts and descriptions, the captions of its pictures and its copied tables. Numbers
 // follow the explanations: numbers of five digits and more grouped in thousands with a
 // no-break space, a true minus sign, a decimal comma; very large ones in words («50 млрд»).
-
-// Which of a run's two averages a chart or a line is about.
-enum class TAverage { Queue, Idle };
 
 // "Границы: обслуживание от 1 до 6 мин, промежутки от 1 до 5 мин".
 QString SeriesBoundsText(std::int32_t maxService, std::int32_t maxInterval);

@@ -1,6 +1,6 @@
 #include "SeriesChart.h"
 
-#include "SeriesTexts.h"
+#include "NumberText.h"
 
 #include <QHelpEvent>
 #include <QImage>

@@ -1,6 +1,7 @@
 #include "SeriesWindow.h"
 #include "ui_SeriesWindow.h"
 
+#include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
 #include "SeriesRunner.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "SeriesChart.h"
-#include "SeriesTexts.h"
+#include "Average.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,8 @@
 #include "HistogramChart.h"
 
+#include "NumberText.h"
 #include "Series.h"
+#include "SeriesTexts.h"
 
 #include <QPainter>
 

@@ -1,7 +1,9 @@
 #include "DependenceChart.h"
 
+#include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
+#include "SeriesTexts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -15,18 +17,6 @@ constexpr qreal PointRadius = 3;
 constexpr qreal CapWidth = 3;
 constexpr int TickLength = 4;
 constexpr int DashLength = 4;
-
-const TSampleStatistics &Of(const TDependencePoint &p, TAverage average)
-{
-    return average == TAverage::Queue ? p.queue : p.idle;
-}
-
-std::optional<double> ExactOf(const TDependencePoint &p, TAverage average)
-{
-    if (!p.exact)
-        return std::nullopt;
-    return average == TAverage::Queue ? p.exact->avgQueue : p.exact->avgIdle;
-}
 
 } // namespace
 
@@ -64,7 +54,7 @@ TSeriesChart::TPlot TDependenceChart::Plot(const QRectF &area) const
     double top = 0;
     for (const TDependencePoint &p : points) {
         top = std::max(top, Of(p, average).high);
-        if (const std::optional<double> e = ExactOf(p, average))
+        if (const std::optional<double> e = Exact(p, average))
             top = std::max(top, *e);
     }
     const double first = points.empty() ? 0 : points.front().maxService;
@@ -149,7 +139,7 @@ void TDependenceChart::Draw(QPainter &painter, const QRectF &area) const
     QPainterPath exact;
     bool drawing = false;
     for (const TDependencePoint &p : points) {
-        const std::optional<double> e = ExactOf(p, average);
+        const std::optional<double> e = Exact(p, average);
         if (!e) {
             drawing = false;
             continue;

@@ -1,6 +1,5 @@
 #include "ChartAxis.h"
 
-#include "Explanation.h"
 #include "NumberText.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "SeriesTexts.h"
 
+#include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
 
@@ -17,26 +18,8 @@ QString TableNumber(double value)
 
 QString TableExact(const std::optional<TExpectedAverages> &exact, TAverage average)
 {
-    if (!exact)
-        return {};
-    return TableNumber(average == TAverage::Queue ? exact->avgQueue : exact->avgIdle);
-}
-
-const TSampleStatistics &Of(const TSeriesFigures &figures, TAverage average)
-{
-    return average == TAverage::Queue ? figures.queue : figures.idle;
-}
-
-const TSampleStatistics &Of(const TDependencePoint &point, TAverage average)
-{
-    return average == TAverage::Queue ? point.queue : point.idle;
-}
-
-std::optional<double> Exact(const std::optional<TExpectedAverages> &exact, TAverage average)
-{
-    if (!exact)
-        return std::nullopt;
-    return average == TAverage::Queue ? exact->avgQueue : exact->avgIdle;
+    const std::optional<double> value = Exact(exact, average);
+    return value ? TableNumber(*value) : QString();
 }
 
 QString LoadText(double load)
