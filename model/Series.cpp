@@ -1,5 +1,7 @@
 #include "Series.h"
 
+#include "RoundStep.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -99,19 +101,14 @@ THistogram MakeHistogram(const std::vector<std::int64_t> &values, int mostBins)
         const std::int64_t first = least >= 0 ? least / width * width : -((-least + width - 1) / width) * width;
         return std::pair{first, (greatest - first) / width + 1};
     };
-    for (std::int64_t power = 1;; power *= 10) {
-        for (std::int64_t width : {power, 2 * power, 5 * power}) {
-            const auto [first, bins] = binsFor(width);
-            if (bins <= mostBins) {
-                histogram.first = first;
-                histogram.width = width;
-                histogram.counts.assign(static_cast<std::size_t>(bins), 0);
-                for (std::int64_t value : values)
-                    ++histogram.counts[static_cast<std::size_t>((value - first) / width)];
-                return histogram;
-            }
-        }
-    }
+    const std::int64_t width = SmallestRoundStep<std::int64_t>(1, [&](std::int64_t w) { return binsFor(w).second <= mostBins; });
+    const auto [first, bins] = binsFor(width);
+    histogram.first = first;
+    histogram.width = width;
+    histogram.counts.assign(static_cast<std::size_t>(bins), 0);
+    for (std::int64_t value : values)
+        ++histogram.counts[static_cast<std::size_t>((value - first) / width)];
+    return histogram;
 }
 
 TSeries::TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed, std::int64_t runs)

@@ -1,27 +1,32 @@
 #include "ChartAxis.h"
 
 #include "NumberText.h"
+#include "RoundStep.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <optional>
 
 namespace {
 
-// Decimals of a unit an axis label may need: ticks are round, so this many always do.
+// Decimals of a unit an axis label may take in words: ticks are round, so this many do.
 constexpr int MostDecimals = 3;
 
-// `value` in `unit`, or nothing when it would need more decimals than a label has.
-QString InUnit(std::int64_t value, const TLargeNumberWord &unit)
+// The fewest decimals, up to MostDecimals, that write every tick in `unit` exactly; none
+// when it takes more.
+std::optional<int> DecimalsIn(const std::vector<double> &ticks, double unit)
 {
-    if (value == 0)
-        return QStringLiteral("0");
-    QString decimals = QString::number(value % unit.size).rightJustified(QString::number(unit.size).size() - 1, u'0');
-    while (decimals.endsWith(u'0'))
-        decimals.chop(1);
-    if (decimals.size() > MostDecimals)
-        return {};
-    const QString whole = NumberText(value / unit.size);
-    return (decimals.isEmpty() ? whole : whole + u',' + decimals) + u' ' + QString::fromUtf8(unit.word);
+    for (int decimals = 0; decimals <= MostDecimals; ++decimals) {
+        const double scale = std::pow(10.0, decimals) / unit;
+        const bool exact = std::all_of(ticks.begin(), ticks.end(), [&](double tick) {
+            const double scaled = tick * scale;
+            return std::abs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::abs(scaled));
+        });
+        if (exact)
+            return decimals;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -30,35 +35,57 @@ std::vector<std::int64_t> AxisTicks(std::int64_t end, int most)
 {
     most = std::max(most, 2);
     end = std::max<std::int64_t>(end, 0);
-    std::int64_t step = 1;
-    for (std::int64_t power = 1;; power *= 10) {
-        const std::int64_t candidates[] = {power, 2 * power, 5 * power};
-        const auto fits = std::find_if(std::begin(candidates), std::end(candidates),
-                                       [&](std::int64_t s) { return end / s + 1 <= most; });
-        if (fits != std::end(candidates)) {
-            step = *fits;
-            break;
-        }
-    }
+    const std::int64_t step = SmallestRoundStep<std::int64_t>(1, [&](std::int64_t s) { return end / s + 1 <= most; });
     std::vector<std::int64_t> ticks;
     for (std::int64_t t = 0; t <= end; t += step)
         ticks.push_back(t);
     return ticks;
 }
 
-QStringList AxisLabels(const std::vector<std::int64_t> &ticks)
+double AxisStep(double from, double to, int most)
 {
-    const std::int64_t largest = ticks.empty() ? 0 : *std::max_element(ticks.begin(), ticks.end());
-    const auto unit = std::find_if(std::begin(LargeNumberWords), std::end(LargeNumberWords), [&](const TLargeNumberWord &u) { return largest >= u.size; });
+    const double range = std::max(to - from, 1e-9);
+    most = std::max(most, 2);
+    return SmallestRoundStep<double>(range / most, [&](double step) {
+        return std::floor(to / step) - std::ceil(from / step) + 1 <= most;
+    });
+}
+
+std::vector<double> AxisTicks(double from, double to, double step)
+{
+    std::vector<double> ticks;
+    for (double k = std::ceil(from / step - 1e-9); k * step <= to + step * 1e-9; ++k)
+        ticks.push_back(k * step);
+    return ticks;
+}
+
+QStringList AxisLabels(const std::vector<double> &ticks, double step)
+{
+    double largest = 0;
+    for (const double tick : ticks)
+        largest = std::max(largest, std::abs(tick));
+    const auto unit = std::find_if(std::begin(LargeNumberWords), std::end(LargeNumberWords),
+                                   [&](const TLargeNumberWord &u) { return largest >= static_cast<double>(u.size); });
     QStringList labels;
     if (unit != std::end(LargeNumberWords)) {
-        for (const std::int64_t tick : ticks)
-            labels << InUnit(tick, *unit);
-        if (!labels.contains(QString()))
+        if (const std::optional<int> decimals = DecimalsIn(ticks, static_cast<double>(unit->size))) {
+            for (const double tick : ticks)
+                labels << (tick == 0 ? QStringLiteral("0") : InWordsText(tick, *unit, *decimals));
             return labels;
-        labels.clear();
+        }
     }
-    for (const std::int64_t tick : ticks)
-        labels << NumberText(tick);
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    for (const double tick : ticks)
+        labels << FixedText(tick, decimals);
     return labels;
+}
+
+QStringList AxisLabels(const std::vector<std::int64_t> &ticks)
+{
+    return AxisLabels(std::vector<double>(ticks.begin(), ticks.end()), 1);
+}
+
+QString AxisLabel(double value, double step)
+{
+    return AxisLabels({value}, step).front();
 }

@@ -12,23 +12,8 @@ constexpr int MarkAlpha = 110;
 constexpr int GridAlpha = 40;
 constexpr int StepAlpha = 150;
 
-// Hues that stay apart for readers with the common colour-vision deficiencies (Okabe and
-// Ito's set), and read on a light and on a dark background alike.
-const QColor Orange(0xE6, 0x9F, 0x00);
-const QColor Blue(0x00, 0x72, 0xB2);
-const QColor Green(0x00, 0x9E, 0x73);
-const QColor Purple(0xCC, 0x79, 0xA7);
-const QColor Yellow(0xF0, 0xE4, 0x42);
-
 // A selection colour nearer than this in hue to the services' colour would look the same.
 constexpr int HueClearance = 45;
-
-// The colour of `over` laid on `under` with this opacity, from 0 to 255.
-QColor Mixed(const QColor &under, const QColor &over, int alpha)
-{
-    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha) / 255; };
-    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
-}
 
 // How far apart two hues are on the colour wheel, in degrees; a grey has no hue and is
 // far from every one.
@@ -42,6 +27,21 @@ int HueDistance(const QColor &a, const QColor &b)
 
 } // namespace
 
+namespace ChartHues {
+const QColor Orange(0xE6, 0x9F, 0x00);
+const QColor Blue(0x00, 0x72, 0xB2);
+const QColor BluishGreen(0x00, 0x9E, 0x73);
+const QColor ReddishPurple(0xCC, 0x79, 0xA7);
+const QColor Yellow(0xF0, 0xE4, 0x42);
+const QColor Vermilion(0xD5, 0x5E, 0x00);
+} // namespace ChartHues
+
+QColor Mixed(const QColor &under, const QColor &over, int alpha)
+{
+    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha) / 255; };
+    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
+}
+
 TChartColours ChartColours(const QPalette &palette)
 {
     TChartColours colours;
@@ -49,9 +49,10 @@ TChartColours ChartColours(const QPalette &palette)
     colours.text = palette.color(QPalette::Text);
     colours.grid = Mixed(colours.background, colours.text, GridAlpha);
     // The services fill most of the chart: orange, or blue where the selection is orange.
+    using namespace ChartHues;
     colours.service = HueDistance(palette.color(QPalette::Highlight), Orange) < HueClearance ? Blue : Orange;
-    colours.idle = Green;
-    colours.queue = Mixed(colours.background, Purple, StepAlpha);
+    colours.idle = BluishGreen;
+    colours.queue = Mixed(colours.background, ReddishPurple, StepAlpha);
     colours.mark = Mixed(colours.background, Yellow, MarkAlpha);
     return colours;
 }

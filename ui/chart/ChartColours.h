@@ -21,3 +21,18 @@ struct TChartColours
 };
 
 TChartColours ChartColours(const QPalette &palette);
+
+// The colour of `over` laid on `under` with this opacity, from 0 to 255.
+QColor Mixed(const QColor &under, const QColor &over, int alpha);
+
+// The hues every chart draws its things in: Okabe and Ito's set, which stay apart for
+// readers with the common colour-vision deficiencies and read on a light and on a dark
+// background alike.
+namespace ChartHues {
+extern const QColor Orange;
+extern const QColor Blue;
+extern const QColor BluishGreen;
+extern const QColor ReddishPurple;
+extern const QColor Yellow;
+extern const QColor Vermilion;
+} // namespace ChartHues

@@ -1,5 +1,6 @@
 #include "DependenceChart.h"
 
+#include "ChartAxis.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
@@ -17,6 +18,22 @@ constexpr qreal PointRadius = 3;
 constexpr qreal CapWidth = 3;
 constexpr int TickLength = 4;
 constexpr int DashLength = 4;
+// The room between the load axis's title and its numbers, and between the line at ρ = 1
+// and its label, which is at most this wide.
+constexpr int TitleGap = 8;
+constexpr int LabelGap = 4;
+constexpr int LoadLabelWidth = 80;
+// The gap between the service axis's title and the load axis under it.
+constexpr int AxisGap = 6;
+// Room above the highest interval or expectation, as a share of it.
+constexpr double HeadRoom = 0.05;
+// Half a step of room at either end of the service axis, and at least this share of it.
+constexpr double EndRoom = 0.5;
+constexpr double EndShare = 0.01;
+// The exact expectation's line, in lines.
+constexpr int ExactLines = 2;
+// The labels the load axis's numbers are measured by: two decimals.
+const QString LoadLabelSample = QStringLiteral("0,00");
 
 } // namespace
 
@@ -60,10 +77,10 @@ TSeriesChart::TPlot TDependenceChart::Plot(const QRectF &area) const
     const double first = points.empty() ? 0 : points.front().maxService;
     const double last = points.empty() ? 1 : points.back().maxService;
     // Half a step of room at either end, so that the first and last bars stand clear.
-    const double margin = std::max(0.5, (last - first) / 100);
-    TPlot plot = PlotIn(area, first - margin, last + margin, 0, top > 0 ? top * 1.05 : 1, 2);
+    const double margin = std::max(EndRoom, (last - first) * EndShare);
+    TPlot plot = PlotIn(area, first - margin, last + margin, 0, top > 0 ? top * (1 + HeadRoom) : 1, 2);
     // Room on the left for the load axis's title too.
-    const qreal title = area.left() + 2 * TickLength + QFontMetricsF(font()).horizontalAdvance(LoadAxisTitle) + 8;
+    const qreal title = area.left() + 2 * TickLength + QFontMetricsF(font()).horizontalAdvance(LoadAxisTitle) + TitleGap;
     if (plot.area.left() < title)
         plot.area.setLeft(title);
     return plot;
@@ -96,18 +113,20 @@ void TDependenceChart::DrawLoadAxis(QPainter &painter, const TPlot &plot) const
     const QColor text = palette().color(QPalette::Text);
     const double g1 = static_cast<double>(LongestDraw(maxInterval)) + 1;
     const double from = (plot.xFrom + 1) / g1, to = (plot.xTo + 1) / g1;
-    const qreal row = plot.area.bottom() + TickLength + metrics.height() + metrics.height() + 6;
-    const double step = TickStep(from, to, XTicksFor(plot, QStringLiteral("0,00")));
+    const qreal row = plot.area.bottom() + TickLength + metrics.height() + metrics.height() + AxisGap;
+    const double step = AxisStep(from, to, XTicksFor(plot, LoadLabelSample));
     painter.setPen(LoadColour);
     const QString title = LoadAxisTitle;
     const qreal titleWidth = metrics.horizontalAdvance(title);
-    painter.drawText(QRectF(plot.area.left() - titleWidth - 8, row, titleWidth + 1, metrics.height()),
+    painter.drawText(QRectF(plot.area.left() - titleWidth - TitleGap, row, titleWidth + 1, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, title);
     HorizontalLine(painter, plot.area.left(), plot.area.right(), row, LoadColour);
-    for (double rho : Ticks(from, to, step)) {
-        const qreal x = plot.X(rho * g1 - 1);
+    const std::vector<double> ticks = AxisTicks(from, to, step);
+    const QStringList labels = AxisLabels(ticks, step);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const qreal x = plot.X(ticks[i] * g1 - 1);
         VerticalLine(painter, x, row, row + TickLength, LoadColour);
-        const QString number = AxisText(rho, step);
+        const QString &number = labels[static_cast<qsizetype>(i)];
         const qreal width = metrics.horizontalAdvance(number);
         painter.drawText(QRectF(x - width / 2, row + TickLength, width + 1, metrics.height()), Qt::AlignCenter, number);
     }
@@ -116,7 +135,7 @@ void TDependenceChart::DrawLoadAxis(QPainter &painter, const TPlot &plot) const
         const qreal x = plot.X(g1 - 1);
         for (qreal y = plot.area.top(); y < plot.area.bottom(); y += 2 * DashLength)
             VerticalLine(painter, x, y, std::min(y + DashLength, plot.area.bottom()), LoadColour);
-        painter.drawText(QRectF(x + 4, plot.area.top(), 80, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(QRectF(x + LabelGap, plot.area.top(), LoadLabelWidth, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("ρ = 1"));
     }
     painter.setPen(text);
@@ -130,8 +149,9 @@ void TDependenceChart::Draw(QPainter &painter, const QRectF &area) const
     const TPlot plot = Plot(area);
     DrawYAxis(painter, plot, AverageAxisTitle(average));
     const double first = points.front().maxService, last = points.back().maxService;
-    const double step = std::max(1.0, TickStep(first, last, XTicksFor(plot, AxisText(last, 1))));
-    DrawXAxis(painter, plot, Ticks(std::ceil(plot.xFrom), plot.xTo, step), step, ServiceAxisTitle);
+    // Service bounds are whole minutes: a step of one at least.
+    const double step = std::max(1.0, AxisStep(first, last, XTicksFor(plot, AxisLabel(last, 1))));
+    DrawXAxis(painter, plot, AxisTicks(std::ceil(plot.xFrom), plot.xTo, step), step, ServiceAxisTitle);
     DrawLoadAxis(painter, plot);
 
     painter.setClipRect(plot.area.adjusted(-PointRadius, -PointRadius, PointRadius, 0));
@@ -152,7 +172,7 @@ void TDependenceChart::Draw(QPainter &painter, const QRectF &area) const
         drawing = true;
     }
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(exact, QPen(ExactColour, 2 * LineWidth(painter)));
+    painter.strokePath(exact, QPen(ExactColour, ExactLines * LineWidth(painter)));
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     // Each series: its interval as a bar with caps, its mean as a dot.

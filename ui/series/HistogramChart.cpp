@@ -1,5 +1,6 @@
 #include "HistogramChart.h"
 
+#include "ChartAxis.h"
 #include "NumberText.h"
 #include "Series.h"
 #include "SeriesTexts.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr int IntervalAlpha = 70;
 // The interval's bracket above the bars, in lines.
 constexpr int BracketLines = 3;
+// Room above the highest bar, as a share of it.
+constexpr double HeadRoom = 0.08;
+// A bar keeps a line's gap from the next while it is wider than this many lines.
+constexpr int GappedBarLines = 4;
 
 } // namespace
 
@@ -55,7 +60,7 @@ TSeriesChart::TPlot THistogramChart::Plot(const QRectF &area) const
     const double from = static_cast<double>(histogram->first);
     const double to = static_cast<double>(histogram->BinEnd(bins - 1) + 1);
     const std::int64_t most = *std::max_element(histogram->counts.begin(), histogram->counts.end());
-    return PlotIn(area, from, to, 0, static_cast<double>(most) * 1.08, 1);
+    return PlotIn(area, from, to, 0, static_cast<double>(most) * (1 + HeadRoom), 1);
 }
 
 int THistogramChart::BinAt(QPointF at) const
@@ -91,7 +96,7 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
         const qreal left = plot.X(static_cast<double>(histogram->BinStart(bin)));
         const qreal right = plot.X(static_cast<double>(histogram->BinEnd(bin) + 1));
         const qreal top = plot.Y(static_cast<double>(histogram->counts[bin]));
-        const qreal inset = right - left > 4 * gap ? gap : 0;
+        const qreal inset = right - left > GappedBarLines * gap ? gap : 0;
         painter.fillRect(QRectF(QPointF(left + inset, top), QPointF(right, plot.area.bottom())), RunsColour);
     }
 
@@ -111,7 +116,7 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
     }
 
     const double step = XStep(plot, plot.xFrom, plot.xTo);
-    DrawXAxis(painter, plot, Ticks(plot.xFrom, plot.xTo, step), step, AverageAxisTitle(average));
+    DrawXAxis(painter, plot, AxisTicks(plot.xFrom, plot.xTo, step), step, AverageAxisTitle(average));
 }
 
 TChartLegend THistogramChart::Legend() const

@@ -1,6 +1,8 @@
 #include "SeriesChart.h"
 
-#include "NumberText.h"
+#include "ChartAxis.h"
+#include "ChartColours.h"
+#include "ChartPixels.h"
 
 #include <QHelpEvent>
 #include <QImage>
@@ -18,31 +20,39 @@ constexpr int Margin = 8;
 constexpr int Spacing = 6;
 constexpr int TickLength = 4;
 constexpr int TickGap = 16;
-constexpr int GridAlpha = 40;
 constexpr int PreferredWidth = 480;
 constexpr int PreferredHeight = 300;
 constexpr int MinimumWidth = 280;
 constexpr int MinimumHeight = 200;
 // The picture's resolution over the screen's.
 constexpr qreal PictureScale = 2;
+// Room right of the plot, in average characters, for the last x label's second half.
+constexpr int RightRoomCharacters = 3;
+// How near the mouse a hover text stays shown.
+constexpr int HoverSlack = 4;
+// A caption laid out to its own height: the room below is never what stops it.
+constexpr qreal UnboundedHeight = 1e6;
 
-QColor Mixed(const QColor &under, const QColor &over, int alpha)
+TPixelGrid GridOf(const QPainter &painter)
 {
-    const auto mix = [alpha](int a, int b) { return (a * (255 - alpha) + b * alpha) / 255; };
-    return QColor(mix(under.red(), over.red()), mix(under.green(), over.green()), mix(under.blue(), over.blue()));
+    return TPixelGrid(painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
 }
 
-qreal RatioOf(const QPainter &painter)
+// The widest of some labels.
+qreal WidestOf(const QFontMetricsF &metrics, const QStringList &labels)
 {
-    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    qreal widest = 0;
+    for (const QString &label : labels)
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    return widest;
 }
 
 } // namespace
 
-const QColor TSeriesChart::RunsColour(0x00, 0x72, 0xB2);     // blue
-const QColor TSeriesChart::IntervalColour(0xE6, 0x9F, 0x00); // orange
-const QColor TSeriesChart::ExactColour(0xD5, 0x5E, 0x00);    // vermilion
-const QColor TSeriesChart::LoadColour(0x00, 0x9E, 0x73);     // bluish green
+const QColor TSeriesChart::RunsColour = ChartHues::Blue;
+const QColor TSeriesChart::IntervalColour = ChartHues::Orange;
+const QColor TSeriesChart::ExactColour = ChartHues::Vermilion;
+const QColor TSeriesChart::LoadColour = ChartHues::BluishGreen;
 
 TSeriesChart::TSeriesChart(QWidget *parent)
     : QWidget(parent)
@@ -62,60 +72,33 @@ QSize TSeriesChart::minimumSizeHint() const
     return QSize(MinimumWidth, MinimumHeight);
 }
 
-double TSeriesChart::TickStep(double from, double to, int most)
-{
-    const double range = std::max(to - from, 1e-9);
-    most = std::max(most, 2);
-    for (double power = std::pow(10.0, std::floor(std::log10(range / most)));; power *= 10) {
-        for (double step : {power, 2 * power, 5 * power}) {
-            if (std::floor(to / step) - std::ceil(from / step) + 1 <= most)
-                return step;
-        }
-    }
-}
-
-std::vector<double> TSeriesChart::Ticks(double from, double to, double step)
-{
-    std::vector<double> ticks;
-    for (double k = std::ceil(from / step - 1e-9); k * step <= to + step * 1e-9; ++k)
-        ticks.push_back(k * step);
-    return ticks;
-}
-
 qreal TSeriesChart::LineWidth(const QPainter &painter)
 {
-    const qreal ratio = RatioOf(painter);
-    return std::max<qreal>(1, std::round(ratio)) / ratio;
+    return GridOf(painter).Line();
 }
 
 void TSeriesChart::HorizontalLine(QPainter &painter, qreal x1, qreal x2, qreal y, const QColor &colour)
 {
-    const qreal ratio = RatioOf(painter);
-    const qreal top = std::floor(y * ratio) / ratio;
-    painter.fillRect(QRectF(x1, top, x2 - x1, LineWidth(painter)), colour);
+    painter.fillRect(QRectF(x1, GridOf(painter).Snap(y), x2 - x1, LineWidth(painter)), colour);
 }
 
 void TSeriesChart::VerticalLine(QPainter &painter, qreal x, qreal y1, qreal y2, const QColor &colour)
 {
-    const qreal ratio = RatioOf(painter);
-    const qreal left = std::floor(x * ratio) / ratio;
-    painter.fillRect(QRectF(left, std::min(y1, y2), LineWidth(painter), std::abs(y2 - y1)), colour);
+    painter.fillRect(QRectF(GridOf(painter).Snap(x), std::min(y1, y2), LineWidth(painter), std::abs(y2 - y1)), colour);
 }
 
 TSeriesChart::TPlot TSeriesChart::PlotIn(const QRectF &area, double xFrom, double xTo, double yFrom, double yTo,
                                          int xRows) const
 {
     const QFontMetricsF metrics(font());
-    const double step = TickStep(yFrom, yTo, MostYTicks);
-    qreal numbers = 0;
-    for (double tick : Ticks(yFrom, yTo, step))
-        numbers = std::max(numbers, metrics.horizontalAdvance(AxisText(tick, step)));
+    const double step = AxisStep(yFrom, yTo, MostYTicks);
+    const qreal numbers = WidestOf(metrics, AxisLabels(AxisTicks(yFrom, yTo, step), step));
     TPlot plot;
     const qreal top = area.top() + Margin + Legend().Height(metrics, area.width() - 2 * Margin) + Spacing
                       + metrics.height() + Spacing / 2.0;  // the legend, then the y axis's title
     const qreal left = area.left() + Margin + numbers + Spacing;
     const qreal bottom = area.bottom() - Margin - xRows * (metrics.height() + TickLength) - metrics.height() - Spacing;
-    const qreal right = area.right() - Margin - metrics.averageCharWidth() * 3;
+    const qreal right = area.right() - Margin - metrics.averageCharWidth() * RightRoomCharacters;
     plot.area = QRectF(QPointF(left, top), QPointF(std::max(right, left + 1), std::max(bottom, top + 1)));
     plot.xFrom = xFrom;
     plot.xTo = xTo > xFrom ? xTo : xFrom + 1;
@@ -126,16 +109,15 @@ TSeriesChart::TPlot TSeriesChart::PlotIn(const QRectF &area, double xFrom, doubl
 
 double TSeriesChart::XStep(const TPlot &plot, double from, double to) const
 {
-    double step = TickStep(from, to, XTicksFor(plot, AxisText(to, 1)));
+    double step = AxisStep(from, to, XTicksFor(plot, AxisLabel(to, 1)));
     // Two rounds settle it: the decimals a step needs do not change with a coarser one.
     for (int round = 0; round < 2; ++round) {
         QString widest;
-        for (const double tick : Ticks(from, to, step)) {
-            const QString label = AxisText(tick, step);
+        for (const QString &label : AxisLabels(AxisTicks(from, to, step), step)) {
             if (label.size() > widest.size())
                 widest = label;
         }
-        step = std::max(step, TickStep(from, to, XTicksFor(plot, widest)));
+        step = std::max(step, AxisStep(from, to, XTicksFor(plot, widest)));
     }
     return step;
 }
@@ -159,10 +141,11 @@ void TSeriesChart::DrawXAxis(QPainter &painter, const TPlot &plot, const std::ve
     const QRectF &a = plot.area;
     HorizontalLine(painter, a.left(), a.right(), a.bottom(), text);
     painter.setPen(text);
-    for (double tick : ticks) {
-        const qreal x = plot.X(tick);
+    const QStringList labels = AxisLabels(ticks, step);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const qreal x = plot.X(ticks[i]);
         VerticalLine(painter, x, a.bottom(), a.bottom() + TickLength, text);
-        const QString number = AxisText(tick, step);
+        const QString &number = labels[static_cast<qsizetype>(i)];
         const qreal width = metrics.horizontalAdvance(number);
         painter.drawText(QRectF(x - width / 2, a.bottom() + TickLength, width + 1, metrics.height()), Qt::AlignCenter, number);
     }
@@ -174,16 +157,18 @@ void TSeriesChart::DrawYAxis(QPainter &painter, const TPlot &plot, const QString
 {
     const QFontMetricsF metrics(font());
     const QColor text = palette().color(QPalette::Text);
-    const QColor grid = Mixed(palette().color(QPalette::Base), text, GridAlpha);
+    const QColor grid = ChartColours(palette()).grid;
     const QRectF &a = plot.area;
-    const double step = TickStep(plot.yFrom, plot.yTo, MostYTicks);
+    const double step = AxisStep(plot.yFrom, plot.yTo, MostYTicks);
+    const std::vector<double> ticks = AxisTicks(plot.yFrom, plot.yTo, step);
+    const QStringList labels = AxisLabels(ticks, step);
     painter.setPen(text);
-    for (double tick : Ticks(plot.yFrom, plot.yTo, step)) {
-        const qreal y = plot.Y(tick);
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const qreal y = plot.Y(ticks[i]);
         HorizontalLine(painter, a.left(), a.right(), y, grid);
         HorizontalLine(painter, a.left() - TickLength, a.left(), y, text);
         painter.drawText(QRectF(Margin, y - metrics.height() / 2, a.left() - TickLength - Margin - 2, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, AxisText(tick, step));
+                         Qt::AlignRight | Qt::AlignVCenter, labels[static_cast<qsizetype>(i)]);
     }
     VerticalLine(painter, a.left(), a.top(), a.bottom(), text);
     painter.drawText(QRectF(Margin, a.top() - metrics.height() - Spacing / 2.0, a.width() + a.left(), metrics.height()),
@@ -205,7 +190,7 @@ bool TSeriesChart::event(QEvent *event)
         if (text.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), text, this, QRect(help->pos(), QSize(1, 1)).adjusted(-4, -4, 4, 4));
+            QToolTip::showText(help->globalPos(), text, this, QRect(help->pos(), QSize(1, 1)).adjusted(-HoverSlack, -HoverSlack, HoverSlack, HoverSlack));
         return true;
     }
     return QWidget::event(event);
@@ -223,7 +208,7 @@ QImage TSeriesChart::Picture(const std::vector<const TSeriesChart *> &charts, co
         height += chart->height();
     }
     const QFontMetricsF metrics(first->font());
-    const QRectF captionArea(Margin, Margin, width - 2 * Margin, 1e6);
+    const QRectF captionArea(Margin, Margin, width - 2 * Margin, UnboundedHeight);
     const QRectF captionRect = metrics.boundingRect(captionArea, Qt::TextWordWrap, caption);
     const int captionHeight = static_cast<int>(std::ceil(captionRect.height())) + 2 * Margin;
 

@@ -30,16 +30,11 @@ public:
     QSize minimumSizeHint() const override;
 
     // The colours: each stands for one thing in both charts, and none is the palette's
-    // selection colour. Okabe and Ito's set, told apart with every common colour blindness.
+    // selection colour; from the charts' one set of hues (ChartColours.h).
     static const QColor RunsColour;      // bars of runs; a series' means and their intervals
     static const QColor IntervalColour;  // the 95 % interval of a series' mean
     static const QColor ExactColour;     // the exact expectation
     static const QColor LoadColour;      // the load ρ = 1
-
-    // Round steps of 1, 2 or 5 times a power of ten: the smallest that gives no more than
-    // `most` ticks from `from` to `to`; the ticks themselves.
-    static double TickStep(double from, double to, int most);
-    static std::vector<double> Ticks(double from, double to, double step);
 
 protected:
     // Draws the chart into `area`, in logical pixels of the painter's device.

@@ -14,8 +14,6 @@ std::uint64_t Magnitude(std::int64_t n)
     return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
 }
 
-
-
 // Digits grouped in thousands from five digits on.
 QString Grouped(QString digits)
 {
@@ -124,17 +122,12 @@ QString DecimalMinutesText(double minutes)
     return DecimalText(minutes) + QStringLiteral(" мин");
 }
 
-QString AxisText(double value, double step)
+QString FixedText(double value, int decimals)
 {
-    const double magnitude = std::abs(value);
-    if (const TLargeNumberWord *scale = ScaleOf(std::max(magnitude, step))) {
-        if (value == 0)
-            return QStringLiteral("0");
-        const double relative = step / static_cast<double>(scale->size);
-        const int decimals = relative >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(relative) - 1e-9));
-        return InWords(value, *scale, decimals);
-    }
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    return Signed(value, Unsigned(magnitude, decimals));
+    return Signed(value, Unsigned(std::abs(value), decimals));
 }
 
+QString InWordsText(double value, const TLargeNumberWord &scale, int decimals)
+{
+    return InWords(value, scale, decimals);
+}

@@ -40,6 +40,9 @@ extern const TLargeNumberWord LargeNumberWords[3];  // трлн, млрд, мл�
 QString DecimalText(double value, int decimals = 2);
 // Minutes as those texts write them: "16,04 мин", "50 млрд мин".
 QString DecimalMinutesText(double minutes);
-// An axis's number at a tick `step` apart from the next: as few decimals as the step needs,
-// in words from a million on.
-QString AxisText(double value, double step);
+// A number with `decimals` decimals, grouped, with a decimal comma and a true minus sign,
+// never in words: "12 345,60", "−0,5".
+QString FixedText(double value, int decimals);
+// A number in the words of `scale` with at most `decimals` decimals, trailing zeros
+// dropped: "1,23 млн", "50 млрд".
+QString InWordsText(double value, const TLargeNumberWord &scale, int decimals);
