@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "Explanation.h"
 #include "FieldTips.h"
+#include "FrameFit.h"
 #include "QueueModel.h"
 #include "RunWindow.h"
 #include "SeriesWindow.h"
@@ -28,9 +29,6 @@ std::int32_t maxInterval = 0;
 std::int32_t customerNo = 0;
 
 namespace {
-
-// uic applies only the size of a top-level form; its place on the screen is set here.
-constexpr QPoint FormPlace{180, 194};
 
 const QString NegativeServiceMessage =
     QStringLiteral("Максимальная длительность обслуживания должна быть не меньше 0");
@@ -226,13 +224,19 @@ void TForm1::PlaceWithinScreen()
     // The toolkit scales controls and fonts together on a denser screen; the window's own
     // place and outer size stay in screen pixels, so scroll bars may then show at once.
     const qreal ratio = devicePixelRatioF();
-    const QRect designed((QPointF(FormPlace) / ratio).toPoint(), (QSizeF(size()) / ratio).toSize());
+    // uic applies only the size of a top-level form; its place on the screen is the form's
+    // property "place".
+    const QPoint place = property("place").toPoint();
+    const QRect designed((QPointF(place) / ratio).toPoint(), (QSizeF(size()) / ratio).toSize());
     // On a screen too small for that, the window moves left and up just enough to fit, and
     // is no larger than the screen's area for windows; the scroll bars show the rest.
     const QRect frame = WithinArea(designed, screen()->availableGeometry());
     outerSize = frame.size();
     resize(outerSize);
     move(frame.topLeft());
+    // Once the frame is known, the outer size is the one fitted here.
+    new TFrameFit(this, [this](const QMargins &frame) { resize(outerSize.shrunkBy(frame)); },
+                  [this] { return windowHandle() ? windowHandle()->frameMargins() : QMargins(); });  // the window owns it
 }
 
 void TForm1::FitLabelsAndScrollRange()
@@ -248,25 +252,8 @@ void TForm1::FitLabelsAndScrollRange()
     ui->clientArea->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
 }
 
-bool TForm1::event(QEvent *event)
-{
-    if (event->type() == QEvent::Show && windowHandle())
-        windowHandle()->installEventFilter(this);
-    // A resize from the window system with the frame already allowed for is the user's
-    // choice (or the window manager's); this class's own resizes arrive at once, not from
-    // the window system, and one that comes with a new frame is the frame's.
-    if (event->type() == QEvent::Resize && event->spontaneous() && windowHandle()
-        && windowHandle()->frameMargins() == fittedFrame)
-        userSized = true;
-    return QMainWindow::event(event);
-}
-
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    // The frame's size is known once the window is exposed, whether the window manager or
-    // the toolkit itself (as on Wayland) draws it; a window need never be activated.
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
-        FitOuterSize();
     // Shift+F10 opens a field's context menu at its cursor, as the Menu key does: Windows
     // turns the keys into a context menu itself, X11 and the page do not.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
@@ -282,16 +269,3 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FitOuterSize()
-{
-    // Only when the frame has changed since the last fit, and never once the user has
-    // chosen a size or made the window fill the screen.
-    const Qt::WindowStates filling = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (userSized || (windowState() & filling))
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    if (frame == fittedFrame)
-        return;
-    fittedFrame = frame;
-    resize(outerSize.shrunkBy(frame));
-}

@@ -3,7 +3,6 @@
 #include "SharedRun.h"
 
 #include <QMainWindow>
-#include <QMargins>
 #include <QPointer>
 
 #include <cstdint>
@@ -49,7 +48,6 @@ private slots:
     void SeriesItemClick();
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -71,13 +69,10 @@ private:
     // The designed place and outer size, within the screen's area for windows.
     void PlaceWithinScreen();
     void FitLabelsAndScrollRange();
-    void FitOuterSize();
 
     std::unique_ptr<Ui::TForm1> ui;
     std::unique_ptr<FieldTips> tips;  // the fields' tooltips, placed beside them
     QSize outerSize;        // the form file's size, frame included, within the screen's area
-    QMargins fittedFrame;   // the frame the window's size last allowed for; none at first
-    bool userSized = false; // someone else has resized the window since
     TSharedRun lastRun;              // the run the output fields show, once made
     TRunBounds lastBounds;           // the bounds it was made with
     QPointer<TRunWindow> runWindow;  // made when first asked for; this window owns it

@@ -3,6 +3,7 @@
 
 #include "Clipboard.h"
 #include "Explanation.h"
+#include "FrameFit.h"
 #include "QueueModel.h"
 #include "WithinArea.h"
 
@@ -44,8 +45,9 @@ TRunWindow::TRunWindow(QWidget *parent)
     // is at least as wide as the chart's narrowest.
     ui->chartArea->setMinimumWidth(ui->chart->minimumSizeHint().width()
                                    + ui->chartArea->verticalScrollBar()->sizeHint().width());
-    // The size the window is fitted to once it is shown and its frame known.
+    // The size the window is fitted to once it is shown, and again once its frame is known.
     designedSize = size();
+    new TFrameFit(this, [this](const QMargins &frame) { FitToScreen(frame); }, [this] { return KnownFrame(this); });  // the window owns it
 
     connect(ui->btnCopyTable, &QPushButton::clicked, this, &TRunWindow::btnCopyTableClick);
     connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
@@ -90,33 +92,21 @@ int TRunWindow::TableWidth() const
            + 2 * ui->table->frameWidth();
 }
 
-QMargins TRunWindow::FrameMargins() const
-{
-    // Before the window manager has framed this window, its frame is taken to be the main
-    // window's; a frame of no width is one not yet known.
-    const QMargins own = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (own.isNull() && parentWidget() && parentWidget()->windowHandle())
-        return parentWidget()->windowHandle()->frameMargins();
-    return own;
-}
-
-void TRunWindow::FitToScreen()
+void TRunWindow::FitToScreen(const QMargins &frame)
 {
     // The form file's size, wide enough for every column beside a chart at least as wide as
     // the table, at the area's top left, then within the area.
     const QMargins margins = layout()->contentsMargins();
     const int needed = margins.left() + TableWidth() + ui->splitter->handleWidth()
                        + std::max(TableWidth(), ui->chartArea->minimumWidth()) + margins.right();
-    const QMargins frame = FrameMargins();
     const QRect area = screen()->availableGeometry();
     QRect outer = WithinArea(QRect(area.topLeft(), designedSize.expandedTo({needed, 0}).grownBy(frame)), area);
     // A main window that fills the screen (as it always does in the page, which has no task
     // bar to bring it back) would be hidden whole: a strip of it stays in view, to be clicked.
     const QWidget *main = parentWidget();
-    if (main && main->windowHandle() && (main->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (main && main->windowHandle() && FillsScreen(main))
         outer = LeavingInView(outer, main->windowHandle()->frameGeometry() & area, MainWindowStrip,
                               minimumSizeHint().grownBy(frame));
-    fittedFrame = frame;
     // The window's own place and size inside that frame: a move would place the frame by
     // the frame the toolkit knew last, which is none until the window is framed.
     setGeometry(outer.marginsRemoved(frame));
@@ -168,28 +158,8 @@ void TRunWindow::btnCopyChartClick()
     QGuiApplication::clipboard()->setImage(ChartPicture());
 }
 
-bool TRunWindow::event(QEvent *event)
-{
-    // Fitted when first shown; again only when the frame turns out other than the one
-    // allowed for, and never once the user has chosen a size or filled the screen with it.
-    if (event->type() == QEvent::Show && !fittedFrame && windowHandle()) {
-        windowHandle()->installEventFilter(this);
-        FitToScreen();
-    }
-    if (event->type() == QEvent::Resize && event->spontaneous() && windowHandle() && fittedFrame
-        && windowHandle()->frameMargins() == *fittedFrame)
-        userSized = true;
-    return QWidget::event(event);
-}
-
 bool TRunWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose && fittedFrame && !userSized
-        && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        const QMargins frame = windowHandle()->frameMargins();
-        if (!frame.isNull() && frame != *fittedFrame)
-            FitToScreen();
-    }
     // Ctrl+C in the table copies the selected rows whole, not the current cell alone.
     if (watched == ui->table && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 class QImage;
 
@@ -43,15 +42,13 @@ private slots:
     void btnCopyChartClick();
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Sizes and places the window within the screen's area for windows, frame included,
     // leaving part of a main window that fills the screen in view; the table as wide as its
     // columns where the chart keeps at least half the width and its narrowest width.
-    void FitToScreen();
-    QMargins FrameMargins() const;
+    void FitToScreen(const QMargins &frame);
     int TableWidth() const;  // every column, the scroll bar and the frame
     void SplitWidth();
     void FitColumns();
@@ -62,6 +59,4 @@ private:
     TRunBounds bounds;
     std::unique_ptr<Ui::TRunWindow> ui;
     QSize designedSize;                 // the form file's size, without the frame
-    std::optional<QMargins> fittedFrame; // the frame the last fit allowed for; none before it
-    bool userSized = false;             // someone else has resized the window since
 };

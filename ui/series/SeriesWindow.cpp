@@ -1,6 +1,7 @@
 #include "SeriesWindow.h"
 #include "ui_SeriesWindow.h"
 
+#include "FrameFit.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
@@ -73,8 +74,11 @@ TSeriesWindow::TSeriesWindow(BoundsInForce bounds, QWidget *parent)
     ui->tblFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->tblFigures->setSizePolicy(QSizePolicy::Minimum, ui->tblFigures->sizePolicy().verticalPolicy());
     SetRunning(false);
-    // No larger than the screen's area for windows.
-    resize(size().boundedTo(screen()->availableGeometry().size()));
+    // No larger than the screen's area for windows, frame included, once shown and again
+    // once the frame is known.
+    new TFrameFit(this, [this, designed = size()](const QMargins &frame) {
+        resize(designed.grownBy(frame).boundedTo(screen()->availableGeometry().size()).shrunkBy(frame));
+    }, [this] { return KnownFrame(this); });  // the window owns it
 
     connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);
     connect(ui->btnRunDependence, &QPushButton::clicked, this, &TSeriesWindow::btnRunDependenceClick);

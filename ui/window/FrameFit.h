@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Whether a window is maximised or fills the screen: then its size is the window system's.
+bool FillsScreen(const QWidget *window);
+
+// A window's frame; before the window manager has framed it, the frame of the window it
+// belongs to, as the best guess (a frame of no width is one not yet known).
+QMargins KnownFrame(const QWidget *window);
+
+// Keeps a window's outer size fitted to its frame, for the main window and the windows
+// opened from it: `fit` sizes and places the window for the frame it is given, when the
+// window is first shown and again whenever its frame turns out other than the one the last
+// fit allowed for (the window manager framed it late, or another theme did), but never once
+// the user has sized the window, nor while it fills the screen. `frame` gives the frame to
+// allow for: the window's own once known.
+class TFrameFit : public QObject
+{
+public:
+    using TFit = std::function<void(const QMargins &frame)>;
+    using TFrame = std::function<QMargins()>;
+
+    TFrameFit(QWidget *window, TFit fit, TFrame frame);
+
+    // Fits the window now, for the frame `frame` gives.
+    void Fit();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *window;
+    TFit fit;
+    TFrame frame;
+    std::optional<QMargins> fittedFrame; // the frame the last fit allowed for; none before it
+    bool userSized = false;              // someone else has resized the window since
+};
