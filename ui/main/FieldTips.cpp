@@ -19,11 +19,13 @@ namespace {
 // The space between a field and its tooltip.
 constexpr int TipGap = 2;
 
-// The tooltip's window that the toolkit shows; null when none is on screen.
+// The tooltip's window that the toolkit shows; null when none is on screen. QToolTip
+// gives no handle on it, but it is the one visible label that is a window of the tooltip
+// kind: the program shows no other.
 QWidget *ShownTip()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+        if (widget->windowType() == Qt::ToolTip && qobject_cast<QLabel *>(widget) && widget->isVisible())
             return widget;
     }
     return nullptr;

@@ -45,6 +45,9 @@ TRunWindow::TRunWindow(QWidget *parent)
     // is at least as wide as the chart's narrowest.
     ui->chartArea->setMinimumWidth(ui->chart->minimumSizeHint().width()
                                    + ui->chartArea->verticalScrollBar()->sizeHint().width());
+    // The sums' customers, as the model counts them.
+    ui->lblQueueSum->setText(ui->lblQueueSum->text().arg(AveragedCount));
+    ui->lblIdleSum->setText(ui->lblIdleSum->text().arg(CustomerCount));
     // The size the window is fitted to once it is shown, and again once its frame is known.
     designedSize = size();
     new TFrameFit(this, [this](const QMargins &frame) { FitToScreen(frame); }, [this] { return KnownFrame(this); });  // the window owns it

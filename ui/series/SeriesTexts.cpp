@@ -1,5 +1,6 @@
 #include "SeriesTexts.h"
 
+#include "Explanation.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
@@ -27,24 +28,13 @@ QString LoadText(double load)
     return QStringLiteral("ρ = %1").arg(DecimalText(load));
 }
 
-// "от 15,55 до 16,82 мин"
-QString IntervalText(const TSampleStatistics &s)
-{
-    return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), DecimalMinutesText(s.high));
-}
-
-// Whole minutes, as the truncated averages are: "11 мин".
-QString WholeMinutes(std::int64_t minutes)
-{
-    return NumberText(minutes) + QStringLiteral(" мин");
-}
 
 // The truncated minutes a bin holds: "10 мин" or "от 10 до 11 мин".
 QString BinRange(const THistogram &histogram, std::size_t bin)
 {
     if (histogram.width == 1)
-        return WholeMinutes(histogram.BinStart(bin));
-    return QStringLiteral("от %1 до %2").arg(NumberText(histogram.BinStart(bin)), WholeMinutes(histogram.BinEnd(bin)));
+        return MinutesInText(histogram.BinStart(bin));
+    return QStringLiteral("от %1 до %2").arg(NumberText(histogram.BinStart(bin)), MinutesInText(histogram.BinEnd(bin)));
 }
 
 // "растёт", "убывает" or "меняется", from the first point's mean to the last one's.
@@ -72,10 +62,9 @@ const QString RunsAxisTitle = QStringLiteral("прогонов");
 const QString ServiceAxisTitle = QStringLiteral("граница обслуживания, мин");
 const QString LoadAxisTitle = QStringLiteral("загрузка ρ");
 
-QString SeriesBoundsText(std::int32_t maxService, std::int32_t maxInterval)
+QString IntervalText(const TSampleStatistics &s)
 {
-    return QStringLiteral("Границы: обслуживание от 1 до %1 мин, промежутки от 1 до %2 мин")
-        .arg(NumberText(LongestDraw(maxService)), NumberText(LongestDraw(maxInterval)));
+    return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), DecimalMinutesText(s.high));
 }
 
 QString RunsText(std::int64_t runs)
@@ -176,7 +165,7 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
     }
     QString text = QStringLiteral("%1: %2 без дробной части, как в главном окне, от %3 до %4; чаще всего %5 — %6.")
                        .arg(RunsText(s.count), AverageInSentence(average), NumberText(h.BinStart(0)),
-                            WholeMinutes(h.BinEnd(h.counts.size() - 1)), BinRange(h, most),
+                            MinutesInText(h.BinEnd(h.counts.size() - 1)), BinRange(h, most),
                             RunsText(h.counts[most]));
     text += QStringLiteral(" Среднее серии %1, 95 % интервал %2").arg(DecimalMinutesText(s.mean), IntervalText(s));
     if (exact)
@@ -198,7 +187,7 @@ QString SeriesCaption(const TSeriesFigures &f)
 {
     return QStringLiteral("Серия из %1: среднее время в очереди и простой продавца в прогоне, без дробной части. %2; "
                           "зерно серии %3.")
-        .arg(RunsText(f.queue.count), SeriesBoundsText(f.maxService, f.maxInterval), QString::number(f.seed));
+        .arg(RunsText(f.queue.count), BoundsText(f.maxService, f.maxInterval), QString::number(f.seed));
 }
 
 QString DependenceName(TAverage average)

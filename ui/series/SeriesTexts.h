@@ -18,8 +18,8 @@ struct TSeriesFigures;
 // follow the explanations: numbers of five digits and more grouped in thousands with a
 // no-break space, a true minus sign, a decimal comma; very large ones in words («50 млрд»).
 
-// "Границы: обслуживание от 1 до 6 мин, промежутки от 1 до 5 мин".
-QString SeriesBoundsText(std::int32_t maxService, std::int32_t maxInterval);
+// The 95 % interval of a series' mean: "от 15,55 до 16,82 мин".
+QString IntervalText(const TSampleStatistics &statistics);
 
 // A count of runs: 1 прогон, 2 прогона, 5 прогонов.
 QString RunsText(std::int64_t runs);

@@ -1,6 +1,7 @@
 #include "SeriesWindow.h"
 #include "ui_SeriesWindow.h"
 
+#include "Explanation.h"
 #include "FrameFit.h"
 #include "NumberText.h"
 #include "QueueModel.h"
@@ -19,7 +20,8 @@
 namespace {
 
 const QString NegativeBound = QStringLiteral("Граница в главном окне отрицательна: модель её не принимает, серия не проведена.");
-const QString BadSeed = QStringLiteral("Зерно серии — целое число от 0 до 4 294 967 295; серия не проведена.");
+const QString BadSeed = QStringLiteral("Зерно серии — целое число от 0 до %1; серия не проведена.")
+                            .arg(NumberText(std::numeric_limits<std::uint32_t>::max()));
 const QString Cancelled = QStringLiteral("Серия отменена; показаны прежние итоги.");
 const QString SeedUsed = QStringLiteral("зерно этой серии: %1");
 
@@ -55,6 +57,11 @@ TSeriesWindow::TSeriesWindow(BoundsInForce bounds, QWidget *parent)
     for (QWidget *spin : {static_cast<QWidget *>(ui->spnRuns), static_cast<QWidget *>(ui->spnTop),
                           static_cast<QWidget *>(ui->spnPointRuns)})
         spin->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    // The limits the tooltips name are the model's.
+    ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
+    ui->spnRuns->setToolTip(ui->spnRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
+    ui->spnTop->setToolTip(ui->spnTop->toolTip().arg(NumberText(MostDependencePoints)));
+    ui->spnPointRuns->setToolTip(ui->spnPointRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostPointRuns)));
     ui->spnRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostSeriesRuns));
     ui->spnRuns->setValue(static_cast<int>(DefaultSeriesRuns));
     ui->spnPointRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostPointRuns));
@@ -112,7 +119,7 @@ void TSeriesWindow::showEvent(QShowEvent *event)
     // Until a series is made, the bounds the next one would take; then those it took.
     if (!IsRunning() && !shownSeries && shownDependence->points.empty()) {
         const TSeriesBounds bounds = boundsInForce();
-        ui->lblBounds->setText(SeriesBoundsText(bounds.maxService, bounds.maxInterval));
+        ui->lblBounds->setText(BoundsText(bounds.maxService, bounds.maxInterval));
         ui->spnTop->setValue(DefaultTopService(bounds.maxInterval));
     }
     QWidget::showEvent(event);
@@ -140,7 +147,7 @@ std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse()
         ui->lblStatus->setText(NegativeBound);
         return std::nullopt;
     }
-    ui->lblBounds->setText(SeriesBoundsText(bounds.maxService, bounds.maxInterval));
+    ui->lblBounds->setText(BoundsText(bounds.maxService, bounds.maxInterval));
     return bounds;
 }
 
@@ -216,7 +223,7 @@ void TSeriesWindow::ShowSeries()
     const auto row = [&](int r, const TSampleStatistics &s, std::optional<double> exact) {
         const QStringList cells = {DecimalMinutesText(s.mean),
                                    DecimalMinutesText(s.deviation),
-                                   QStringLiteral("от %1 до %2").arg(DecimalText(s.low), DecimalMinutesText(s.high)),
+                                   IntervalText(s),
                                    DecimalMinutesText(s.least),
                                    DecimalMinutesText(s.greatest),
                                    exact ? DecimalMinutesText(*exact) : QStringLiteral("не вычисляется")};

@@ -11,12 +11,6 @@
 
 namespace {
 
-// |n|, for the least 64-bit number as well.
-std::uint64_t Magnitude(std::int64_t n)
-{
-    return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
-
 const QString TimeAxis = QStringLiteral("Моменты отсчитываются от прихода покупателя 1.");
 
 // "to − from = figure мин": the two moments the figure lies between, and the model's own

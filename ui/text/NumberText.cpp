@@ -8,12 +8,6 @@ namespace {
 constexpr QChar GroupSeparator = u'\u00A0';
 constexpr QChar MinusSign = u'\u2212';
 
-// |n|, for the least 64-bit number as well.
-std::uint64_t Magnitude(std::int64_t n)
-{
-    return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-}
-
 // Digits grouped in thousands from five digits on.
 QString Grouped(QString digits)
 {
@@ -64,6 +58,11 @@ QString InWords(double value, const TLargeNumberWord &scale, int decimals)
 }
 
 } // namespace
+
+std::uint64_t Magnitude(std::int64_t n)
+{
+    return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+}
 
 const TLargeNumberWord LargeNumberWords[3] = {
     {1'000'000'000'000, "трлн"}, {1'000'000'000, "млрд"}, {1'000'000, "млн"}};

@@ -10,6 +10,9 @@
 // thousands, with a no-break space so that a number never breaks across lines, and writes
 // a true minus sign: "−12 345", "1234".
 
+// |n|, for the least 64-bit number as well.
+std::uint64_t Magnitude(std::int64_t n);
+
 // A number of minutes as the output fields write it: "12345 мин".
 QString MinutesText(std::int64_t minutes);
 
