@@ -1,5 +1,6 @@
 #include "Expectation.h"
 #include "QueueModel.h"
+#include "SystemClock.h"
 
 #include <gtest/gtest.h>
 
@@ -104,12 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Bounds, DrawStatisticsTest,
                                     + std::to_string(info.param.maxInterval);
                          });
 
-// Two presses read the clock at different moments, so they never give the same run.
+// Two presses read the clock at different moments, so they never give the same run. Two
+// presses by hand are milliseconds apart at the least; here each waits until the clock has
+// moved on from the reading after the one before, whatever the clock's resolution (the
+// browser's reading differs from the last at every read).
 TEST(DrawStatisticsTest, PressesInARowGiveDifferentRuns)
 {
-    TSimulationResult previous = RunSimulation(1000, 1000);
+    const auto afterTheClockMoves = [] {
+        const std::uint32_t reading = ReadSystemClock();
+        while (ReadSystemClock() == reading) {
+        }
+        return RunSimulation(1000, 1000);
+    };
+    TSimulationResult previous = afterTheClockMoves();
     for (int press = 0; press < 1000; ++press) {
-        const TSimulationResult next = RunSimulation(1000, 1000);
+        const TSimulationResult next = afterTheClockMoves();
         ASSERT_NE(next.service, previous.service) << "press " << press;
         previous = next;
     }

@@ -3,6 +3,7 @@
 #include "QueueTestMain.h"
 #include "RunWindow.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -88,10 +89,13 @@ TRunWindow *RunWindowFitTest::openRunWindow()
     auto *window = form->findChild<TRunWindow *>();
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
-    // A window manager frames the window after it is mapped; it is fitted again then.
-    QTest::qWaitFor([&] {
-        return !window->windowHandle()->frameMargins().isNull() && area().contains(Frame(*window));
-    });
+    // A window manager frames the window after it is mapped; it is fitted again then. The
+    // headless platform has none, and frames nothing.
+    const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (framed && !QTest::qWaitFor([&] {
+            return !window->windowHandle()->frameMargins().isNull() && area().contains(Frame(*window));
+        }, 30000))
+        return nullptr;
     return window;
 }
 

@@ -1,5 +1,6 @@
 #include "ContextMenu.h"
 #include "FormFixture.h"
+#include "HeldSeriesRunner.h"
 #include "HistogramChart.h"
 #include "PinnedClock.h"
 #include "QueueTestMain.h"
@@ -22,8 +23,9 @@ namespace {
 const QStringList OutputFields = {"edt3", "edt4", "edt6", "edt7", "edt9"};
 const QString RunItem = QStringLiteral("Ход моделирования…");
 const QString SeriesItem = QStringLiteral("Серия прогонов…");
-// Long enough to be seen under way on any machine: a few hundred milliseconds here.
-constexpr int LongSeries = 1'000'000;
+// A series of several pieces of work, and one of many.
+constexpr int SeriesRuns = 5 * RunsPerPiece;
+constexpr int LongSeries = 100 * RunsPerPiece;
 
 } // namespace
 
@@ -40,6 +42,7 @@ private slots:
     void seriesShowsTheModelsFiguresForItsSeed();
     void copiesAreTablesAndSharpPictures();
     void cancelStopsTheSeriesAndAPressDisturbsNothing();
+    void aLongSeriesEndsOnThePlatformsRunner();
     void dependenceHasAPointPerServiceBound();
     void negativeBoundOrBadSeedRunsNothing();
 
@@ -77,7 +80,7 @@ bool SeriesWindowTest::runSeries(TSeriesWindow *window, const QString &seed, int
     part<QSpinBox>(window, "spnRuns")->setValue(runs);
     QSignalSpy shown(window, &TSeriesWindow::seriesShown);
     QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
-    return shown.count() == 1 || shown.wait(20000);
+    return shown.count() == 1 || shown.wait(60000);
 }
 
 void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun_data()
@@ -198,36 +201,63 @@ void SeriesWindowTest::copiesAreTablesAndSharpPictures()
 void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
 {
     const PinnedClock clock(HandWorkedClock());
-    TSeriesWindow *window = openSeries("10", "10");
-    QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    QSignalSpy shown(window, &TSeriesWindow::seriesShown);
+    control("edt1")->setText("10");
+    control("edt2")->setText("10");
+    // The work goes on only as the test releases it: under way for as long as the test
+    // needs, on any machine.
+    auto *runner = new THeldSeriesRunner;
+    TSeriesWindow window(form.get(), runner);  // the window takes the runner
+    window.SetBounds({10, 10});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy shown(&window, &TSeriesWindow::seriesShown);
+    auto *progress = part<QProgressBar>(&window, "progress");
 
-    // A long series, cancelled while under way: nothing of it is shown.
-    part<QLineEdit>(window, "edtSeed")->setText("7");
-    part<QSpinBox>(window, "spnRuns")->setValue(LongSeries);
-    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
-    QVERIFY(window->IsRunning());
-    QVERIFY(part<QProgressBar>(window, "progress")->isVisible());
-    QVERIFY(!part<QPushButton>(window, "btnRunSeries")->isEnabled());
-    QTest::mouseClick(part<QPushButton>(window, "btnCancel"), Qt::LeftButton);
-    QVERIFY(!window->IsRunning());
-    QVERIFY(!part<QProgressBar>(window, "progress")->isVisible());
-    QCOMPARE(part<QLabel>(window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
+    // A series cancelled while under way: nothing of it is shown.
+    part<QLineEdit>(&window, "edtSeed")->setText("7");
+    part<QSpinBox>(&window, "spnRuns")->setValue(SeriesRuns);
+    QTest::mouseClick(part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
+    QVERIFY(window.IsRunning());
+    QVERIFY(!runner->Release(1));
+    QVERIFY(progress->isVisible());
+    QVERIFY(progress->value() > progress->minimum() && progress->value() < progress->maximum());
+    QVERIFY(!part<QPushButton>(&window, "btnRunSeries")->isEnabled());
+    QTest::mouseClick(part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
+    QVERIFY(!window.IsRunning());
+    QVERIFY(!progress->isVisible());
+    QCOMPARE(part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
+    QCOMPARE(shown.count(), 0);
+    QCOMPARE(window.ShownSeries(), nullptr);
 
-    // Another long series, with presses in the main window while it goes on: each press
+    // Another, with a press in the main window between each two pieces of it: each press
     // gives the pinned run, and the series the model's figures for its seed.
-    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
+    QSignalSpy progressed(runner, &TSeriesRunner::progressed);
     int presses = 0;
-    while (window->IsRunning() && presses < 50) {
+    while (!runner->Release(1)) {
+        QVERIFY(window.IsRunning());
         press();
         ++presses;
         QCOMPARE(control("edt3")->text(), QStringLiteral("2 мин"));  // queue sum 213 / 72
-        QTest::qWait(1);
     }
-    QVERIFY(shown.wait(60000) || shown.count() == 1);
+    QCOMPARE(presses, progressed.count() - 1);
+    // A piece for each thousand runs, then one for the exact expectation.
+    QCOMPARE(presses, SeriesRuns / RunsPerPiece);
     QCOMPARE(shown.count(), 1);
-    QVERIFY(presses > 0);
+    QCOMPARE(window.ShownSeries()->queue.count, SeriesRuns);
+    const TSeriesFigures expected = RunSeries(10, 10, 7, SeriesRuns);
+    QCOMPARE(window.ShownSeries()->queue.mean, expected.queue.mean);
+    QCOMPARE(window.ShownSeries()->idle.deviation, expected.idle.deviation);
+}
+
+void SeriesWindowTest::aLongSeriesEndsOnThePlatformsRunner()
+{
+    // The platform's own runner (a worker thread, or slices of the event loop) makes a
+    // series of many pieces to its end, with the model's figures for its seed.
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(runSeries(window, "7", LongSeries));
     QCOMPARE(window->ShownSeries()->queue.count, LongSeries);
     const TSeriesFigures expected = RunSeries(10, 10, 7, LongSeries);
     QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);

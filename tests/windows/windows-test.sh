@@ -37,15 +37,39 @@ new_window() {
         sleep 0.5
     done
 }
-keys() { xdotool key --delay 60 "$@"; sleep 0.3; }
+# Runs COMMAND... until it succeeds, for up to 30 s; fails with WHAT when it never does.
+eventually() {
+    local what=$1
+    shift
+    for _ in $(seq 150); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    fail "$what"
+}
+# The X server hands the program the keys in order, so keys need no pause between them:
+# what reads their effect waits for it.
+keys() { xdotool key --delay 60 "$@"; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+clipboard_filled() { [ -n "$(clipboard)" ]; }
+# Empties the clipboard, for a copy whose text then shows in it.
+clear_clipboard() { printf '' | xclip -i -selection clipboard; }
 # The text of the field that is COUNT presses of Tab after the button, which then has the
-# focus again: the tab order has nine stops.
+# focus again: the tab order has nine stops. The copy is waited for up to 5 s; an empty
+# field copies nothing, and reads as empty.
 field() {
+    clear_clipboard
     keys $(printf 'Tab %.0s' $(seq "$1")) ctrl+a ctrl+c
+    for _ in $(seq 25); do
+        clipboard_filled && break
+        sleep 0.2
+    done
     clipboard
     keys $(printf 'Tab %.0s' $(seq "$1" 8))
 }
+focused_on() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+shown() { xdotool search --onlyvisible --classname '^queue\.exe$' 2>/dev/null | grep -qx "$1"; }
+figure_shown() { [[ $(field "$1") =~ ^-?[0-9]+\ мин$ ]]; }
 # A value of the registry, exported by Wine's regedit (which writes UTF-16).
 registry() {
     local key=$1 name=$2 file=$work/key.reg
@@ -92,13 +116,13 @@ window-shown)
     main=$(new_window)
     [ -n "$main" ] || { cat "$work/wine.log" >&2; fail "the program showed no window"; }
     expect_caption "$main" "моделирование очереди"
-    sleep 1
+    eventually "the window never took the keyboard's focus" focused_on "$main"
 
     # The focus starts on the button; the bounds and the customer are typed, the button
     # pressed with the space bar.
     keys Tab; xdotool type 6; keys Tab; xdotool type 5; keys Tab Tab Tab; xdotool type 10
     keys Tab Tab Tab Tab space
-    sleep 1
+    eventually "the run filled no average" figure_shown 7
     declare -A typed=([1]=6 [2]=5 [5]=10)
     for stop in 1 2 5; do
         [ "$(field $stop)" = "${typed[$stop]}" ] || fail "field $stop holds '$(field $stop)', not '${typed[$stop]}'"
@@ -119,13 +143,17 @@ window-shown)
     box=$(new_window "$main")
     [ -n "$box" ] || fail "no error box for the text 'x'"
     [ "$(xdotool getwindowname "$box")" = Queue ] || fail "the box's caption is '$(xdotool getwindowname "$box")'"
+    clear_clipboard
     keys ctrl+c
+    eventually "the box copied nothing to the clipboard" clipboard_filled
     message=$(clipboard | tr -d '\r')
     grep -qxF "'x' is not a valid integer value." <<<"$message" || fail "the box says: $message"
     keys Return
-    sleep 0.5
-    xdotool search --onlyvisible --classname '^queue\.exe$' | grep -qx "$box" && fail "the box stays open after Enter"
+    gone() { ! shown "$box"; }
+    eventually "the box stays open after Enter" gone
+    clear_clipboard
     keys ctrl+a ctrl+c
+    eventually "the field copied nothing after the box" clipboard_filled
     [ "$(clipboard)" = x ] || fail "after the box, the field holds '$(clipboard)', not the text typed"
 
     # The field's context menu, from the keyboard: a window of its own over the field.
@@ -223,7 +251,7 @@ installer-shown)
     [ -n "$main" ] || fail "the installed program showed no window"
     expect_caption "$main" "моделирование очереди"
     wineserver -k
-    sleep 1
+    wineserver -w
 
     run "$folder/Uninstall.exe" /S
     wineserver -w

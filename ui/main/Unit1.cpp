@@ -160,9 +160,11 @@ void TForm1::RunItemClick()
 
 void TForm1::SeriesItemClick()
 {
-    // The series take the bounds in force when each one starts.
+    // The series take the bounds in force when each one starts: the window is told them
+    // now and at every change.
     if (!seriesWindow)
-        seriesWindow = new TSeriesWindow([] { return TSeriesBounds{maxService, maxInterval}; }, this);
+        seriesWindow = new TSeriesWindow(this);
+    seriesWindow->SetBounds({maxService, maxInterval});
     seriesWindow->show();
     seriesWindow->raise();
     seriesWindow->activateWindow();
@@ -197,6 +199,8 @@ void TForm1::StoreInput(QLineEdit *field, std::int32_t &value, Explain explain)
             throw;
         }
         SetExplanation(field, explain(value, TInputText::Converted));
+        if (seriesWindow)
+            seriesWindow->SetBounds({maxService, maxInterval});
     });
 }
 

@@ -41,14 +41,14 @@ struct TSeriesWindow::TShownDependence
     std::uint32_t seed = 0;
 };
 
-TSeriesWindow::TSeriesWindow(BoundsInForce bounds, QWidget *parent)
+TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     : QWidget(parent, Qt::Window)
     , ui(std::make_unique<Ui::TSeriesWindow>())
-    , boundsInForce(std::move(bounds))
-    , runner(MakeSeriesRunner(this))
+    , runner(given ? given : MakeSeriesRunner(this))
     , shownDependence(std::make_unique<TShownDependence>())
 {
     ui->setupUi(this);
+    runner->setParent(this);
     ui->chartQueueHistogram->SetAverage(TAverage::Queue);
     ui->chartIdleHistogram->SetAverage(TAverage::Idle);
     ui->chartDependenceQueue->SetAverage(TAverage::Queue);
@@ -104,6 +104,11 @@ TSeriesWindow::~TSeriesWindow()
     runner->Cancel();
 }
 
+void TSeriesWindow::SetBounds(TSeriesBounds bounds)
+{
+    boundsInForce = bounds;
+}
+
 bool TSeriesWindow::IsRunning() const
 {
     return runner->IsRunning();
@@ -118,7 +123,7 @@ void TSeriesWindow::showEvent(QShowEvent *event)
 {
     // Until a series is made, the bounds the next one would take; then those it took.
     if (!IsRunning() && !shownSeries && shownDependence->points.empty()) {
-        const TSeriesBounds bounds = boundsInForce();
+        const TSeriesBounds bounds = boundsInForce;
         ui->lblBounds->setText(BoundsText(bounds.maxService, bounds.maxInterval));
         ui->spnTop->setValue(DefaultTopService(bounds.maxInterval));
     }
@@ -142,7 +147,7 @@ std::optional<std::uint32_t> TSeriesWindow::SeedToUse()
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse()
 {
-    const TSeriesBounds bounds = boundsInForce();
+    const TSeriesBounds bounds = boundsInForce;
     if (!IsAcceptedBound(bounds.maxService) || !IsAcceptedBound(bounds.maxInterval)) {
         ui->lblStatus->setText(NegativeBound);
         return std::nullopt;

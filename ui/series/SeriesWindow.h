@@ -3,7 +3,6 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,10 +35,12 @@ class TSeriesWindow : public QWidget
     Q_OBJECT
 
 public:
-    using BoundsInForce = std::function<TSeriesBounds()>;
-
-    explicit TSeriesWindow(BoundsInForce boundsInForce, QWidget *parent = nullptr);
+    // With this platform's runner of the work, or with `runner`, which the window takes.
+    explicit TSeriesWindow(QWidget *parent = nullptr, TSeriesRunner *runner = nullptr);
     ~TSeriesWindow() override;
+
+    // The bounds in force in the main window, which the next series or dependence takes.
+    void SetBounds(TSeriesBounds bounds);
 
     // Whether a series or a dependence is under way.
     bool IsRunning() const;
@@ -77,7 +78,7 @@ private:
     void ShowDependence();
 
     std::unique_ptr<Ui::TSeriesWindow> ui;
-    BoundsInForce boundsInForce;
+    TSeriesBounds boundsInForce;
     TSeriesRunner *runner;  // a child of the window
     // The work under way, if any.
     std::unique_ptr<TSeries> series;
