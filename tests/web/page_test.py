@@ -65,7 +65,7 @@ COPY_TABLE_BUTTON = (1305, 801)
 def form_controls():
     """Each control of the main window's form by name: its rectangle (x, y, w, h). The
     window fills the page, and its client area starts at the page's top left."""
-    root = ElementTree.parse(os.path.join(SOURCE, 'ui', 'Unit1.ui')).getroot()
+    root = ElementTree.parse(os.path.join(SOURCE, 'ui', 'main', 'Unit1.ui')).getroot()
     controls = {}
     for widget in root.iter('widget'):
         rect = widget.find('./property[@name="geometry"]/rect')

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The series window in the page: opened from an output field's menu with bounds 10 and 10,
 a series of 1000 runs with seed 2024 shows the figures the desktop shows for that seed and
-copies its table; a series of a million runs shows its progress, goes on drawing it, and
-a click on «Отменить» stops it with the figures shown before left as they were; closing
-the window gives the main window back.
+copies its table; a click on «Отменить» at once after a series of a million runs starts
+stops it with the figures shown before left as they were; a series of a million runs shows
+its progress, goes on drawing it and ends with its own figures; closing the window gives
+the main window back.
 
 The series window stands at the page's top left, so its table's first cell and its seed
 field are where its layout puts them at any width; the cancel button is found from the
@@ -40,6 +41,12 @@ def progress_fill(image):
     """How much of the progress bar is filled, in pixels of its highlight colour, which is
     blue; 0 where no bar shows."""
     return sum(1 for x in range(WIDTH) if (lambda r, g, b: b > r + 60)(*image.getpixel((x, PROGRESS_ROW))))
+
+
+def cell_drawn(image):
+    """Whether the figures' first cell shows text: dark pixels in its row."""
+    x, y = FIRST_CELL
+    return any(max(image.getpixel((x + dx, y + dy))) < 100 for dx in range(-40, 40) for dy in (-2, 0, 2))
 
 
 async def cell(page, column):
@@ -79,7 +86,10 @@ async def series_window(page, check):
     right = title_bar_end(image, main_window)
     await page.session.type('2024')
     await run_series(page, 1000)
-    await page.drawn()  # a thousand runs take one slice of the event loop
+    # The series has ended once its progress bar is gone and its figures are drawn, however
+    # many slices of the event loop it took.
+    await page.shot_when('series-ended', 'the series of 1000 runs to end',
+                         lambda image: progress_fill(image) == 0 and cell_drawn(image))
     for column, expected in SHOWN:
         text = await cell(page, column)
         check(text == expected, f'the series shows {expected}', repr(text))
@@ -92,20 +102,30 @@ async def series_window(page, check):
     check(len(table) > 3 and 'зерно серии 2024' in table[0] and wait[:4] == COPIED_WAIT,
           '«Копировать таблицу» copies the series\' figures', repr(table[:3]))
 
-    # A million runs take a while: the bar shows their progress and goes on growing, as
-    # the page keeps drawing between the slices of work.
+    # «Отменить» clicked at once after a series of a million runs starts: the click comes
+    # in the page's next turn of input, after one slice of the work (30 ms) of the
+    # thousand pieces the series takes, and the figures shown before stay; a click that came
+    # after the series' end would leave its figures instead, which this tells apart.
     await run_series(page, 1000000)
-    first = await page.shot_when('series-progress', 'the progress bar to show',
-                                 lambda image: progress_fill(image) > 0)
-    grown = await page.shot_when('series-progress-grown', 'the progress bar to grow',
-                                 lambda image: progress_fill(image) > progress_fill(first))
-    check(progress_fill(grown) > progress_fill(first), 'a long series shows its progress as it goes')
     await page.click(right - CANCEL_FROM_RIGHT, PROGRESS_ROW)
     await page.shot_when('series-cancelled', 'the progress bar to go',
                          lambda image: progress_fill(image) == 0)
     text = await cell(page, 0)
     check(text == SHOWN[0][1], '«Отменить» stops the series and leaves the figures shown before',
           f'the mean wait reads {text!r}')
+
+    # A million runs take a while: the bar shows their progress and goes on growing, as the
+    # page keeps drawing between the slices of work, until the series ends and shows.
+    await run_series(page, 1000000)
+    first = await page.shot_when('series-progress', 'the progress bar to show',
+                                 lambda image: progress_fill(image) > 0)
+    grown = await page.shot_when('series-progress-grown', 'the progress bar to grow',
+                                 lambda image: progress_fill(image) > progress_fill(first))
+    check(progress_fill(grown) > progress_fill(first), 'a long series shows its progress as it goes')
+    await page.shot_when('series-million', 'the series of a million runs to end',
+                         lambda image: progress_fill(image) == 0)
+    text = await cell(page, 0)
+    check(text not in ('', SHOWN[0][1]), 'the series of a million runs shows its own figures', repr(text))
 
     # The close button at the title bar's right end gives the main window back.
     await page.click(right - 8, 8)
