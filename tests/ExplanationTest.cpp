@@ -2,6 +2,7 @@
 #include "PinnedClock.h"
 #include "QueueModel.h"
 #include "QueueTestMain.h"
+#include "WindowParts.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -54,14 +55,13 @@ QString ExplanationTest::explanation(const char *name)
     if (!accessible || accessible->text(QAccessible::Description) != field->toolTip())
         return QStringLiteral("(the accessible description differs from the tooltip)");
     // An output field's explanation of a run ends with the line that points to the whole run.
-    const QString runShown = QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
-    const bool output = QStringList({"edt3", "edt4", "edt6", "edt7", "edt9"}).contains(QLatin1String(name));
+    const bool output = OutputFields.contains(QLatin1String(name));
     if (output && !field->toolTip().isEmpty()) {
-        if (!field->toolTip().endsWith(runShown))
+        if (!field->toolTip().endsWith(RunShown))
             return QStringLiteral("(the explanation does not end with the line on the whole run)");
-        return field->toolTip().chopped(runShown.size());
+        return field->toolTip().chopped(RunShown.size());
     }
-    if (field->toolTip().contains(runShown))
+    if (field->toolTip().contains(RunShown))
         return QStringLiteral("(an input field points to the whole run)");
     return field->toolTip();
 }

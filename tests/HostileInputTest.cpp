@@ -152,29 +152,14 @@ void HostileInputTest::oddTextsGetTheRulesAnswer_data()
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<int>("value");  // when accepted
 
+    // The rule itself is StrToIntTest's; these rows check that each field takes its
+    // answer: refused text, the box and the value kept, or the value stored.
     QTest::newRow("tab before") << "\t5" << false << 0;
-    QTest::newRow("control character") << "5\x01" << false << 0;
-    QTest::newRow("escape") << "\x1b[2J" << false << 0;
-    QTest::newRow("NUL inside") << QStringLiteral("5") + QChar(0) + QStringLiteral("5") << false << 0;
-    QTest::newRow("NUL alone") << QString(QChar(0)) << false << 0;
-    QTest::newRow("line feed") << "1\n2" << false << 0;
-    QTest::newRow("right-to-left mark") << QStringLiteral("\u200F42") << false << 0;
-    QTest::newRow("right-to-left override") << QStringLiteral("\u202E24") << false << 0;
     QTest::newRow("full-width digits") << QStringLiteral("４２") << false << 0;
-    QTest::newRow("Arabic-Indic digits") << QStringLiteral("٤٢") << false << 0;
-    QTest::newRow("no-break space") << QStringLiteral("\u00A042") << false << 0;
-    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'1' << false << 0;
     QTest::newRow("2147483648") << "2147483648" << false << 0;
-    QTest::newRow("-2147483649") << "-2147483649" << false << 0;
-    QTest::newRow("$100000000") << "$100000000" << false << 0;
-    QTest::newRow("0x") << "0x" << false << 0;
-    QTest::newRow("$") << "$" << false << 0;
     QTest::newRow("-2147483648") << "-2147483648" << true << int(-2147483647 - 1);
-    QTest::newRow("2147483647") << "2147483647" << true << 2147483647;
     QTest::newRow("$FFFFFFFF") << "$FFFFFFFF" << true << -1;
-    QTest::newRow("$80000000") << "$80000000" << true << int(-2147483647 - 1);
     QTest::newRow("leading zeros") << "  -000000000000000042" << true << -42;
-    QTest::newRow("0x00000000ff") << "0x00000000ff" << true << 255;
 }
 
 void HostileInputTest::oddTextsGetTheRulesAnswer()

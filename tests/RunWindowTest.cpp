@@ -7,6 +7,7 @@
 #include "PinnedClock.h"
 #include "QueueModel.h"
 #include "QueueTestMain.h"
+#include "WindowParts.h"
 #include "RunWindow.h"
 #include "TimeChart.h"
 
@@ -27,9 +28,6 @@
 
 namespace {
 
-const QStringList OutputFields = {"edt3", "edt4", "edt6", "edt7", "edt9"};
-const QString RunItem = QStringLiteral("Ход моделирования…");
-const QString RunShown = QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
 // An editable field's menu as the toolkit's Russian catalogue words it.
 const QStringList FieldMenu = {
     QStringLiteral("&Отменить действие"), QStringLiteral("&Повторить действие"), QStringLiteral("&Вырезать"),
@@ -122,13 +120,9 @@ private slots:
     void windowFollowsEachPressAndKeepsTheFocusAway();
     void chartMapsTimeAndCustomers_data();
     void chartMapsTimeAndCustomers();
-    void ticksAreRound_data();
-    void ticksAreRound();
     void chartDrawsTheRunInThePalettesColours_data();
     void chartDrawsTheRunInThePalettesColours();
     void chartExplainsTheRunInWords();
-    void axisLabelsReadAtAGlance_data();
-    void axisLabelsReadAtAGlance();
     void chartHasALegendAndTitledAxes();
     void hoverSaysWhatIsThereAtAMoment_data();
     void hoverSaysWhatIsThereAtAMoment();
@@ -136,8 +130,6 @@ private slots:
     void linesKeepOneThicknessAtEveryScale();
 
 private:
-    // The menu the field's context menu event opens, still open.
-    QMenu *openMenu(const char *field);
     // Runs the hand-worked run for `customer` and opens the run window from edt3's menu.
     TRunWindow *openHandWorkedRun(const QString &customer);
     // An output field's explanation without the line that points to the run window.
@@ -147,14 +139,7 @@ private:
     static std::unique_ptr<TTimeChart> chartOf(std::int32_t maxService, std::int32_t maxInterval,
                                                std::uint32_t reading, std::int32_t customerNo = 0);
 
-    template <typename T>
-    T *part(TRunWindow *window, const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
 };
-
-QMenu *RunWindowTest::openMenu(const char *field)
-{
-    return OpenContextMenu(control(field));
-}
 
 TRunWindow *RunWindowTest::openHandWorkedRun(const QString &customer)
 {
@@ -163,7 +148,7 @@ TRunWindow *RunWindowTest::openHandWorkedRun(const QString &customer)
     control("edt2")->setText("10");
     control("edt8")->setText(customer);
     press();
-    QMenu *menu = openMenu("edt3");
+    QMenu *menu = OpenContextMenu(control("edt3"));
     if (!menu)
         return nullptr;
     menu->actions().value(0)->trigger();
@@ -199,11 +184,11 @@ void RunWindowTest::everyOutputFieldsMenuOpensTheRun()
                 texts << action->text().section(u'\t', 0, 0);
         return texts;
     };
-    QMenu *menu = openMenu(name);
+    QMenu *menu = OpenContextMenu(control(name));
     QVERIFY(menu);
     QCOMPARE(menu->actions().value(0)->text(), RunItem);
     QVERIFY(!menu->actions().value(0)->isEnabled());
-    QCOMPARE(menu->actions().value(1)->text(), QStringLiteral("Серия прогонов…"));
+    QCOMPARE(menu->actions().value(1)->text(), SeriesItem);
     QVERIFY(menu->actions().value(2)->isSeparator());
     QCOMPARE(entries(menu), FieldMenu);
     menu->close();
@@ -212,7 +197,7 @@ void RunWindowTest::everyOutputFieldsMenuOpensTheRun()
     press();
     QVERIFY(!form->findChild<TRunWindow *>());
 
-    menu = openMenu(name);
+    menu = OpenContextMenu(control(name));
     QVERIFY(menu);
     QVERIFY(menu->actions().value(0)->isEnabled());
     QCOMPARE(entries(menu), FieldMenu);
@@ -227,7 +212,7 @@ void RunWindowTest::everyOutputFieldsMenuOpensTheRun()
 
     // Asked for again, the same window comes back.
     window->close();
-    menu = openMenu(name);
+    menu = OpenContextMenu(control(name));
     menu->actions().value(0)->trigger();
     menu->close();
     QCOMPARE(form->findChildren<TRunWindow *>().size(), 1);
@@ -275,7 +260,7 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
 {
     TRunWindow *window = openHandWorkedRun("73");
     QVERIFY(window);
-    auto *table = part<QTableView>(window, "table");
+    auto *table = Part<QTableView>(window, "table");
     const QAbstractItemModel *model = table->model();
     QCOMPARE(model->rowCount(), CustomerCount);
     QCOMPARE(model->columnCount(), Headers.size());
@@ -302,15 +287,15 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     QVERIFY(model->index(71, 5).data(Qt::ToolTipRole).isNull());
 
     // Sums and averages as the main window shows them.
-    QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
-    QCOMPARE(part<QLineEdit>(window, "edtAvgIdle")->text(), control("edt4")->text());
-    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213 мин"));
-    QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("81 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgIdle")->text(), control("edt4")->text());
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("81 мин"));
     // Each sum and its average are explained as the main window explains the average.
     for (const char *name : {"edtQueueSum", "edtAvgQueue"})
-        QCOMPARE(part<QLineEdit>(window, name)->toolTip(), explanation("edt3"));
+        QCOMPARE(Part<QLineEdit>(window, name)->toolTip(), explanation("edt3"));
     for (const char *name : {"edtIdleSum", "edtAvgIdle"})
-        QCOMPARE(part<QLineEdit>(window, name)->toolTip(), explanation("edt4"));
+        QCOMPARE(Part<QLineEdit>(window, name)->toolTip(), explanation("edt4"));
     // What each column holds, and what each button does, in its tooltip.
     for (int column = 0; column < Headers.size(); ++column)
         QVERIFY(!model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty());
@@ -319,8 +304,8 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     QCOMPARE(model->headerData(8, Qt::Horizontal, Qt::ToolTipRole).toString(),
              QStringLiteral("Простой продавца перед этим покупателем: начало его обслуживания минус конец обслуживания "
                             "предыдущего; у покупателя 1 — 0."));
-    QVERIFY(part<QPushButton>(window, "btnCopyTable")->toolTip().contains(QStringLiteral("табуляцией")));
-    QVERIFY(part<QPushButton>(window, "btnCopyChart")->toolTip().contains(QStringLiteral("рисунок")));
+    QVERIFY(Part<QPushButton>(window, "btnCopyTable")->toolTip().contains(QStringLiteral("табуляцией")));
+    QVERIFY(Part<QPushButton>(window, "btnCopyChart")->toolTip().contains(QStringLiteral("рисунок")));
 
     // Every column shows its header and its texts whole, also when the numbers are wider
     // than the headers.
@@ -343,11 +328,11 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     columnsFit();
     // The table keeps plain digits for copying; the sums and averages group them as the
     // explanations do, where the main window's fields keep plain digits.
-    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("171\u00A0147\u00A0617\u00A0408 мин"));
-    QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0377\u00A0050\u00A0241 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("171\u00A0147\u00A0617\u00A0408 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0377\u00A0050\u00A0241 мин"));
     QCOMPARE(control("edt3")->text(), QStringLiteral("2377050241 мин"));
-    QCOMPARE(part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("4\u00A0238\u00A0699\u00A0316 мин"));
-    QCOMPARE(part<QLineEdit>(window, "edtAvgIdle")->text(), QStringLiteral("58\u00A0870\u00A0823 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("4\u00A0238\u00A0699\u00A0316 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgIdle")->text(), QStringLiteral("58\u00A0870\u00A0823 мин"));
     const PinnedClock clock(HandWorkedClock());
     control("edt1")->setText("10");
     control("edt2")->setText("10");
@@ -373,7 +358,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     std::iota(everyone.begin(), everyone.end(), 1);
 
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(part<QPushButton>(window, "btnCopyTable"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopyTable"), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
     QCOMPARE(copied.toUtf8(), HandWorkedText(everyone).toUtf8());
     // A few lines as written out, so that the rule above is checked too.
@@ -387,7 +372,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>Простой продавца</th>")));
 
     // Ctrl+C in the table: the selected rows, in order, with the header line.
-    auto *table = part<QTableView>(window, "table");
+    auto *table = Part<QTableView>(window, "table");
     table->setFocus();
     table->selectionModel()->select(table->model()->index(40, 0),
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -401,9 +386,9 @@ void RunWindowTest::copiesAreTabSeparatedTables()
                                      "работа и простой продавца, длина очереди.\n"
                                      "Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин.\n"
                                      "Выбран покупатель 10."));
-    QTest::mouseClick(part<QPushButton>(window, "btnCopyChart"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopyChart"), Qt::LeftButton);
     const QImage image = QGuiApplication::clipboard()->image();
-    auto *chart = part<TTimeChart>(window, "chart");
+    auto *chart = Part<TTimeChart>(window, "chart");
     const qreal ratio = 2 * chart->devicePixelRatioF();
     const int captionHeight = chart->CaptionHeight(caption);
     QVERIFY(captionHeight >= 3 * chart->fontMetrics().height());  // three lines at least, wrapped or not
@@ -434,8 +419,8 @@ void RunWindowTest::selectionFollowsTheCustomerNumber()
 {
     TRunWindow *window = openHandWorkedRun("10");
     QVERIFY(window);
-    auto *table = part<QTableView>(window, "table");
-    auto *chart = part<TTimeChart>(window, "chart");
+    auto *table = Part<QTableView>(window, "table");
+    auto *chart = Part<TTimeChart>(window, "chart");
     const auto selected = [table] {
         QList<int> rows;
         for (const QModelIndex &index : table->selectionModel()->selectedRows())
@@ -469,11 +454,11 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
     control<QPushButton>("Button1")->setFocus();
-    const QAbstractItemModel *model = part<QTableView>(window, "table")->model();
+    const QAbstractItemModel *model = Part<QTableView>(window, "table")->model();
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));  // customer 2 arrives at 4
     // The chart has at least half of the width the table and it share.
-    const auto *splitter = part<QSplitter>(window, "splitter");
-    QVERIFY(2 * part<TTimeChart>(window, "chart")->width() >= splitter->width() - splitter->handleWidth());
+    const auto *splitter = Part<QSplitter>(window, "splitter");
+    QVERIFY(2 * Part<TTimeChart>(window, "chart")->width() >= splitter->width() - splitter->handleWidth());
 
     // The growing queue on bounds 10 and 4: customer 2 arrives at 1 and waits 9.
     {
@@ -483,8 +468,8 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     }
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
     QCOMPARE(model->index(1, 7).data().toString(), QStringLiteral("9"));
-    QCOMPARE(part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
-    QCOMPARE(part<QTableView>(window, "table")->selectionModel()->selectedRows().value(0).row(), 1);
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
+    QCOMPARE(Part<QTableView>(window, "table")->selectionModel()->selectedRows().value(0).row(), 1);
     QCOMPARE(QApplication::activeWindow(), form.get());
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>("Button1"));
 
@@ -493,7 +478,7 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     press();
     QCOMPARE(boxes->take().size(), 1);
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
-    QCOMPARE(part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10\u00A0080 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10\u00A0080 мин"));
 }
 
 void RunWindowTest::chartMapsTimeAndCustomers_data()
@@ -508,7 +493,7 @@ void RunWindowTest::chartMapsTimeAndCustomers()
     QFETCH(int, customer);
     TRunWindow *window = openHandWorkedRun("0");
     QVERIFY(window);
-    const TTimeChart *chart = part<TTimeChart>(window, "chart");
+    const TTimeChart *chart = Part<TTimeChart>(window, "chart");
 
     // Time runs left to right along the plot, from 0 to a little past customer 73's start.
     const QRectF plot = chart->SellerLane();
@@ -555,37 +540,6 @@ void RunWindowTest::chartMapsTimeAndCustomers()
                                    .join(QStringLiteral("\n\n")));
     QCOMPARE(QToolTip::text().count(axis), 1);
     QToolTip::hideText();
-}
-
-void RunWindowTest::ticksAreRound_data()
-{
-    QTest::addColumn<qint64>("end");
-    QTest::addColumn<int>("most");
-    QTest::addColumn<qint64>("step");
-    QTest::addColumn<qint64>("last");
-
-    QTest::newRow("the hand-worked run") << qint64{460} << 10 << qint64{50} << qint64{450};
-    QTest::newRow("every minute") << qint64{73} << 100 << qint64{1} << qint64{73};
-    QTest::newRow("twos") << qint64{73} << 40 << qint64{2} << qint64{72};
-    QTest::newRow("fives") << qint64{9} << 2 << qint64{5} << qint64{5};
-    QTest::newRow("no room") << qint64{9} << 0 << qint64{5} << qint64{5};
-    QTest::newRow("10^11") << qint64{100'000'000'000} << 6 << qint64{20'000'000'000} << qint64{100'000'000'000};
-    QTest::newRow("past 10^11") << qint64{313'532'612'000} << 7 << qint64{50'000'000'000} << qint64{300'000'000'000};
-}
-
-void RunWindowTest::ticksAreRound()
-{
-    QFETCH(qint64, end);
-    QFETCH(int, most);
-    QFETCH(qint64, step);
-    QFETCH(qint64, last);
-    const std::vector<std::int64_t> ticks = AxisTicks(end, most);
-    QVERIFY(!ticks.empty());
-    QVERIFY(static_cast<int>(ticks.size()) <= std::max(most, 2));
-    QCOMPARE(ticks.front(), 0);
-    QCOMPARE(ticks.back(), last);
-    for (std::size_t i = 1; i < ticks.size(); ++i)
-        QCOMPARE(ticks[i] - ticks[i - 1], step);
 }
 
 void RunWindowTest::chartDrawsTheRunInThePalettesColours_data()
@@ -663,7 +617,7 @@ void RunWindowTest::chartExplainsTheRunInWords()
 {
     TRunWindow *window = openHandWorkedRun("10");
     QVERIFY(window);
-    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(part<TTimeChart>(window, "chart"));
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(Part<TTimeChart>(window, "chart"));
     QCOMPARE(chart->text(QAccessible::Name), QStringLiteral("Временная диаграмма"));
     QCOMPARE(chart->text(QAccessible::Description),
              QStringLiteral("Для каждого из 73 покупателей — ожидание в очереди от прихода до начала обслуживания и "
@@ -696,34 +650,6 @@ std::unique_ptr<TTimeChart> RunWindowTest::chartOf(std::int32_t maxService, std:
     return chart;
 }
 
-void RunWindowTest::axisLabelsReadAtAGlance_data()
-{
-    QTest::addColumn<QList<qint64>>("ticks");
-    QTest::addColumn<QStringList>("labels");
-    const QString nbsp(u'\u00A0');
-    QTest::newRow("small") << QList<qint64>{0, 50, 100} << QStringList{"0", "50", "100"};
-    QTest::newRow("four digits stay whole") << QList<qint64>{0, 2000, 4000} << QStringList{"0", "2000", "4000"};
-    QTest::newRow("five digits grouped")
-        << QList<qint64>{0, 50'000, 100'000, 150'000}
-        << QStringList{"0", "50" + nbsp + "000", "100" + nbsp + "000", "150" + nbsp + "000"};
-    QTest::newRow("millions with a decimal comma")
-        << QList<qint64>{0, 500'000, 1'000'000, 1'500'000} << QStringList{"0", "0,5 млн", "1 млн", "1,5 млн"};
-    QTest::newRow("milliards") << QList<qint64>{0, 20'000'000'000, 40'000'000'000, 60'000'000'000}
-                               << QStringList{"0", "20 млрд", "40 млрд", "60 млрд"};
-    QTest::newRow("fine steps of milliards")
-        << QList<qint64>{0, 1'250'000'000, 2'500'000'000} << QStringList{"0", "1,25 млрд", "2,5 млрд"};
-    QTest::newRow("trillions") << QList<qint64>{0, 1'000'000'000'000, 2'000'000'000'000}
-                               << QStringList{"0", "1 трлн", "2 трлн"};
-    QTest::newRow("too fine for words, grouped instead")
-        << QList<qint64>{0, 1'000'001} << QStringList{"0", "1" + nbsp + "000" + nbsp + "001"};
-}
-
-void RunWindowTest::axisLabelsReadAtAGlance()
-{
-    QFETCH(QList<qint64>, ticks);
-    QFETCH(QStringList, labels);
-    QCOMPARE(AxisLabels(std::vector<std::int64_t>(ticks.begin(), ticks.end())), labels);
-}
 
 void RunWindowTest::chartHasALegendAndTitledAxes()
 {

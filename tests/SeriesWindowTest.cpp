@@ -1,9 +1,11 @@
 #include "ContextMenu.h"
 #include "FormFixture.h"
 #include "HeldSeriesRunner.h"
+#include "DependenceChart.h"
 #include "HistogramChart.h"
 #include "PinnedClock.h"
 #include "QueueTestMain.h"
+#include "WindowParts.h"
 #include "Series.h"
 #include "SeriesWindow.h"
 
@@ -15,14 +17,15 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
+#include <numeric>
+#include <vector>
+
 namespace {
 
-const QStringList OutputFields = {"edt3", "edt4", "edt6", "edt7", "edt9"};
-const QString RunItem = QStringLiteral("Ход моделирования…");
-const QString SeriesItem = QStringLiteral("Серия прогонов…");
 // A series of several pieces of work, and one of many.
 constexpr int SeriesRuns = 5 * RunsPerPiece;
 constexpr int LongSeries = 100 * RunsPerPiece;
@@ -47,26 +50,18 @@ private slots:
     void negativeBoundOrBadSeedRunsNothing();
 
 private:
-    QMenu *openMenu(const char *field);
     // Sets the bounds and opens the series window from edt3's menu.
     TSeriesWindow *openSeries(const QString &service, const QString &gaps);
     // Types the seed and the count, presses the button and waits for the series.
     bool runSeries(TSeriesWindow *window, const QString &seed, int runs);
 
-    template <typename T>
-    T *part(TSeriesWindow *window, const char *name) { return window->findChild<T *>(QString::fromLatin1(name)); }
 };
-
-QMenu *SeriesWindowTest::openMenu(const char *field)
-{
-    return OpenContextMenu(control(field));
-}
 
 TSeriesWindow *SeriesWindowTest::openSeries(const QString &service, const QString &gaps)
 {
     control("edt1")->setText(service);
     control("edt2")->setText(gaps);
-    QMenu *menu = openMenu("edt3");
+    QMenu *menu = OpenContextMenu(control("edt3"));
     if (!menu)
         return nullptr;
     menu->actions().value(1)->trigger();
@@ -76,10 +71,10 @@ TSeriesWindow *SeriesWindowTest::openSeries(const QString &service, const QStrin
 
 bool SeriesWindowTest::runSeries(TSeriesWindow *window, const QString &seed, int runs)
 {
-    part<QLineEdit>(window, "edtSeed")->setText(seed);
-    part<QSpinBox>(window, "spnRuns")->setValue(runs);
+    Part<QLineEdit>(window, "edtSeed")->setText(seed);
+    Part<QSpinBox>(window, "spnRuns")->setValue(runs);
     QSignalSpy shown(window, &TSeriesWindow::seriesShown);
-    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
     return shown.count() == 1 || shown.wait(60000);
 }
 
@@ -93,15 +88,13 @@ void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun_data()
 void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun()
 {
     QFETCH(QString, field);
-    // Before any press: the run is not there to show, a series needs none.
-    QMenu *menu = openMenu(qPrintable(field));
+    // Before any press a series needs no run: its item opens the window. (The menu's
+    // items, in order, are RunWindowTest's.)
+    QMenu *menu = OpenContextMenu(control(qPrintable(field)));
     QVERIFY(menu);
     const QList<QAction *> actions = menu->actions();
-    QCOMPARE(actions.value(0)->text(), RunItem);
-    QVERIFY(!actions.value(0)->isEnabled());
     QCOMPARE(actions.value(1)->text(), SeriesItem);
     QVERIFY(actions.value(1)->isEnabled());
-    QVERIFY(actions.value(2)->isSeparator());
     actions.value(1)->trigger();
     menu->close();
     auto *window = form->findChild<TSeriesWindow *>();
@@ -122,27 +115,27 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
 
     TSeriesWindow *window = openSeries("10", "10");
     QVERIFY(window);
-    QCOMPARE(part<QLabel>(window, "lblBounds")->text(),
+    QCOMPARE(Part<QLabel>(window, "lblBounds")->text(),
              QStringLiteral("Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин"));
     QVERIFY(runSeries(window, "2024", 1000));
 
     // The figures of the model's table for seed 2024: mean 16.1859, deviation 10.2392.
     const TSeriesFigures expected = RunSeries(10, 10, 2024, 1000);
     QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
-    auto *table = part<QTableWidget>(window, "tblFigures");
+    auto *table = Part<QTableWidget>(window, "tblFigures");
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("16,19 мин"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10,24 мин"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("от 15,55 до 16,82 мин"));
     QCOMPARE(table->item(0, 5)->text(), QStringLiteral("16,04 мин"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34 мин"));
-    const QString reading = part<QLabel>(window, "lblSeriesReading")->text();
+    const QString reading = Part<QLabel>(window, "lblSeriesReading")->text();
     QVERIFY2(reading.contains(QStringLiteral("точное ожидание, 16,04 мин, лежит в 95 % интервале среднего")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("нужно около 1611 прогонов")), qPrintable(reading));
-    QCOMPARE(part<QLabel>(window, "lblSeedUsed")->text(), QStringLiteral("зерно этой серии: 2024"));
+    QCOMPARE(Part<QLabel>(window, "lblSeedUsed")->text(), QStringLiteral("зерно этой серии: 2024"));
 
     // The histogram says its result in words, and hovering its bars says what each holds:
     // bin 5 holds the truncated averages 10 and 11, 107 runs of the table's.
-    auto *histogram = part<THistogramChart>(window, "chartQueueHistogram");
+    auto *histogram = Part<THistogramChart>(window, "chartQueueHistogram");
     QCOMPARE(histogram->accessibleName(), QStringLiteral("Гистограмма: время в очереди"));
     QVERIFY2(histogram->accessibleDescription().startsWith(QStringLiteral("1000 прогонов: среднее время в очереди")),
              qPrintable(histogram->accessibleDescription()));
@@ -174,7 +167,7 @@ void SeriesWindowTest::copiesAreTablesAndSharpPictures()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(runSeries(window, "2024", 1000));
 
-    QTest::mouseClick(part<QPushButton>(window, "btnCopySeriesTable"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopySeriesTable"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     QVERIFY2(lines.value(0).startsWith(QStringLiteral("Серия из 1000 прогонов")), qPrintable(lines.value(0)));
     QVERIFY(lines.value(0).contains(QStringLiteral("зерно серии 2024")));
@@ -189,10 +182,10 @@ void SeriesWindowTest::copiesAreTablesAndSharpPictures()
     QCOMPARE(lines.value(6), QStringLiteral("0\t1\t3"));
 
     // The picture: both histograms under their caption, at twice the screen's resolution.
-    QTest::mouseClick(part<QPushButton>(window, "btnCopySeriesChart"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopySeriesChart"), Qt::LeftButton);
     const QImage picture = QGuiApplication::clipboard()->image();
-    auto *queue = part<THistogramChart>(window, "chartQueueHistogram");
-    auto *idle = part<THistogramChart>(window, "chartIdleHistogram");
+    auto *queue = Part<THistogramChart>(window, "chartQueueHistogram");
+    auto *idle = Part<THistogramChart>(window, "chartIdleHistogram");
     const qreal scale = 2 * window->devicePixelRatioF();
     QCOMPARE(picture.width(), qRound(std::max(queue->width(), idle->width()) * scale));
     QVERIFY(picture.height() > (queue->height() + idle->height()) * scale);
@@ -211,27 +204,27 @@ void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy shown(&window, &TSeriesWindow::seriesShown);
-    auto *progress = part<QProgressBar>(&window, "progress");
+    auto *progress = Part<QProgressBar>(&window, "progress");
 
     // A series cancelled while under way: nothing of it is shown.
-    part<QLineEdit>(&window, "edtSeed")->setText("7");
-    part<QSpinBox>(&window, "spnRuns")->setValue(SeriesRuns);
-    QTest::mouseClick(part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
+    Part<QLineEdit>(&window, "edtSeed")->setText("7");
+    Part<QSpinBox>(&window, "spnRuns")->setValue(SeriesRuns);
+    QTest::mouseClick(Part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
     QVERIFY(window.IsRunning());
     QVERIFY(!runner->Release(1));
     QVERIFY(progress->isVisible());
     QVERIFY(progress->value() > progress->minimum() && progress->value() < progress->maximum());
-    QVERIFY(!part<QPushButton>(&window, "btnRunSeries")->isEnabled());
-    QTest::mouseClick(part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
+    QVERIFY(!Part<QPushButton>(&window, "btnRunSeries")->isEnabled());
+    QTest::mouseClick(Part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
     QVERIFY(!window.IsRunning());
     QVERIFY(!progress->isVisible());
-    QCOMPARE(part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
+    QCOMPARE(Part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
     QCOMPARE(shown.count(), 0);
     QCOMPARE(window.ShownSeries(), nullptr);
 
     // Another, with a press in the main window between each two pieces of it: each press
     // gives the pinned run, and the series the model's figures for its seed.
-    QTest::mouseClick(part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
     QSignalSpy progressed(runner, &TSeriesRunner::progressed);
     int presses = 0;
     while (!runner->Release(1)) {
@@ -270,17 +263,36 @@ void SeriesWindowTest::dependenceHasAPointPerServiceBound()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The top defaults to twice the gap bound, the runs per point to 200.
-    QCOMPARE(part<QSpinBox>(window, "spnTop")->value(), 20);
-    QCOMPARE(part<QSpinBox>(window, "spnPointRuns")->value(), 200);
-    part<QLineEdit>(window, "edtSeed")->setText("2024");
+    QCOMPARE(Part<QSpinBox>(window, "spnTop")->value(), 20);
+    QCOMPARE(Part<QSpinBox>(window, "spnPointRuns")->value(), 200);
+    Part<QLineEdit>(window, "edtSeed")->setText("2024");
     QSignalSpy shown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
     QVERIFY(shown.count() == 1 || shown.wait(20000));
     QCOMPARE(window->ShownPoints().size(), std::size_t{20});
-    const QString reading = part<QLabel>(window, "lblDependenceReading")->text();
+    const QString reading = Part<QLabel>(window, "lblDependenceReading")->text();
     QVERIFY2(reading.contains(QStringLiteral("времени в очереди — в 20 точках из 20")), qPrintable(reading));
 
-    QTest::mouseClick(part<QPushButton>(window, "btnCopyDependenceTable"), Qt::LeftButton);
+    // Across the chart's plot, the point under the mouse is the nearest one: every point in
+    // turn, from the first to the last, each over a stretch of its own.
+    auto *chart = Part<TDependenceChart>(window, "chartDependenceQueue");
+    QVERIFY(chart);
+    auto *tabs = window->findChild<QTabWidget *>();
+    QVERIFY(tabs);
+    tabs->setCurrentIndex(1);  // «Зависимость от обслуживания»
+    QTRY_VERIFY(chart->isVisible() && chart->width() > 100);
+    std::vector<int> met;
+    for (int x = 0; x < chart->width(); ++x) {
+        const int point = chart->PointAt(QPointF(x, chart->height() / 2.0));
+        if (point >= 0 && (met.empty() || met.back() != point))
+            met.push_back(point);
+    }
+    std::vector<int> everyPoint(20);
+    std::iota(everyPoint.begin(), everyPoint.end(), 0);
+    QCOMPARE(met, everyPoint);
+    QCOMPARE(chart->HoverText(QPointF(-1, -1)), QString());
+
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopyDependenceTable"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 21);
     QVERIFY(lines[0].startsWith(QStringLiteral("Граница обслуживания, мин\tЗагрузка ρ\tПрогонов")));
@@ -291,16 +303,16 @@ void SeriesWindowTest::negativeBoundOrBadSeedRunsNothing()
 {
     TSeriesWindow *window = openSeries("10", "10");
     QVERIFY(window);
-    part<QLineEdit>(window, "edtSeed")->setText("4294967296");
-    QTest::mouseClick(part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    Part<QLineEdit>(window, "edtSeed")->setText("4294967296");
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
     QVERIFY(!window->IsRunning());
-    QVERIFY(part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Зерно серии — целое число")));
+    QVERIFY(Part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Зерно серии — целое число")));
 
-    part<QLineEdit>(window, "edtSeed")->setText("1");
+    Part<QLineEdit>(window, "edtSeed")->setText("1");
     control("edt1")->setText("-5");
-    QTest::mouseClick(part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
     QVERIFY(!window->IsRunning());
-    QVERIFY(part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Граница в главном окне отрицательна")));
+    QVERIFY(Part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Граница в главном окне отрицательна")));
     QVERIFY(!window->ShownSeries());
 }
 

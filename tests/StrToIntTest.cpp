@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HexLargestAfterBlanks", "  $7FFFFFFF", 2147483647}, Case{"HexAllOnesIsMinusOne", "$FFFFFFFF", -1},
         Case{"HexTopBitIsSmallest", "$80000000", -2147483647 - 1}, Case{"HexNegatedAllOnes", "-$FFFFFFFF", 1},
         Case{"HexNegatedTopBit", "-$80000000", -2147483647 - 1},
-        Case{"HexLeadingZerosBeyondEight", "$0000000000FF", 255}, Case{"HexZero", "$0", 0}),
+        Case{"HexLeadingZerosBeyondEight", "$0000000000FF", 255}, Case{"HexZero", "$0", 0},
+        Case{"HexManyZerosAfterZeroX", "0x00000000ff", 255}, Case{"BlanksMinusManyZeros", "  -000000000000000042", -42}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,5 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FullWidthDigit", QStringLiteral("５"), {}}, Case{"ArabicIndicDigit", QStringLiteral("٣"), {}},
         Case{"NoBreakSpaceBefore", QStringLiteral("\u00a07"), {}},
         Case{"NulBeforeDigit", QString(QChar(0)) + u'7', {}},
-        Case{"RightToLeftMarkAfter", QStringLiteral("7\u200f"), {}}),
+        Case{"RightToLeftMarkAfter", QStringLiteral("7\u200f"), {}},
+        Case{"RightToLeftMarkBefore", QStringLiteral("\u200f42"), {}},
+        Case{"RightToLeftOverride", QStringLiteral("\u202e24"), {}}, Case{"ControlCharacter", "5\x01", {}},
+        Case{"Escape", "\x1b[2J", {}}, Case{"NulInside", QStringLiteral("5") + QChar(0) + QStringLiteral("5"), {}},
+        Case{"NulAlone", QString(QChar(0)), {}}, Case{"LineFeedInside", "1\n2", {}},
+        Case{"LoneSurrogate", QString(QChar(0xD800)) + u'1', {}}),
     CaseName);

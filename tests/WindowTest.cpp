@@ -3,6 +3,7 @@
 #include "PinnedClock.h"
 #include "QueueModel.h"
 #include "QueueTestMain.h"
+#include "ServingFonts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -22,16 +23,6 @@ QString Minutes(int value)
 {
     return QString::number(value) + QStringLiteral(" мин");
 }
-
-// The fonts that serve the window's Times New Roman and Tahoma: on Linux the metric-compatible
-// Liberation fonts, on Windows the system's own.
-#ifdef Q_OS_WIN
-const QString ServingSerif = QStringLiteral("Times New Roman");
-const QString ServingSans = QStringLiteral("Tahoma");
-#else
-const QString ServingSerif = QStringLiteral("Liberation Serif");
-const QString ServingSans = QStringLiteral("Liberation Sans");
-#endif
 
 } // namespace
 

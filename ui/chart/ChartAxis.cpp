@@ -12,18 +12,22 @@ namespace {
 
 // Decimals of a unit an axis label may take in words: ticks are round, so this many do.
 constexpr int MostDecimals = 3;
+// Decimals a number may take on an axis.
+constexpr int MostPlainDecimals = 15;
+
+// Whether `value` is written exactly with `decimals` decimals.
+bool ExactWith(double value, int decimals)
+{
+    const double scaled = value * std::pow(10.0, decimals);
+    return std::abs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::abs(scaled));
+}
 
 // The fewest decimals, up to MostDecimals, that write every tick in `unit` exactly; none
 // when it takes more.
 std::optional<int> DecimalsIn(const std::vector<double> &ticks, double unit)
 {
     for (int decimals = 0; decimals <= MostDecimals; ++decimals) {
-        const double scale = std::pow(10.0, decimals) / unit;
-        const bool exact = std::all_of(ticks.begin(), ticks.end(), [&](double tick) {
-            const double scaled = tick * scale;
-            return std::abs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::abs(scaled));
-        });
-        if (exact)
+        if (std::all_of(ticks.begin(), ticks.end(), [&](double tick) { return ExactWith(tick / unit, decimals); }))
             return decimals;
     }
     return std::nullopt;
@@ -74,7 +78,10 @@ QStringList AxisLabels(const std::vector<double> &ticks, double step)
             return labels;
         }
     }
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    // As many decimals as write the step exactly.
+    int decimals = 0;
+    while (decimals < MostPlainDecimals && !ExactWith(step, decimals))
+        ++decimals;
     for (const double tick : ticks)
         labels << FixedText(tick, decimals);
     return labels;

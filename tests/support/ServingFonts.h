@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The fonts that serve the main window's Times New Roman and Tahoma: on Linux the
+// metric-compatible Liberation fonts, on Windows the system's own (support/linux/,
+// support/windows/).
+extern const QString ServingSerif;
+extern const QString ServingSans;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// What the window tests name of the main window and the windows opened from it: the main
+// window's output fields, the items of their context menus that open the other windows,
+// and the line of their tooltips that points to the whole run.
+
+inline const QStringList OutputFields = {"edt3", "edt4", "edt6", "edt7", "edt9"};
+inline const QString RunItem = QStringLiteral("Ход моделирования…");
+inline const QString SeriesItem = QStringLiteral("Серия прогонов…");
+inline const QString RunShown =
+    QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
+
+// The part of `window` of this name, or null.
+template <typename T>
+T *Part(const QWidget *window, const char *name)
+{
+    return window->findChild<T *>(QString::fromLatin1(name));
+}
