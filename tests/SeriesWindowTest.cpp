@@ -1,13 +1,14 @@
+#include "ChartAxis.h"
 #include "ContextMenu.h"
+#include "DependenceChart.h"
 #include "FormFixture.h"
 #include "HeldSeriesRunner.h"
-#include "DependenceChart.h"
 #include "HistogramChart.h"
 #include "PinnedClock.h"
 #include "QueueTestMain.h"
-#include "WindowParts.h"
 #include "Series.h"
 #include "SeriesWindow.h"
+#include "WindowParts.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -21,7 +22,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <limits>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,6 +32,26 @@ namespace {
 // A series of several pieces of work, and one of many.
 constexpr int SeriesRuns = 5 * RunsPerPiece;
 constexpr int LongSeries = 100 * RunsPerPiece;
+
+// A series chart with nothing of its own to draw, for what every series chart shares.
+class TProbeChart : public TSeriesChart
+{
+public:
+    QString HoverText(QPointF) const override { return {}; }
+
+    // The plot's width and the step of the x axis's ticks from `from` to `to` on a chart
+    // this wide.
+    std::pair<qreal, double> XStepAcross(int width, double from, double to)
+    {
+        resize(width, height());
+        const TPlot plot = PlotIn(rect(), from, to, 0, 1, 1);
+        return {plot.area.width(), XStep(plot, from, to)};
+    }
+
+protected:
+    void Draw(QPainter &, const QRectF &) const override {}
+    TChartLegend Legend() const override { return TChartLegend({}); }
+};
 
 } // namespace
 
@@ -48,6 +71,7 @@ private slots:
     void aLongSeriesEndsOnThePlatformsRunner();
     void dependenceHasAPointPerServiceBound();
     void negativeBoundOrBadSeedRunsNothing();
+    void xAxisLabelsStandApartAtEveryWidth();
 
 private:
     // Sets the bounds and opens the series window from edt3's menu.
@@ -314,6 +338,31 @@ void SeriesWindowTest::negativeBoundOrBadSeedRunsNothing()
     QVERIFY(!window->IsRunning());
     QVERIFY(Part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Граница в главном окне отрицательна")));
     QVERIFY(!window->ShownSeries());
+}
+
+void SeriesWindowTest::xAxisLabelsStandApartAtEveryWidth()
+{
+    // However wide the chart, the x axis's labels at the step it takes fit across the plot
+    // side by side, decimals included, and a wider chart never takes a coarser step.
+    TProbeChart chart;
+    const QFontMetricsF metrics(chart.font());
+    for (const auto &[from, to] : {std::pair{0.0, 1.0}, std::pair{15.3, 16.9}, std::pair{0.0, 1234.0},
+                                   std::pair{0.0, 2.5e9}, std::pair{-0.4, 0.4}}) {
+        double previous = std::numeric_limits<double>::infinity();
+        for (int width = 200; width <= 1600; width += 100) {
+            const auto [plotWidth, step] = chart.XStepAcross(width, from, to);
+            const QStringList labels = AxisLabels(AxisTicks(from, to, step), step);
+            qreal taken = 0;
+            for (const QString &label : labels)
+                taken += metrics.horizontalAdvance(label);
+            QVERIFY2(labels.size() <= 2 || taken <= plotWidth,
+                     qPrintable(QStringLiteral("%1 to %2 at width %3: step %4, labels %5 take %6 of %7")
+                                    .arg(from).arg(to).arg(width).arg(step).arg(labels.join(u' ')).arg(taken).arg(plotWidth)));
+            QVERIFY2(step <= previous, qPrintable(QStringLiteral("%1 to %2: step %3 at width %4 after %5")
+                                                      .arg(from).arg(to).arg(step).arg(width).arg(previous)));
+            previous = step;
+        }
+    }
 }
 
 QUEUE_TEST_MAIN(SeriesWindowTest)
