@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the program's start-up: what the toolkit itself costs for a window of the
 // program's size with one label of Russian text and one edit field, in the same fonts
 // (Tahoma served by Liberation Sans, Times New Roman by Liberation Serif) and style.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What hostile input costs, headless: the error box for a megabyte pasted into edt1, up to
 // its details shown; and the time and the resident memory of 10000 presses of Button1 and
 // of 10000 edits of edt2 that alternate a valid bound and a rejected text, each after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's cost: a run on the real clock against its floor, the same work written
 // straight in one loop; the model alone on a pinned clock, and its cost across the bounds;
 // the exact expectation of a run's averages; and the series window's work: a series of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run window's cost, headless: opening it from an output field's menu after a run, up
 // to its first paint; and one press of Button1 while it is open, up to the table, the
 // chart and the sums holding the new run, and with the repaint of both windows.

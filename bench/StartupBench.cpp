@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of a program measured from outside, on the X server given by DISPLAY: the time
 // from spawning the program until the server maps its first top-level window, and the
 // program's peak resident memory one second after that. Two programs are run in turn,

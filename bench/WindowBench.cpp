@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's cost, headless: one press of Button1 from the click to the five output
 // fields holding their texts, and one keystroke into edt1. The real window runs inside
 // the program's application object.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The headless platform with one screen of a chosen size, for the window tests and the
 # window's benchmark: the platform's own screen, 800 x 800, is too small for the window.
 

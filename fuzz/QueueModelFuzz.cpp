@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes RunSimulation with arbitrary bounds and arbitrary clock readings.
 //
 // An input is the service bound and the gap bound (two 32-bit numbers, low byte first)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes StrToInt against a second, deliberately plain reading of the conversion rule,
 // on the value and on the failure with its message, and checks that every 32-bit value
 // written in each accepted form converts back to itself.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the program does differently on Linux, on Windows and in the browser lives here, in
 # one folder per platform (linux/, windows/, web/) with the same files in each. Every file
 # belongs to one layer, which declares what it defines and takes it from the folder of the

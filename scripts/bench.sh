@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine, builds the program as scripts/build.sh does, with the
 # benchmarks, in build-bench/ (CMake preset bench), and runs the
 # benchmarks in full: the model and the window (headless) with Google Benchmark, and the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the project with one of CMakePresets.json's presets
 # (default: build/, optimised with debug information, the program alone; test:
 # build-test/, the same with the tests and benchmarks; bench: build-bench/, the same with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and libFuzzer (address and undefined-behaviour
 # sanitizers on) into build-fuzz/ and runs each for a bounded time, starting from the
 # seed inputs in fuzz/corpus/. Fails on the first finding: a crash, a sanitizer report

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the larger icons, res/queue-SIZE.png from 48 pixels up, from the drawing
 # res/queue.svg, and puts them with the small pictures into the Windows program's icon
 # file, windows/Queue.ico. The small ones are not rendered: res/MAINICON.png, 32 x 32 in 16

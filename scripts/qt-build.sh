@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt into PREFIX from the source of the Debian qt6-base package of the installed Qt's
 # version, with Debian's own Qt 6 as the host tools, and marks it built (PREFIX/built). The
 # source comes from apt-get source through an apt configuration of its own: a deb-src entry

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts that build and use the cached Qts share; sourced, not run.
 # The cache folder: QUEUE_CACHE, else /var/cache/queue for root and ~/.cache/queue for others.
 if [ -z "${QUEUE_CACHE:-}" ]; then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes a picture of the window «Ход моделирования» as the program shows it: starts the
 # built program on a virtual screen at 96 dpi with a window manager, and with the keyboard
 # alone, as a user could, types the bounds and a customer number, presses the button,

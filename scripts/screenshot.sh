@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the window: starts the built program on a virtual screen
 # at 96 dpi with a window manager, types the bounds and a customer number as a user
 # would, presses the button and saves the window, frame included; then rests the mouse on

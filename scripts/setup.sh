@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages, and generates the locales, that a task needs.
 # Each argument is a group or a package: "run" is what building and running the program
 # needs; "bench" adds what the benchmarks need; "package" what CPack needs to make the

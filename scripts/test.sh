@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine, builds the project and runs all its tests headless:
 # once built as the program ships (build-test/, apart from the program's own build/), once
 # built with AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what `cmake --install` put under a prefix. The files are those the build installs,
 # found by installing it once more into a temporary folder; other files under the prefix
 # stay, and so do its folders, except the program's own documentation folder.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for WebAssembly once, from the source of the Debian qt6-base package of the
 # installed Qt's version, with Debian's emscripten: statically, without threads, only what
 # the program and its tests need (Core, Gui, Widgets, Test and the wasm platform), with

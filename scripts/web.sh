@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program as a web page under build-web/: index.html, Queue.js, Queue.wasm,
 # qtloader.js and the icon, to be served by any static web server. Sets up what it needs
 # (scripts/setup.sh web) and Qt for WebAssembly (scripts/web-qt.sh, built once into a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Qt for Windows once, from the source of the Debian qt6-base package of the installed
 # Qt's version: statically, with mingw-w64, only what the program and its tests need (Core,
 # Gui, Widgets, Test, the windows and offscreen platforms and the Windows style), with

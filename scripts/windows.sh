@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine and builds the Windows program from the same sources, with
 # mingw-w64 and a static Qt for Windows built once from Debian's source of it
 # (scripts/windows-qt.sh, kept in a cache outside the clone). Writes, under build-windows/

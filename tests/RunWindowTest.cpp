@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContextMenu.h"
 #include "Application.h"
 #include "ChartAxis.h"
@@ -7,9 +8,9 @@
 #include "PinnedClock.h"
 #include "QueueModel.h"
 #include "QueueTestMain.h"
-#include "WindowParts.h"
 #include "RunWindow.h"
 #include "TimeChart.h"
+#include "WindowParts.h"
 
 #include <QAccessible>
 #include <QClipboard>

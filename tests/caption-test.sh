@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual screen with nothing of the caller's environment but the
 # locale given, and checks that its window's caption is "моделирование очереди".
 # usage: tests/caption-test.sh PROGRAM LOCALE   (LOCALE "unset": no LANG at all)

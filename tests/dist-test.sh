@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks what `cmake --install` and the Debian package put on a machine, without
 # installing anything on this one: each check installs into a temporary folder.
 # usage: tests/dist-test.sh CHECK BUILD-DIR SOURCE-DIR APPLICATION-ID VERSION
-#   CHECK is one of: files, uninstall, validators, window, package, lintian
+#   CHECK is one of: files, uninstall, validators, window, package, lintian, licences
 set -euo pipefail
 check=$1 build=$2 source=$3 id=$4 version=$5
 
@@ -195,6 +196,19 @@ check_lintian() {
     make_package
     # Any error or warning fails; infos are shown.
     lintian --fail-on error,warning --display-info "$deb"
+}
+
+# Every source file of the project says its licence in a line of its own, as the toolkit's
+# files do: the code, the scripts, the build files, the forms and the page.
+check_licences() {
+    local missing
+    missing=$(cd "$source" && git ls-files -- '*.cpp' '*.h' '*.js' '*.sh' '*.py' '*.pl' '*.cmake' \
+                  'CMakeLists.txt' '*/CMakeLists.txt' '*.ui' '*.html' '*.rc.in' '*.conf.in' |
+              while read -r file; do
+                  grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' "$file" || echo "$file"
+              done)
+    [ -z "$missing" ] || fail "no SPDX-License-Identifier line in: $(echo $missing)"
+    echo "every source file names its licence"
 }
 
 "check_$check"

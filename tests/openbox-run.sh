@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a window test on a virtual X screen of the given size under openbox, a window
 # manager that frames its windows, at a scale factor, with nothing of the caller's
 # environment; the test's own result is the script's.

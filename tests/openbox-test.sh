@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on a virtual screen under openbox, a window manager that draws the
 # window's frame, at a scale factor, with nothing of the caller's environment. Checks the
 # frame's place and outer size in screen pixels, whatever the factor, to within the one

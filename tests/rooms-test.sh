@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every file of a room of ui/ includes only its own room's headers, those of the rooms it
 # may use, the model's, and the toolkit's and the standard library's: the arrows point one
 # way, main → run, series → chart, text, window → model, with no cycle.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the program on Weston, a real Wayland compositor, headless: no X server, no
 # QT_QPA_PLATFORM, so the toolkit picks its Wayland plugin and draws the window's frame
 # itself. The headless compositor has no seat, so the window is never activated. The

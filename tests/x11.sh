@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # For the tests that look at the program's window on an X server, sourced by them. The
 # window is found by the process that owns it (_NET_WM_PID) and its caption compared as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a web page, built with Qt for WebAssembly (scripts/web.sh): exceptions on,
 # so that a conversion error reaches the error report instead of stopping the page, and
 # the page itself around the program. What the program carries with it in a page (its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a copy of a TrueType font with only the characters a Russian program's texts and a
 # user's input of them need: Latin with its accents, Greek, Cyrillic, punctuation, currency,
 # letter-like symbols (№), arrows, mathematical signs and box drawing. A page carries its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build's own settings, cross-compiled with mingw-w64 against a static Qt
 # (scripts/windows.sh).
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for Windows with Debian's mingw-w64 (the POSIX-threads compilers, which
 # the standard library's threads and Qt need). QUEUE_MINGW_TRIPLET names the target:
 # x86_64-w64-mingw32 or i686-w64-mingw32 (see toolchain-*.cmake).

@@ -1,4 +1,5 @@
 #!/usr/bin/perl
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes a copy of a TrueType font under another family name: its name table is replaced by
 # one that holds only the family, style, full and PostScript names (in Windows' Unicode
 # records), appended to the file; nothing else changes. The tests' headless platform on

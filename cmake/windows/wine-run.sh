@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of the build under Wine: the Windows build's emulator, through
 # which CMake lists the tests and ctest runs them.
 # usage: wine-run.sh PREFIX [--qtest] PROGRAM.exe [ARGUMENT ...]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application on Linux: one font stands in for one the window asks for.
 
 #include "Platform.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A web page has no system to take anything from: the program carries the toolkit's Russian
 # catalogue and the fonts the window asks for. Liberation's fonts stand for Tahoma and Times
 # New Roman, as on Linux; the italic serif is the button's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application in a web page, which lacks what a desktop gives it: the window's fonts,
 // windows that can be closed, modal boxes that keep the keyboard, and a nested event loop.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run window's clipboard on Windows.
 
 #include "Clipboard.h"

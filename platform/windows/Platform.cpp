@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application on Windows, which has the window's fonts itself.
 
 #include "Platform.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Headless Chromium driven through its DevTools protocol, and the page's server: what the
 page's test needs of a browser, on the loopback interface only."""
 

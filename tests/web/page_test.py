@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a web page, in headless Chromium: the page loads and shows the window in
 the fonts it was drawn for, a run made with the mouse and the keyboard fills the five
 fields, presses and a run's customers draw varied gaps and services, the context menu is

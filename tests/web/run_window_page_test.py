@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The run window in the page on a laptop's screen, 1366 x 768, where the form's size is
 larger than the page: opened from the keyboard (Shift+F10 on an output field), it stands
 within the page with its buttons working, and leaves the main window's first row of fields

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The series window in the page: opened from an output field's menu with bounds 10 and 10,
 a series of 1000 runs with seed 2024 shows the figures the desktop shows for that seed and
 copies its table; a click on «Отменить» at once after a series of a million runs starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The executable's resources, read as Explorer and the shell read them: the icon group
 // MAINICON, the same pictures as windows/Queue.ico, and the version information.
 #include <gtest/gtest.h>

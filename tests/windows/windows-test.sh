@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks of the Windows program that only it needs, each in a temporary folder with a Wine
 # prefix of its own (cmake/windows/wine-run.sh):
 #   executable  its header (64-bit, a window program) and imports (Windows' own DLLs only)

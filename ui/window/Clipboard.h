@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether the clipboard takes a table as HTML beside its text. Each platform answers in its

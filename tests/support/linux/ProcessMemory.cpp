@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's memory on Linux: the kernel's count of resident pages, glibc's count of the
 // heap in use, or the address sanitizer's own count in a sanitized build.
 

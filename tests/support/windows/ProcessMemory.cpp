@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process's memory on Windows: the working set, and the C run-time's heap in use.
 
 #include "ProcessMemory.h"
