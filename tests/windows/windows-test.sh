@@ -7,10 +7,12 @@
 #               with the keyboard alone that fills the five fields, the error box of the
 #               conversion, and a field's context menu
 #   zip         the portable zip: the program, its text and the licence, whole
-#   installer   the installer in Russian with the licence on its licence page; run silently,
-#               the installed program started from its Start menu entry, the Start menu's
-#               Russian folder and entries, the entry in the list of installed programs; then
-#               the silent uninstall, after which nothing it installed is left
+#   installer   the installer in Russian with the licence on its licence page; run through
+#               its pages for all users, the installed program started from its Start menu
+#               entry, the Start menu's Russian folder and entries, the entry in the list of
+#               installed programs; then the silent uninstall, after which nothing it
+#               installed is left; and the same for the current user alone, in the user's
+#               own folders
 # usage: windows-test.sh CHECK BUILD-DIR PROGRAM.exe OBJDUMP VERSION
 set -euo pipefail
 check=$1 build=$2 exe=$3 objdump=$4 version=$5
@@ -219,8 +221,36 @@ installer-shown)
     snapshot() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
     snapshot >"$work/before"
 
-    run "$setup" /S
-    wineserver -w
+    # Installs through the installer's pages as a user does, Return on each (the licence
+    # asks for no consent; the mode page keeps its choice), until the installer ends; its
+    # last page then starts the installed program.
+    gui_install() {
+        run "$setup" "$@" >/dev/null 2>&1 &
+        local installer=$! window
+        for _ in $(seq 120); do
+            kill -0 "$installer" 2>/dev/null || break
+            window=$(xdotool search --onlyvisible --name '^Установка' 2>/dev/null | head -n 1 || true)
+            if [ -n "$window" ]; then
+                xdotool windowfocus "$window" 2>/dev/null || true
+                xdotool key Return
+            fi
+            sleep 0.5
+        done
+        kill -0 "$installer" 2>/dev/null && fail "the installer ${*:-without options} did not end after its pages"
+        [ -n "$(new_window)" ] || fail "the installer's last page did not start the program"
+        wineserver -k
+        wineserver -w
+    }
+    # Whether a key of the registry is there at all.
+    has_key() {
+        local file=$work/has.reg
+        rm -f "$file"
+        run regedit /E "$(printf 'Z:%s' "${file//\//\\}")" "$1" >/dev/null 2>&1 || true
+        [ -s "$file" ]
+    }
+
+    # For all users: an administrator's default (Wine's user is one).
+    gui_install
     folder="$WINEPREFIX/drive_c/Program Files/Queue"
     for file in Queue.exe README.txt LICENSE.txt Uninstall.exe; do
         [ -f "$folder/$file" ] || fail "the installer put no $file into Program Files\\Queue"
@@ -260,9 +290,40 @@ installer-shown)
     [ ! -e "$menu" ] || fail "the Start menu folder is left after the uninstall"
     [ -z "$(registry "$key" DisplayName)" ] || fail "the uninstall entry is left"
     [ -z "$(registry 'HKEY_LOCAL_MACHINE\Software\Queue developers\Queue' '@')" ] || fail "the install folder's key is left"
+    ! has_key 'HKEY_LOCAL_MACHINE\Software\Queue developers' || fail "the vendor's key is left, empty"
     snapshot >"$work/after"
     diff "$work/before" "$work/after" >&2 || fail "the uninstall left the files above"
     echo "after the uninstall: the prefix's files as before the install, no uninstall entry"
+
+    # For the current user alone, as a student without administrator rights installs it
+    # (the mode page, chosen here on the command line): no elevation, into the user's
+    # programs folder, Start menu and list of installed programs; nothing for all users.
+    gui_install /CurrentUser
+    user_folder=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Local/Programs/Queue)
+    for file in Queue.exe README.txt LICENSE.txt Uninstall.exe; do
+        [ -f "$user_folder/$file" ] || fail "the install for the current user put no $file into AppData\\Local\\Programs\\Queue"
+    done
+    [ ! -e "$folder" ] || fail "the install for the current user wrote into Program Files"
+    user_menu=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs)/"моделирование очереди"
+    [ "$(cd "$user_menu" 2>/dev/null && LC_ALL=C ls)" = "$(printf '%s\n' 'Удалить моделирование очереди.lnk' 'моделирование очереди.lnk')" ] ||
+        fail "the user's Start menu holds: $(cd "$user_menu" 2>/dev/null && ls)"
+    [ ! -e "$menu" ] || fail "the install for the current user wrote into the Start menu of all users"
+    user_key='HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\Queue'
+    [ "$(registry "$user_key" DisplayName)" = '"моделирование очереди"' ] ||
+        fail "the user's uninstall entry's name: $(registry "$user_key" DisplayName)"
+    [ -z "$(registry "$key" DisplayName)" ] || fail "the install for the current user made an entry for all users"
+    echo "installed for the current user: $(cd "$user_folder" && echo *) in ${user_folder#"$WINEPREFIX"/drive_c/}"
+    run "$user_folder/Uninstall.exe" /S
+    wineserver -w
+    [ ! -e "$user_folder" ] || fail "left after the user's uninstall: $(cd "$user_folder" && find .)"
+    [ ! -e "$user_menu" ] || fail "the user's Start menu folder is left after the uninstall"
+    [ -z "$(registry "$user_key" DisplayName)" ] || fail "the user's uninstall entry is left"
+    ! has_key 'HKEY_CURRENT_USER\Software\Queue developers' || fail "the vendor's key of the user is left"
+    # The user's programs folder itself is Windows' own (a new Wine prefix lacks it), there
+    # for every program installed per user, and stays.
+    snapshot | grep -vx '\./users/[^/]*/AppData/Local/Programs' >"$work/after"
+    diff "$work/before" "$work/after" >&2 || fail "the user's uninstall left the files above"
+    echo "after the user's uninstall: the prefix's files as before the install"
     ;;
 *)
     echo "unknown check: $check" >&2
