@@ -2,6 +2,7 @@
 #include "ChartLegend.h"
 
 #include "ChartPixels.h"
+#include "ChartSizes.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,14 +12,14 @@
 
 namespace {
 
+using namespace ChartSizes;
+
 // Sizes in logical pixels: a sample, the room between it and its text, between entries
 // and between rows.
 constexpr qreal SampleWidth = 18;
 constexpr qreal SampleGap = 5;
 constexpr qreal EntryGap = 16;
 constexpr qreal RowGap = 2;
-// The dot of a mean's sample.
-constexpr qreal PointRadius = 3;
 
 } // namespace
 

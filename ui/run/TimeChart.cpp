@@ -5,6 +5,7 @@
 #include "ChartColours.h"
 #include "ChartLegend.h"
 #include "ChartPixels.h"
+#include "ChartSizes.h"
 #include "Explanation.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
@@ -21,10 +22,10 @@
 
 namespace {
 
+using namespace ChartSizes;
+
 // Sizes in logical pixels; the toolkit scales them with the screen.
 constexpr int Margin = 6;
-constexpr int Spacing = 6;
-constexpr int TickLength = 4;
 // A customer's lane shares the height left with the others, within these bounds.
 constexpr qreal MinLaneHeight = 3;
 constexpr qreal MaxLaneHeight = 12;

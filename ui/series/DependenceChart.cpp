@@ -2,6 +2,7 @@
 #include "DependenceChart.h"
 
 #include "ChartAxis.h"
+#include "ChartSizes.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr qreal PointRadius = 3;
+using namespace ChartSizes;
+
 constexpr qreal CapWidth = 3;
-constexpr int TickLength = 4;
 constexpr int DashLength = 4;
 // The room between the load axis's title and its numbers, and between the line at ρ = 1
 // and its label, which is at most this wide.

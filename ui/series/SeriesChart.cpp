@@ -4,6 +4,7 @@
 #include "ChartAxis.h"
 #include "ChartColours.h"
 #include "ChartPixels.h"
+#include "ChartSizes.h"
 
 #include <QHelpEvent>
 #include <QImage>
@@ -16,10 +17,10 @@
 
 namespace {
 
+using namespace ChartSizes;
+
 // Sizes in logical pixels; the toolkit scales them with the screen.
 constexpr int Margin = 8;
-constexpr int Spacing = 6;
-constexpr int TickLength = 4;
 constexpr int TickGap = 16;
 constexpr int PreferredWidth = 480;
 constexpr int PreferredHeight = 300;
