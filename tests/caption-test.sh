@@ -22,7 +22,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 700 "$work"
 
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -s "$here/x11.sh" "$caption" "$work" "$program" "${settings[@]}" <<'SCREEN'
+bash "$here/xvfb-run.sh" -s "-screen 0 1600x1000x24" bash -s "$here/x11.sh" "$caption" "$work" "$program" "${settings[@]}" <<'SCREEN'
 set -euo pipefail
 source "$1"
 caption=$2 work=$3 program=$4

@@ -121,7 +121,7 @@ check_window() {
     install_to "$prefix"
     mkdir "$work/elsewhere"
     cd "$work/elsewhere"
-    xvfb-run -a -s "-screen 0 1600x1000x24" bash -s "$source/tests/x11.sh" "$prefix/bin/Queue" "$caption" <<'SCREEN'
+    bash "$source/tests/xvfb-run.sh" -s "-screen 0 1600x1000x24" bash -s "$source/tests/x11.sh" "$prefix/bin/Queue" "$caption" <<'SCREEN'
 set -euo pipefail
 source "$1"
 program=$2 caption=$3

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 700 "$work"
 
-xvfb-run -a -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$work" "$factor" "$program" "$@" <<'SCREEN'
+bash "$(dirname "$0")/xvfb-run.sh" -s "-screen 0 ${screen}x24 -dpi 96" bash -s "$work" "$factor" "$program" "$@" <<'SCREEN'
 set -euo pipefail
 work=$1 factor=$2 program=$3
 shift 3

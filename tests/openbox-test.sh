@@ -18,7 +18,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 700 "$work"
 
-xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" \
+bash "$here/xvfb-run.sh" -s "-screen 0 1600x1000x24 -dpi 96" \
     bash -s "$here/x11.sh" "$work" "$program" "$factor" "$expected" <<'SCREEN'
 set -euo pipefail
 source "$1"

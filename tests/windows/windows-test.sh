@@ -109,7 +109,7 @@ executable)
     ;;
 
 window)
-    exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash "$0" window-shown "${@:2}"
+    exec bash "$here/../xvfb-run.sh" -s "-screen 0 1600x1000x24 -dpi 96" bash "$0" window-shown "${@:2}"
     ;;
 window-shown)
     # Alone in its folder: the program needs nothing beside it.
@@ -189,7 +189,7 @@ zip)
     ;;
 
 installer)
-    exec xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash "$0" installer-shown "${@:2}"
+    exec bash "$here/../xvfb-run.sh" -s "-screen 0 1600x1000x24 -dpi 96" bash "$0" installer-shown "${@:2}"
     ;;
 installer-shown)
     cpack -G NSIS --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
