@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a virtual X screen of its own, as `xvfb-run -a -s ARGS` does, but safe
-# for tests that start screens at the same moment: xvfb-run -a picks the first display
-# number whose lock file is missing, so two of them at once could take the same number and
-# the loser's command would meet the winner's server, which refuses its cookie ("Failed to
-# open the display"). Here the server finds a free number itself (-displayfd) and says it;
-# the server takes every cookie of the authority file, and the client's is added for that
+# for tests that start screens at the same moments and for clients that come and go:
+# - xvfb-run -a takes the first display number without a lock file, so two screens started
+#   at once could take the same one; here the server finds a free number itself
+#   (-displayfd), and says it once it takes connections;
+# - a server resets whenever its last client leaves, and refuses a client that connects
+#   meanwhile: a test that polls the screen for a window manager, while the window manager
+#   is still starting, then lost it ("Failed to open the display"), about one screen in
+#   fifty when thirty start together; here the server never resets (-noreset).
+# The server takes every cookie of its authority file; the client's is added for the
 # number once known. The command's own status is the script's.
 # usage: tests/xvfb-run.sh -s "SERVER-ARGUMENTS" COMMAND [ARGUMENT...]
 set -euo pipefail
@@ -25,9 +29,8 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 : >"$XAUTHORITY"
 xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
 # shellcheck disable=SC2086  # the server's arguments are words
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp $server_args 3>"$dir/display" </dev/null 2>"$dir/server.log" &
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset $server_args 3>"$dir/display" </dev/null 2>"$dir/server.log" &
 server=$!
-# The number comes once the server takes connections; a server that stops says why.
 for _ in $(seq 600); do
     [ -s "$dir/display" ] && break
     kill -0 "$server" 2>/dev/null || { cat "$dir/server.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
