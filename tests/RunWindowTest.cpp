@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContextMenu.h"
 #include "Application.h"
-#include "ChartAxis.h"
 #include "ChartColours.h"
 #include "ChartLegend.h"
 #include "FormFixture.h"
