@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "PinnedClock.h"
+#include "QueueModel.h"
+#include "QueueSteps.h"
+#include "ShopMoment.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TSimulationResult RunOn(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t reading)
+{
+    TRandomSource source{FixedClock(reading)};
+    return RunSimulation(maxService, maxInterval, source);
+}
+
+// The hand-worked run, bounds 10 and 10: its table is in the window tests.
+TSimulationResult HandWorkedRun()
+{
+    return RunOn(10, 10, HandWorkedReading);
+}
+
+struct MomentCase
+{
+    std::int64_t minute;
+    std::int32_t inService;
+    std::optional<std::int64_t> serviceEnd;
+    std::int32_t firstWaiting, lastWaiting;
+    std::int32_t arrived, left, started;
+};
+
+// Runs of every kind: a quiet shop, a busy one, a queue that only grows, and the bounds
+// of 1 that draw every duration as 1 minute.
+struct Bounds
+{
+    std::int32_t maxService, maxInterval;
+};
+constexpr Bounds Kinds[] = {{10, 10}, {3, 10}, {6, 5}, {10, 4}, {1, 1}, {2, 1}, {100, 7}};
+
+} // namespace
+
+TEST(ShopMomentTest, HandWorkedRunAtItsMoments)
+{
+    const TSimulationResult run = HandWorkedRun();
+    const MomentCase cases[] = {
+        {0, 1, 8, 0, 0, 1, 0, 1},       // 1 arrives and is served at once
+        {4, 1, 8, 2, 2, 2, 0, 0},       // 2 arrives and waits
+        {61, 9, 63, 10, 10, 10, 0, 0},  // 10 arrives and waits
+        {63, 10, 67, 11, 11, 11, 9, 10},// 9 leaves, 10 is served, 11 arrives and waits
+        {250, 40, 252, 0, 0, 40, 39, 40},
+        {252, 0, std::nullopt, 0, 0, 0, 40, 0},  // the seller is idle until 254
+        {254, 41, 255, 0, 0, 41, 0, 41},
+        {433, 72, 439, 73, 73, 73, 0, 0},
+        {439, 73, std::nullopt, 0, 0, 0, 72, 73}, // the last moment shown
+    };
+    for (const MomentCase &c : cases) {
+        SCOPED_TRACE(c.minute);
+        const TShopMoment shop = ShopAt(run, c.minute);
+        EXPECT_EQ(shop.minute, c.minute);
+        EXPECT_EQ(shop.inService, c.inService);
+        EXPECT_EQ(shop.serviceEnd, c.serviceEnd);
+        EXPECT_EQ(shop.firstWaiting, c.firstWaiting);
+        EXPECT_EQ(shop.lastWaiting, c.lastWaiting);
+        EXPECT_EQ(shop.arrived, c.arrived);
+        EXPECT_EQ(shop.left, c.left);
+        EXPECT_EQ(shop.started, c.started);
+    }
+    EXPECT_EQ(ShopAt(run, 252).nextArrival, 41);
+    EXPECT_EQ(ShopAt(run, 439).nextArrival, 0);
+    EXPECT_EQ(LastShownMoment(run), 439);
+    // Minutes outside the run are held within it.
+    EXPECT_EQ(ShopAt(run, -5).minute, 0);
+    EXPECT_EQ(ShopAt(run, 10'000).minute, 439);
+}
+
+TEST(ShopMomentTest, EventsAreEveryChangeOfTheShopInTimeOrder)
+{
+    // Between two events the shop stays as it was; at every event something happens; and
+    // the queue agrees with the steps of the time chart at every minute.
+    for (const Bounds &bounds : Kinds) {
+        for (std::uint32_t reading : {1u, 151u, 1051u, 0xDEADBEEFu}) {
+            SCOPED_TRACE(testing::Message() << bounds.maxService << ", " << bounds.maxInterval << ", reading " << reading);
+            const TSimulationResult run = RunOn(bounds.maxService, bounds.maxInterval, reading);
+            const std::vector<std::int64_t> events = EventMoments(run);
+            const std::vector<TQueueStep> steps = QueueSteps(run);
+            ASSERT_FALSE(events.empty());
+            EXPECT_EQ(events.front(), 0);
+            EXPECT_EQ(events.back(), LastShownMoment(run));
+            std::size_t next = 0;
+            TShopMoment before;
+            for (std::int64_t t = 0; t <= LastShownMoment(run); ++t) {
+                const TShopMoment shop = ShopAt(run, t);
+                const bool event = next < events.size() && events[next] == t;
+                next += event;
+                EXPECT_EQ(event, shop.arrived || shop.left || shop.started) << "minute " << t;
+                if (!event) {
+                    EXPECT_EQ(shop.inService, before.inService) << "minute " << t;
+                    EXPECT_EQ(shop.firstWaiting, before.firstWaiting) << "minute " << t;
+                    EXPECT_EQ(shop.lastWaiting, before.lastWaiting) << "minute " << t;
+                }
+                int stepped = 0;
+                for (const TQueueStep &step : steps)
+                    stepped = step.from <= t ? step.waiting : stepped;
+                EXPECT_EQ(shop.Waiting(), stepped) << "minute " << t;
+                // The seller works whenever anyone waits.
+                EXPECT_TRUE(shop.inService || shop.Waiting() == 0) << "minute " << t;
+                before = shop;
+            }
+            EXPECT_EQ(next, events.size());
+        }
+    }
+}
+
+TEST(ShopMomentTest, LittlesLawHoldsForEveryRun)
+{
+    // The hand-worked run: 219 customer-minutes under the queue over 439 minutes, and 73
+    // customers who waited 219 minutes in all (213 of customers 1-72, and 6 of customer 73).
+    const TSimulationResult run = HandWorkedRun();
+    const TLittlesLaw hand = LittlesLaw(run, QueueSteps(run));
+    EXPECT_EQ(hand.queueArea, 219);
+    EXPECT_EQ(hand.waitSum, 219);
+    EXPECT_EQ(hand.span, 439);
+    EXPECT_EQ(hand.customers, 73);
+    EXPECT_EQ(hand.waitSum - (run.serviceStart[73] - run.arrival[73]), run.queueSum);
+
+    // It is an identity: the area of the curve and the customers' own waits agree always.
+    for (const Bounds &bounds : Kinds) {
+        for (std::uint32_t reading = 1; reading <= 50; ++reading) {
+            const TSimulationResult other = RunOn(bounds.maxService, bounds.maxInterval, reading * 7919);
+            const TLittlesLaw law = LittlesLaw(other, QueueSteps(other));
+            EXPECT_EQ(law.queueArea, law.waitSum) << bounds.maxService << ", " << bounds.maxInterval << ", " << reading;
+            EXPECT_EQ(law.span, other.serviceStart[CustomerCount]);
+        }
+    }
+}
