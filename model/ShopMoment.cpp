@@ -50,8 +50,10 @@ TShopMoment ShopAt(const TSimulationResult &result, std::int64_t minute)
             shop.started = k;
         if (IsFinished(k) && result.serviceEnd[k] == t)
             shop.left = k;
-        if (!arrived && !shop.nextArrival)
+        if (!arrived && !shop.nextArrival) {
             shop.nextArrival = k;
+            shop.nextArrivalAt = result.arrival[k];
+        }
     }
     return shop;
 }

@@ -31,6 +31,7 @@ struct TShopMoment
     std::int32_t left = 0;                    // whose service ends at this minute
     std::int32_t started = 0;                 // whose service starts at this minute
     std::int32_t nextArrival = 0;             // who arrives next, after this minute
+    std::int64_t nextArrivalAt = 0;           // and when
 
     int Waiting() const { return firstWaiting ? lastWaiting - firstWaiting + 1 : 0; }
 };

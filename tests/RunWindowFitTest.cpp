@@ -4,6 +4,7 @@
 #include "QueueTestMain.h"
 #include "RunWindow.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QWindow>
@@ -126,8 +129,11 @@ void RunWindowFitTest::buttonsAndSumsShowWhole()
     for (QPushButton *button : window->findChildren<QPushButton *>())
         parts << button;
     for (QLineEdit *sum : window->findChildren<QLineEdit *>())
-        parts << sum;
-    QCOMPARE(parts.size(), 6);
+        if (!qobject_cast<QAbstractSpinBox *>(sum->parentWidget()))
+            parts << sum;
+    // The player's slider, its moment in minutes and its speed.
+    parts << window->findChild<QSlider *>() << window->findChild<QAbstractSpinBox *>() << window->findChild<QComboBox *>();
+    QCOMPARE(parts.size(), 13);
     for (QWidget *part : parts) {
         const QRect shown(part->mapTo(window, QPoint()), part->size());
         QVERIFY2(part->isVisible() && window->rect().contains(shown), qPrintable(part->objectName()));
@@ -138,8 +144,12 @@ void RunWindowFitTest::buttonsAndSumsShowWhole()
     // The chart is reached by scrolling its area where the window is too low for its lanes.
     auto *chartArea = window->findChild<QScrollArea *>("chartArea");
     QVERIFY(chartArea);
-    QCOMPARE(chartArea->verticalScrollBar()->isVisible(),
-             chartArea->viewport()->height() < chartArea->widget()->minimumSizeHint().height());
+    // Its words wrap, so the height it needs depends on the width it has.
+    const QWidget *panel = chartArea->widget();
+    int needed = panel->minimumSizeHint().height();
+    if (panel->hasHeightForWidth())
+        needed = std::max(needed, panel->heightForWidth(chartArea->viewport()->width()));
+    QCOMPARE(chartArea->verticalScrollBar()->isVisible(), chartArea->viewport()->height() < needed);
 }
 
 void RunWindowFitTest::tableShowsEveryColumnWhereThereIsRoom()

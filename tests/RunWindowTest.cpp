@@ -8,6 +8,7 @@
 #include "QueueModel.h"
 #include "QueueTestMain.h"
 #include "RunWindow.h"
+#include "ShopPicture.h"
 #include "TimeChart.h"
 #include "WindowParts.h"
 
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTableView>
@@ -379,30 +381,40 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), HandWorkedText({10, 41}).toUtf8());
 
-    // The chart as a picture at twice the screen's resolution, under a caption that names
-    // what it shows, the run's bounds and the chosen customer.
+    // The shop and the chart as a picture at twice the screen's resolution, under a caption
+    // that names what it shows, the run's bounds, the chosen customer and the player's moment.
     const QString caption = window->ChartCaption();
     QCOMPARE(caption, QStringLiteral("Ход прогона: приход, ожидание в очереди и обслуживание каждого из 73 покупателей, "
                                      "работа и простой продавца, длина очереди.\n"
                                      "Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин.\n"
-                                     "Выбран покупатель 10."));
+                                     "Выбран покупатель 10.\n"
+                                     "Момент 0 мин."));
     QTest::mouseClick(Part<QPushButton>(window, "btnCopyChart"), Qt::LeftButton);
     const QImage image = QGuiApplication::clipboard()->image();
     auto *chart = Part<TTimeChart>(window, "chart");
     const qreal ratio = 2 * chart->devicePixelRatioF();
     const int captionHeight = chart->CaptionHeight(caption);
     QVERIFY(captionHeight >= 3 * chart->fontMetrics().height());  // three lines at least, wrapped or not
-    QCOMPARE(image.size(), QSize(chart->width(), captionHeight + chart->height()) * ratio);
-    // The caption is written above the chart, and the chart below it is the one on screen:
-    // customer 10's service, from 63 to 67, in the services' colour.
+    auto *picture = Part<TShopPicture>(window, "picture");
+    const int top = captionHeight + picture->height();
+    QCOMPARE(image.size(), QSize(chart->width(), top + chart->height()) * ratio);
+    // The caption is written above the shop, the shop with customer 1 at the counter in the
+    // services' colour, and the chart below it is the one on screen: customer 10's service,
+    // from 63 to 67, in the services' colour.
     const TChartColours colours = ChartColours(chart->palette());
     int written = 0;
     for (int y = 0; y < captionHeight * ratio; ++y)
         for (int x = 0; x < image.width(); x += 2)
             written += image.pixelColor(x, y) != colours.background;
     QVERIFY(written > 100);
-    const QPointF service((chart->TimeX(63) + chart->TimeX(67)) / 2, chart->Lane(10).center().y() + captionHeight);
+    const QPointF served = picture->ServedFigure().center() + QPointF(0, captionHeight + picture->ServedFigure().height() / 4);
+    QCOMPARE(image.pixelColor((served * ratio).toPoint()), colours.service);
+    const QPointF service((chart->TimeX(63) + chart->TimeX(67)) / 2, chart->Lane(10).center().y() + top);
     QCOMPARE(image.pixelColor((service * ratio).toPoint()), colours.service);
+    // The caption follows the player's moment.
+    window->Player().SetMoment(63);
+    QVERIFY(window->ChartCaption().endsWith(QStringLiteral("\nМомент 63 мин.")));
+    window->Player().SetMoment(0);
     // Bounds typed after the press are not the run's: the caption keeps the run's.
     control("edt1")->setText("2147483647");
     control("edt2")->setText("0");
@@ -456,9 +468,9 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     control<QPushButton>("Button1")->setFocus();
     const QAbstractItemModel *model = Part<QTableView>(window, "table")->model();
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));  // customer 2 arrives at 4
-    // The chart has at least half of the width the table and it share.
+    // The chart's area has at least half of the width the table and it share.
     const auto *splitter = Part<QSplitter>(window, "splitter");
-    QVERIFY(2 * Part<TTimeChart>(window, "chart")->width() >= splitter->width() - splitter->handleWidth());
+    QVERIFY(2 * Part<QScrollArea>(window, "chartArea")->width() >= splitter->width() - splitter->handleWidth());
 
     // The growing queue on bounds 10 and 4: customer 2 arrives at 1 and waits 9.
     {

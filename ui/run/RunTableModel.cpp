@@ -99,6 +99,18 @@ QString TRunTableModel::Cell(int row, int column) const
     return {};
 }
 
+void TRunTableModel::SetInService(std::int32_t customerNo, const QColor &tint)
+{
+    const std::int32_t before = inService;
+    inService = IsGenerated(customerNo) ? customerNo : 0;
+    serviceTint = tint;
+    if (before == inService)
+        return;
+    for (const std::int32_t k : {before, inService})
+        if (k)
+            emit dataChanged(index(k - 1, 0), index(k - 1, ColumnCount - 1), {Qt::BackgroundRole, Qt::AccessibleDescriptionRole});
+}
+
 QVariant TRunTableModel::data(const QModelIndex &index, int role) const
 {
     if (!result || !checkIndex(index, CheckIndexOption::IndexIsValid))
@@ -108,6 +120,10 @@ QVariant TRunTableModel::data(const QModelIndex &index, int role) const
         return Cell(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::BackgroundRole:
+        return index.row() + 1 == inService ? QVariant(serviceTint) : QVariant();
+    case Qt::AccessibleDescriptionRole:
+        return index.row() + 1 == inService ? QVariant(QStringLiteral("У прилавка в показанный момент")) : QVariant();
     case Qt::ToolTipRole:
         if (!Cell(index.row(), index.column()).isEmpty())
             return {};

@@ -4,7 +4,10 @@
 #include "SharedRun.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QList>
+
+#include <cstdint>
 
 class QFontMetrics;
 
@@ -21,6 +24,10 @@ public:
 
     // Shows this run in place of the one before.
     void SetRun(TSharedRun run);
+    // Marks the row of the customer at the counter at the player's moment with this tint
+    // behind it (0: nobody), apart from the selection, which marks the chosen customer.
+    void SetInService(std::int32_t customerNo, const QColor &tint);
+    std::int32_t InService() const { return inService; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -41,4 +48,6 @@ private:
     QString Cell(int row, int column) const;
 
     TSharedRun result;
+    std::int32_t inService = 0;
+    QColor serviceTint;
 };

@@ -2,17 +2,23 @@
 #include "RunWindow.h"
 #include "ui_RunWindow.h"
 
+#include "ChartColours.h"
 #include "Clipboard.h"
 #include "Explanation.h"
 #include "FrameFit.h"
+#include "MomentText.h"
 #include "QueueModel.h"
+#include "QueueSteps.h"
+#include "ShopMoment.h"
 #include "WithinArea.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
 #include <QLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -27,6 +33,11 @@ constexpr int RowPadding = 6;
 // How much of a main window that fills the screen stays in view, in logical pixels: its
 // first row of fields with their labels.
 constexpr int MainWindowStrip = 96;
+// How strongly the row of the customer at the counter is tinted with the services' colour.
+constexpr int InServiceAlpha = 70;
+
+const QString PlayText = QStringLiteral("Воспроизвести");
+const QString PauseText = QStringLiteral("Пауза");
 
 } // namespace
 
@@ -55,6 +66,29 @@ TRunWindow::TRunWindow(QWidget *parent)
 
     connect(ui->btnCopyTable, &QPushButton::clicked, this, &TRunWindow::btnCopyTableClick);
     connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
+
+    // The player: its controls, the chart's time axis, and the keys on each of them.
+    for (const int speed : TRunPlayer::Speeds)
+        ui->cmbSpeed->addItem(QStringLiteral("%1 мин/с").arg(speed), speed);
+    ui->cmbSpeed->setCurrentIndex(ui->cmbSpeed->findData(TRunPlayer::DefaultSpeed));
+    ui->chart->setFocusPolicy(Qt::StrongFocus);
+    // The play button as wide as the wider of its two texts, so that the row stays put.
+    const QFontMetrics buttonFont = ui->btnPlay->fontMetrics();
+    ui->btnPlay->setMinimumWidth(ui->btnPlay->sizeHint().width() + 2 * buttonFont.averageCharWidth()
+                                 + std::max(0, buttonFont.horizontalAdvance(PauseText) - buttonFont.horizontalAdvance(PlayText)));
+    connect(ui->btnPlay, &QPushButton::clicked, &player, &TRunPlayer::TogglePlaying);
+    connect(ui->btnStart, &QPushButton::clicked, &player, &TRunPlayer::ToStart);
+    connect(ui->btnBack, &QPushButton::clicked, &player, &TRunPlayer::StepBack);
+    connect(ui->btnForward, &QPushButton::clicked, &player, &TRunPlayer::StepForward);
+    connect(ui->sldMoment, &QSlider::valueChanged, &player, &TRunPlayer::SetMoment);
+    connect(ui->spnMoment, &QSpinBox::valueChanged, &player, &TRunPlayer::SetMoment);
+    connect(ui->chart, &TTimeChart::MomentPicked, &player, &TRunPlayer::SetMoment);
+    connect(ui->cmbSpeed, &QComboBox::currentIndexChanged, this, &TRunWindow::cmbSpeedChange);
+    connect(&player, &TRunPlayer::MomentChanged, this, &TRunWindow::playerMomentChange);
+    connect(&player, &TRunPlayer::PlayingChanged, this, &TRunWindow::playerPlayingChange);
+    for (QWidget *part : std::initializer_list<QWidget *>{ui->picture, ui->chart, ui->sldMoment, ui->btnPlay, ui->btnStart,
+                                                          ui->btnBack, ui->btnForward})
+        part->installEventFilter(this);
 }
 
 TRunWindow::~TRunWindow() = default;
@@ -66,6 +100,13 @@ void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32
     model.SetRun(run);
     FitColumns();
     ui->chart->SetRun(run, customerNo);
+    ui->picture->SetRun(run);
+    ui->sldMoment->setMaximum(static_cast<int>(LastShownMoment(result)));
+    ui->spnMoment->setMaximum(static_cast<int>(LastShownMoment(result)));
+    const TLittlesLaw law = LittlesLaw(result, QueueSteps(result));
+    ui->lblLittle->setText(LittlesLawText(law));
+    ui->lblLittle->setToolTip(LittlesLawExplanation(law));
+    player.SetRun(run);
     ui->edtQueueSum->setText(MinutesInText(result.queueSum));
     ui->edtAvgQueue->setText(MinutesInText(result.avgQueue));
     ui->edtIdleSum->setText(MinutesInText(result.idleSum));
@@ -149,12 +190,92 @@ void TRunWindow::btnCopyTableClick()
 
 QString TRunWindow::ChartCaption() const
 {
-    return RunChartCaption(bounds.maxService, bounds.maxInterval, ui->chart->Marked());
+    return RunChartCaption(bounds.maxService, bounds.maxInterval, ui->chart->Marked()) + u'\n'
+           + MomentCaption(player.Moment());
 }
 
 QImage TRunWindow::ChartPicture() const
 {
-    return ui->chart->Picture(ChartCaption(), 2 * ui->chart->devicePixelRatioF());
+    const qreal ratio = 2 * ui->chart->devicePixelRatioF();
+    return ui->chart->Picture(ChartCaption(), ratio, ui->picture->Picture(ui->chart->width(), ratio));
+}
+
+void TRunWindow::cmbSpeedChange(int index)
+{
+    player.SetSpeed(ui->cmbSpeed->itemData(index).toInt());
+}
+
+void TRunWindow::playerMomentChange(std::int64_t minute)
+{
+    ui->picture->SetMoment(minute);
+    ui->chart->SetMoment(minute);
+    {
+        const QSignalBlocker sliderBlocker(ui->sldMoment), spinBlocker(ui->spnMoment);
+        ui->sldMoment->setValue(static_cast<int>(minute));
+        ui->spnMoment->setValue(static_cast<int>(minute));
+    }
+    const TShopMoment &shop = ui->picture->Shop();
+    model.SetInService(shop.inService, Mixed(ui->table->palette().color(QPalette::Base),
+                                             ChartColours(palette()).service, InServiceAlpha));
+    if (shop.inService)
+        ui->table->scrollTo(model.index(shop.inService - 1, 0), QAbstractItemView::EnsureVisible);
+    momentText = MomentExplanation(shop);
+    ui->lblMoment->setText(momentText);
+    if (!player.IsPlaying())
+        AnnounceMoment();
+}
+
+void TRunWindow::playerPlayingChange(bool playing)
+{
+    ui->btnPlay->setText(playing ? PauseText : PlayText);
+    if (!playing)
+        AnnounceMoment();
+}
+
+void TRunWindow::AnnounceMoment()
+{
+    if (ui->picture->accessibleDescription() == momentText)
+        return;
+    ui->picture->setAccessibleDescription(momentText);
+    ui->lblMoment->setAccessibleDescription(momentText);
+    // Told as the picture's description changing, which a screen reader speaks for the
+    // focused picture.
+    QAccessibleEvent changed(ui->picture, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TRunWindow::hideEvent(QHideEvent *event)
+{
+    player.Pause();
+    QWidget::hideEvent(event);
+}
+
+bool TRunWindow::PlayerKey(QObject *watched, const QKeyEvent &key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Space:
+        // A focused button takes its own Space.
+        if (qobject_cast<QPushButton *>(watched))
+            return false;
+        player.TogglePlaying();
+        return true;
+    case Qt::Key_Left:
+        player.StepBack();
+        return true;
+    case Qt::Key_Right:
+        player.StepForward();
+        return true;
+    case Qt::Key_Home:
+        player.ToStart();
+        return true;
+    case Qt::Key_End:
+        player.ToEnd();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TRunWindow::btnCopyChartClick()
@@ -165,6 +286,9 @@ void TRunWindow::btnCopyChartClick()
 bool TRunWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+C in the table copies the selected rows whole, not the current cell alone.
+    if (watched != ui->table && event->type() == QEvent::KeyPress
+        && PlayerKey(watched, *static_cast<QKeyEvent *>(event)))
+        return true;
     if (watched == ui->table && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
         QList<int> rows;

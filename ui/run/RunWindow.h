@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "RunPlayer.h"
 #include "RunTableModel.h"
 #include "SharedRun.h"
 
@@ -10,15 +11,20 @@
 #include <cstdint>
 #include <memory>
 
+class QHideEvent;
 class QImage;
+class QKeyEvent;
 
 namespace Ui {
 class TRunWindow;
 }
 
 // The whole of a run in a window of its own, within the screen: every customer as a
-// row of a table, the time chart, and the sums and averages. The chosen customer's row is
-// selected and its lane marked. Layout and texts come from RunWindow.ui.
+// row of a table, the time chart, and the sums and averages with Little's law over the
+// run. The chosen customer's row is selected and its lane marked. A player shows the shop
+// at one moment as a picture and in words, with a cursor on the chart and the row of the
+// customer at the counter marked; it plays the run, steps from event to event, or jumps.
+// Layout and texts come from RunWindow.ui.
 class TRunWindow : public QWidget
 {
     Q_OBJECT
@@ -28,22 +34,30 @@ public:
     ~TRunWindow() override;
 
     // Shows this run, made with these bounds, with customer `customerNo` chosen; the table
-    // and the chart share it.
+    // and the chart share it. The player stands paused at moment 0.
     void ShowRun(const TSharedRun &run, TRunBounds bounds, std::int32_t customerNo);
     // Chooses another customer of the run shown.
     void ShowCustomer(std::int32_t customerNo);
 
-    // The caption the copied chart carries, and the copy itself: the chart under it at
-    // twice the screen's resolution.
+    // The caption the copied picture carries, with the player's moment, and the copy
+    // itself: the shop and the chart with its cursor under it, at twice the screen's
+    // resolution.
     QString ChartCaption() const;
     QImage ChartPicture() const;
+
+    // The player, which a test drives on a timer of its own.
+    TRunPlayer &Player() { return player; }
 
 private slots:
     void btnCopyTableClick();
     void btnCopyChartClick();
+    void cmbSpeedChange(int index);
+    void playerMomentChange(std::int64_t minute);
+    void playerPlayingChange(bool playing);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Sizes and places the window within the screen's area for windows, frame included,
@@ -55,9 +69,17 @@ private:
     void FitColumns();
     // The selected rows, as text and as a table, to the clipboard.
     void CopyRows(const QList<int> &rows);
+    // The player's keys on the picture, the chart and the player's controls; true when
+    // the key was the player's.
+    bool PlayerKey(QObject *watched, const QKeyEvent &key);
+    // Gives screen readers the moment's sentence: on a step, a jump or a pause, never
+    // frame by frame while playing.
+    void AnnounceMoment();
 
     TRunTableModel model;
+    TRunPlayer player;
     TRunBounds bounds;
+    QString momentText;
     std::unique_ptr<Ui::TRunWindow> ui;
     QSize designedSize;                 // the form file's size, without the frame
 };

@@ -12,8 +12,10 @@
 
 #include <QHelpEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <QToolTip>
 
 #include <algorithm>
@@ -94,6 +96,14 @@ void TTimeChart::SetMarked(std::int32_t customerNo)
     update();
 }
 
+void TTimeChart::SetMoment(std::optional<std::int64_t> minute)
+{
+    if (minute == moment)
+        return;
+    moment = minute;
+    update();
+}
+
 void TTimeChart::MeasureLabels()
 {
     // Measured once per run and font, as every x on the chart depends on them.
@@ -149,6 +159,19 @@ std::int64_t TTimeChart::MinuteAt(qreal x) const
 {
     const qreal left = PlotLeft(), share = (x - left) / (PlotRight() - left);
     return std::clamp(static_cast<std::int64_t>(std::floor(share * static_cast<qreal>(timeEnd))), std::int64_t{0}, timeEnd);
+}
+
+std::int64_t TTimeChart::NearestMinute(qreal x) const
+{
+    const qreal left = PlotLeft(), share = (x - left) / (PlotRight() - left);
+    return std::clamp(static_cast<std::int64_t>(std::llround(share * static_cast<qreal>(timeEnd))), std::int64_t{0}, timeEnd);
+}
+
+QRectF TTimeChart::TimeAxisBand() const
+{
+    // From the title's top to the ticks, and half a label past either end of the plot.
+    const qreal top = AxisTop() - fontMetrics().height();
+    return QRectF(QPointF(PlotLeft() - endLabel / 2, top), QPointF(PlotRight() + endLabel / 2, AxisBottom()));
 }
 
 QRectF TTimeChart::SellerLane() const
@@ -318,6 +341,28 @@ bool TTimeChart::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void TTimeChart::mousePressEvent(QMouseEvent *event)
+{
+    picking = result && event->button() == Qt::LeftButton && TimeAxisBand().contains(event->position());
+    if (!picking)
+        return QWidget::mousePressEvent(event);
+    emit MomentPicked(NearestMinute(event->position().x()));
+}
+
+void TTimeChart::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!picking)
+        return QWidget::mouseMoveEvent(event);
+    emit MomentPicked(NearestMinute(event->position().x()));
+}
+
+void TTimeChart::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!picking)
+        return QWidget::mouseReleaseEvent(event);
+    picking = false;
+}
+
 void TTimeChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -332,10 +377,11 @@ int TTimeChart::CaptionHeight(const QString &caption) const
     return Margin + fontMetrics().boundingRect(room, Qt::TextWordWrap, caption).height();
 }
 
-QImage TTimeChart::Picture(const QString &caption, qreal pixelRatio) const
+QImage TTimeChart::Picture(const QString &caption, qreal pixelRatio, const QImage &above) const
 {
     const int captionHeight = CaptionHeight(caption);
-    QImage picture(QSize(width(), captionHeight + height()) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    const int aboveHeight = above.isNull() ? 0 : qRound(above.height() / above.devicePixelRatio());
+    QImage picture(QSize(width(), captionHeight + aboveHeight + height()) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     const TChartColours colours = ChartColours(palette());
     picture.fill(colours.background);
@@ -346,7 +392,9 @@ QImage TTimeChart::Picture(const QString &caption, qreal pixelRatio) const
         painter.drawText(QRectF(Margin, Margin, width() - 2 * Margin, captionHeight - Margin),
                          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
     }
-    painter.translate(0, captionHeight);
+    if (aboveHeight > 0)
+        painter.drawImage(QPointF(0, captionHeight), above);
+    painter.translate(0, captionHeight + aboveHeight);
     Paint(painter);
     return picture;
 }
@@ -365,6 +413,7 @@ void TTimeChart::Paint(QPainter &painter) const
     PaintSellerLane(painter, colours);
     PaintQueueSteps(painter, colours);
     PaintCustomerLanes(painter, colours);
+    PaintMoment(painter, colours);
 }
 
 void TTimeChart::PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const
@@ -503,5 +552,25 @@ void TTimeChart::PaintCustomerLanes(QPainter &painter, const TChartColours &colo
         const qreal inset = lane.height() >= SpacedLaneHeight ? 1 : 0;
         PaintService(painter, colours, k, lane.top() + inset, lane.height() - 2 * inset);
     }
+    painter.restore();
+}
+
+void TTimeChart::PaintMoment(QPainter &painter, const TChartColours &colours) const
+{
+    // A line twice as thick as the grid's from the axis down through every lane, and a
+    // wedge on the axis pointing at it.
+    if (!moment)
+        return;
+    const TPixelGrid grid(painter.device()->devicePixelRatioF());
+    const qreal thick = 2 * grid.Line(), x = grid.Snap(TimeX(*moment) - thick / 2);
+    const qreal axisBottom = AxisBottom();
+    painter.fillRect(QRectF(x, axisBottom, thick, height() - axisBottom - Margin), colours.text);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colours.text);
+    const qreal middle = x + thick / 2, wedge = TickLength + 2;
+    painter.drawPolygon(QPolygonF({QPointF(middle - wedge, axisBottom - wedge), QPointF(middle + wedge, axisBottom - wedge),
+                                   QPointF(middle, axisBottom)}));
     painter.restore();
 }

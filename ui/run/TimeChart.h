@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
+class QMouseEvent;
 class QPainter;
 class TChartLegend;
 struct TChartColours;
@@ -22,7 +24,8 @@ struct TQueueStep;
 // queue as a line from arrival to start of service and its service as a bar. One
 // customer's lane can be marked. Hovering a customer's lane explains that customer's
 // figures; hovering the seller's lane or the queue says what was there at that moment.
-// Drawn in ChartColours, with its thin lines on whole device pixels.
+// Drawn in ChartColours, with its thin lines on whole device pixels. A moment of the run
+// can be shown as a cursor across the plot; a click or a drag on the time axis picks one.
 class TTimeChart : public QWidget
 {
     Q_OBJECT
@@ -35,6 +38,9 @@ public:
     void SetRun(TSharedRun run, std::int32_t customerNo);
     void SetMarked(std::int32_t customerNo);
     std::int32_t Marked() const { return marked; }
+    // The moment the cursor stands at; none draws no cursor.
+    void SetMoment(std::optional<std::int64_t> minute);
+    std::optional<std::int64_t> Moment() const { return moment; }
 
     // Where things are drawn, in the widget's coordinates: the x of a minute; the lane of
     // a customer (1 to 73), the seller's lane and the step chart's area, each across the
@@ -50,6 +56,10 @@ public:
     std::int64_t TimeEnd() const { return timeEnd; }
     // The minute under an x of the plot, within 0 and TimeEnd().
     std::int64_t MinuteAt(qreal x) const;
+    // The minute nearest an x of the plot, within 0 and TimeEnd(): the moment a click picks.
+    std::int64_t NearestMinute(qreal x) const;
+    // The band of the time axis, its title and numbers, where a click picks a moment.
+    QRectF TimeAxisBand() const;
 
     // The labels of the time axis at the chart's width, its title, and the numbers the
     // queue's scale shows, from 0 up to the longest queue.
@@ -66,17 +76,25 @@ public:
     QString HoverText(QPointF point) const;
 
     // The chart as a picture `pixelRatio` times as fine as its logical pixels, under a
-    // caption across its width (none when empty), on the chart's background.
-    QImage Picture(const QString &caption, qreal pixelRatio) const;
+    // caption across its width (none when empty) and a picture `above` it (none when
+    // null, drawn at its own pixel ratio), on the chart's background.
+    QImage Picture(const QString &caption, qreal pixelRatio, const QImage &above = {}) const;
     // The height the caption takes above the chart in the picture.
     int CaptionHeight(const QString &caption) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // A click or a drag on the time axis points at this minute.
+    void MomentPicked(std::int64_t minute);
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Every layer, in the order they are painted, each over the ones before.
@@ -87,6 +105,7 @@ private:
     void PaintSellerLane(QPainter &painter, const TChartColours &colours) const;
     void PaintQueueSteps(QPainter &painter, const TChartColours &colours) const;
     void PaintCustomerLanes(QPainter &painter, const TChartColours &colours) const;
+    void PaintMoment(QPainter &painter, const TChartColours &colours) const;
     // What the layers share: a label left of the plot, level with `beside`; a customer's
     // service as a bar across a band of the chart.
     void PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const;
@@ -113,6 +132,8 @@ private:
     int mostWaiting = 0;
     std::int64_t timeEnd = 1;
     std::int32_t marked = 0;
+    std::optional<std::int64_t> moment;
+    bool picking = false;  // a press on the time axis, dragged until released
     qreal labelColumn = 0;  // the widest label left of the plot
     qreal endLabel = 0;     // the time axis's widest number
     qreal queueLabel = 0;   // the queue scale's widest number

@@ -1,0 +1,401 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContextMenu.h"
+#include "FormFixture.h"
+#include "PinnedClock.h"
+#include "PlayTimer.h"
+#include "QueueModel.h"
+#include "QueueTestMain.h"
+#include "RunTableModel.h"
+#include "RunWindow.h"
+#include "ShopPicture.h"
+#include "TimeChart.h"
+#include "WindowParts.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+// A timer the test fires itself, by as many milliseconds as it likes.
+class ManualTimer : public TPlayTimer
+{
+public:
+    void Start() override { active = true; }
+    void Stop() override { active = false; }
+    bool IsActive() const override { return active; }
+    void Fire(qint64 milliseconds)
+    {
+        if (active)
+            emit Elapsed(milliseconds);
+    }
+
+private:
+    bool active = false;
+};
+
+} // namespace
+
+// The run window's player on the hand-worked run (bounds 10 and 10, customer 10 chosen):
+// what it says and draws at each moment, its steps, keys, slider and axis, playing on a
+// timer the test fires, and Little's law beside the sums.
+class RunPlayerTest : public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void saysWhatHappensAtEachMoment_data();
+    void saysWhatHappensAtEachMoment();
+    void stepsVisitEveryEventInTimeOrder();
+    void keysPlayStepAndJump();
+    void playsOnTheTimerAndStopsAtTheEnd();
+    void sliderSpinBoxAndAxisPickTheMoment();
+    void aNewRunStartsPausedAndClosingStops();
+    void littlesLawStandsBesideTheSums();
+    void picturePlacesEveryoneWaiting();
+
+private:
+    TRunWindow *openHandWorkedRun();
+    ManualTimer *manualTimer(TRunWindow *window);
+    QString words(TRunWindow *window) const { return Part<QLabel>(window, "lblMoment")->text(); }
+};
+
+TRunWindow *RunPlayerTest::openHandWorkedRun()
+{
+    const PinnedClock clock(HandWorkedClock());
+    control("edt1")->setText("10");
+    control("edt2")->setText("10");
+    control("edt8")->setText("10");
+    press();
+    QMenu *menu = OpenContextMenu(control("edt3"));
+    if (!menu)
+        return nullptr;
+    menu->actions().value(0)->trigger();
+    menu->close();
+    auto *window = form->findChild<TRunWindow *>();
+    if (window && !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+ManualTimer *RunPlayerTest::manualTimer(TRunWindow *window)
+{
+    auto timer = std::make_unique<ManualTimer>();
+    ManualTimer *fired = timer.get();
+    window->Player().SetTimer(std::move(timer));
+    return fired;
+}
+
+void RunPlayerTest::saysWhatHappensAtEachMoment_data()
+{
+    QTest::addColumn<int>("moment");
+    QTest::addColumn<int>("inService");
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<QStringList>("said");
+    const auto row = [](int moment, int inService, int waiting, const QStringList &said) {
+        QTest::addRow("%d", moment) << moment << inService << waiting << said;
+    };
+    row(0, 1, 0, {"Момент 0 мин.", "Пришёл покупатель 1, и продавец сразу начал его обслуживать.",
+                  "Продавец обслуживает покупателя 1 до момента 8 мин, осталось 8 мин.", "В очереди никого."});
+    row(4, 1, 1, {"Пришёл покупатель 2 и встал в очередь.", "Продавец обслуживает покупателя 1 до момента 8 мин, осталось 4 мин.",
+                  "В очереди 1 покупатель: 2."});
+    row(61, 9, 1, {"Пришёл покупатель 10 и встал в очередь.", "обслуживает покупателя 9 до момента 63 мин",
+                   "В очереди 1 покупатель: 10."});
+    row(63, 10, 1, {"Покупатель 9 ушёл, продавец начал обслуживать покупателя 10, и в тот же момент пришёл покупатель 11 "
+                    "и встал в очередь.",
+                    "обслуживает покупателя 10 до момента 67 мин", "В очереди 1 покупатель: 11."});
+    row(250, 40, 0, {"Покупатель 39 ушёл, и в тот же момент пришёл покупатель 40: продавец сразу начал его обслуживать.",
+                     "обслуживает покупателя 40 до момента 252 мин", "В очереди никого."});
+    row(252, 0, 0, {"Покупатель 40 ушёл.", "Продавец простаивает до момента 254 мин, когда придёт покупатель 41.",
+                    "В очереди никого."});
+    row(254, 41, 0, {"Пришёл покупатель 41, и продавец сразу начал его обслуживать.", "В очереди никого."});
+    row(433, 72, 1, {"Пришёл покупатель 73 и встал в очередь.", "обслуживает покупателя 72 до момента 439 мин",
+                     "В очереди 1 покупатель: 73.", "Больше никто не придёт"});
+    row(439, 73, 0, {"Покупатель 72 ушёл, продавец начал обслуживать покупателя 73.", "этот момент — последний, который показан",
+                     "В очереди никого."});
+}
+
+void RunPlayerTest::saysWhatHappensAtEachMoment()
+{
+    QFETCH(int, moment);
+    QFETCH(int, inService);
+    QFETCH(int, waiting);
+    QFETCH(QStringList, said);
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    window->Player().SetMoment(moment);
+    QCOMPARE(window->Player().Moment(), moment);
+    const QString text = words(window);
+    for (const QString &part : said)
+        QVERIFY2(text.contains(part), qPrintable(text + QStringLiteral("\n  lacks: ") + part));
+    // The picture tells screen readers the same, and shows whom.
+    auto *picture = Part<TShopPicture>(window, "picture");
+    QCOMPARE(picture->accessibleDescription(), text);
+    QCOMPARE(picture->Shop().inService, inService);
+    QCOMPARE(picture->QueueFigures().size(), waiting);
+    // The table marks the row of the customer at the counter, and keeps the chosen one selected.
+    auto *table = Part<QTableView>(window, "table");
+    const auto *model = static_cast<const TRunTableModel *>(table->model());
+    QCOMPARE(model->InService(), inService);
+    for (int row = 0; row < CustomerCount; ++row)
+        QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).isValid(), row + 1 == inService);
+    QCOMPARE(table->selectionModel()->selectedRows().value(0).row(), 9);
+    // The chart's cursor stands at the moment.
+    QCOMPARE(Part<TTimeChart>(window, "chart")->Moment(), std::optional<std::int64_t>(moment));
+}
+
+void RunPlayerTest::stepsVisitEveryEventInTimeOrder()
+{
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    // Every arrival, start and end of service the table lists, up to the last start.
+    auto *table = Part<QTableView>(window, "table");
+    std::set<int> events;
+    for (int row = 0; row < CustomerCount; ++row)
+        for (int column : {3, 4, 5})
+            if (const QString cell = table->model()->index(row, column).data().toString(); !cell.isEmpty())
+                events.insert(cell.toInt());
+    events.erase(events.upper_bound(439), events.end());
+    const std::vector<int> forward(events.begin(), events.end());
+
+    auto *picture = Part<TShopPicture>(window, "picture");
+    picture->setFocus();
+    std::vector<int> visited{static_cast<int>(window->Player().Moment())};
+    for (int i = 0; i < 1000 && visited.back() < 439; ++i) {
+        QTest::keyClick(picture, Qt::Key_Right);
+        visited.push_back(static_cast<int>(window->Player().Moment()));
+    }
+    QCOMPARE(visited, forward);
+    QTest::keyClick(picture, Qt::Key_Right);  // nothing past the last moment
+    QCOMPARE(window->Player().Moment(), 439);
+    std::vector<int> back{439};
+    for (int i = 0; i < 1000 && back.back() > 0; ++i) {
+        QTest::keyClick(picture, Qt::Key_Left);
+        back.push_back(static_cast<int>(window->Player().Moment()));
+    }
+    std::reverse(back.begin(), back.end());
+    QCOMPARE(back, forward);
+    // The buttons step alike; a moment between two events steps to its neighbours.
+    window->Player().SetMoment(100);
+    QTest::mouseClick(Part<QPushButton>(window, "btnForward"), Qt::LeftButton);
+    QCOMPARE(window->Player().Moment(), *events.upper_bound(100));
+    window->Player().SetMoment(100);
+    QTest::mouseClick(Part<QPushButton>(window, "btnBack"), Qt::LeftButton);
+    QCOMPARE(window->Player().Moment(), *std::prev(events.lower_bound(100)));
+}
+
+void RunPlayerTest::keysPlayStepAndJump()
+{
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    manualTimer(window);
+    TRunPlayer &player = window->Player();
+    auto *chart = Part<TTimeChart>(window, "chart");
+    auto *slider = Part<QSlider>(window, "sldMoment");
+    auto *play = Part<QPushButton>(window, "btnPlay");
+    for (QWidget *part : std::initializer_list<QWidget *>{Part<TShopPicture>(window, "picture"), chart, slider}) {
+        part->setFocus();
+        QTest::keyClick(part, Qt::Key_End);
+        QCOMPARE(player.Moment(), 439);
+        QTest::keyClick(part, Qt::Key_Home);
+        QCOMPARE(player.Moment(), 0);
+        QTest::keyClick(part, Qt::Key_Space);
+        QVERIFY(player.IsPlaying());
+        QCOMPARE(play->text(), QStringLiteral("Пауза"));
+        QTest::keyClick(part, Qt::Key_Space);
+        QVERIFY(!player.IsPlaying());
+        QCOMPARE(play->text(), QStringLiteral("Воспроизвести"));
+        QTest::keyClick(part, Qt::Key_Right);
+        QCOMPARE(player.Moment(), 4);
+    }
+    // A button's own Space presses it.
+    auto *forward = Part<QPushButton>(window, "btnForward");
+    forward->setFocus();
+    QTest::keyClick(forward, Qt::Key_Space);
+    QCOMPARE(player.Moment(), 8);
+    QVERIFY(!player.IsPlaying());
+    // Every control says what it does, to the eye and to a screen reader.
+    for (QWidget *control : std::initializer_list<QWidget *>{play, Part<QPushButton>(window, "btnStart"),
+                                                              Part<QPushButton>(window, "btnBack"), forward, slider,
+                                                              Part<QSpinBox>(window, "spnMoment"),
+                                                              Part<QComboBox>(window, "cmbSpeed"),
+                                                              Part<TShopPicture>(window, "picture")}) {
+        QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(face && !face->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+    }
+}
+
+void RunPlayerTest::playsOnTheTimerAndStopsAtTheEnd()
+{
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    ManualTimer *timer = manualTimer(window);
+    TRunPlayer &player = window->Player();
+    auto *picture = Part<TShopPicture>(window, "picture");
+    const QString atStart = picture->accessibleDescription();
+    QVERIFY(!timer->IsActive());  // paused, nothing runs
+
+    // At the default 5 minutes a second: a second of playing is 5 minutes of the shop, and
+    // frames shorter than a minute's share add up.
+    QTest::mouseClick(Part<QPushButton>(window, "btnPlay"), Qt::LeftButton);
+    QVERIFY(player.IsPlaying() && timer->IsActive());
+    // What a screen reader is told of the words under the picture: their name, which
+    // stays, and the description, which changes only on a step, a jump or a pause.
+    QAccessibleInterface *wordsFace = QAccessible::queryAccessibleInterface(Part<QLabel>(window, "lblMoment"));
+    QVERIFY(wordsFace);
+    const QString wordsName = wordsFace->text(QAccessible::Name);
+    timer->Fire(1000);
+    QCOMPARE(player.Moment(), 5);
+    for (int frame = 0; frame < 30; ++frame)
+        timer->Fire(20);  // a tenth of a minute each
+    QCOMPARE(player.Moment(), 8);
+    QVERIFY(words(window).startsWith(QStringLiteral("Момент 8 мин.")));
+    // Frame by frame nothing new is told.
+    QCOMPARE(picture->accessibleDescription(), atStart);
+    QCOMPARE(wordsFace->text(QAccessible::Name), wordsName);
+    QTest::mouseClick(Part<QPushButton>(window, "btnPlay"), Qt::LeftButton);
+    QVERIFY(!player.IsPlaying() && !timer->IsActive());
+    QCOMPARE(picture->accessibleDescription(), words(window));
+    // Faster: 50 minutes a second.
+    auto *speed = Part<QComboBox>(window, "cmbSpeed");
+    QCOMPARE(speed->currentText(), QStringLiteral("5 мин/с"));
+    QStringList speeds;
+    for (int i = 0; i < speed->count(); ++i)
+        speeds << speed->itemText(i);
+    QCOMPARE(speeds, QStringList({"1 мин/с", "2 мин/с", "5 мин/с", "10 мин/с", "20 мин/с", "50 мин/с"}));
+    speed->setCurrentIndex(5);
+    player.Play();
+    timer->Fire(200);
+    QCOMPARE(player.Moment(), 18);
+    // It stops at the last moment, paused, with no timer running.
+    timer->Fire(60'000);
+    QCOMPARE(player.Moment(), 439);
+    QVERIFY(!player.IsPlaying() && !timer->IsActive());
+    QCOMPARE(Part<QPushButton>(window, "btnPlay")->text(), QStringLiteral("Воспроизвести"));
+    // Played again from the last moment, it starts from 0.
+    player.Play();
+    QCOMPARE(player.Moment(), 0);
+    player.Pause();
+}
+
+void RunPlayerTest::sliderSpinBoxAndAxisPickTheMoment()
+{
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    TRunPlayer &player = window->Player();
+    auto *slider = Part<QSlider>(window, "sldMoment");
+    auto *minutes = Part<QSpinBox>(window, "spnMoment");
+    QCOMPARE(slider->minimum(), 0);
+    QCOMPARE(slider->maximum(), 439);
+    QCOMPARE(minutes->maximum(), 439);
+    slider->setValue(100);
+    QCOMPARE(player.Moment(), 100);
+    QCOMPARE(minutes->value(), 100);
+    minutes->setValue(61);
+    QCOMPARE(player.Moment(), 61);
+    QCOMPARE(slider->value(), 61);
+
+    // A click on the time axis, then a drag along it.
+    auto *chart = Part<TTimeChart>(window, "chart");
+    const qreal axis = chart->TimeAxisBand().center().y();
+    const auto at = [&](int minute) { return QPointF(chart->TimeX(minute), axis).toPoint(); };
+    QTest::mousePress(chart, Qt::LeftButton, {}, at(250));
+    QCOMPARE(player.Moment(), 250);
+    QMouseEvent drag(QEvent::MouseMove, at(300), chart->mapToGlobal(at(300)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chart, &drag);
+    QCOMPARE(player.Moment(), 300);
+    QTest::mouseRelease(chart, Qt::LeftButton, {}, at(300));
+    QCOMPARE(slider->value(), 300);
+    // Past the last moment shown, the axis holds it.
+    QTest::mouseClick(chart, Qt::LeftButton, {}, at(static_cast<int>(chart->TimeEnd())));
+    QCOMPARE(player.Moment(), 439);
+    // A click on a lane picks no moment.
+    QTest::mouseClick(chart, Qt::LeftButton, {}, QPointF(chart->TimeX(100), chart->Lane(30).center().y()).toPoint());
+    QCOMPARE(player.Moment(), 439);
+}
+
+void RunPlayerTest::aNewRunStartsPausedAndClosingStops()
+{
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    ManualTimer *timer = manualTimer(window);
+    TRunPlayer &player = window->Player();
+    player.SetMoment(200);
+    player.Play();
+    {
+        const PinnedClock clock(GrowingQueueClock());
+        control("edt2")->setText("4");
+        press();
+    }
+    QCOMPARE(player.Moment(), 0);
+    QVERIFY(!player.IsPlaying() && !timer->IsActive());
+    QCOMPARE(player.LastMoment(), window->findChild<QSlider *>("sldMoment")->maximum());
+    QVERIFY(words(window).contains(QStringLiteral("Пришёл покупатель 1")));
+    player.Play();
+    QVERIFY(timer->IsActive());
+    window->close();
+    QVERIFY(!player.IsPlaying() && !timer->IsActive());
+}
+
+void RunPlayerTest::littlesLawStandsBesideTheSums()
+{
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    auto *law = Part<QLabel>(window, "lblLittle");
+    QCOMPARE(law->text(), QStringLiteral("Закон Литтла: в очереди в среднем 219 / 439 ≈ 0,50 покупателя = 73 покупателя "
+                                         "за 439 мин × среднее ожидание 219 / 73 = 3 мин."));
+    QVERIFY(law->toolTip().contains(QStringLiteral("219 покупателе-минут")));
+    QVERIFY(law->toolTip().contains(QStringLiteral("по покупателям 1–72")));
+    // The sums beside it stay those of customers 1 to 72.
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2 мин"));
+}
+
+void RunPlayerTest::picturePlacesEveryoneWaiting()
+{
+    // The growing queue on bounds 10 and 4: at its last moment 42 customers wait, every one
+    // of them drawn in the picture, in order, none over another and none outside it.
+    {
+        const PinnedClock clock(GrowingQueueClock());
+        control("edt1")->setText("10");
+        control("edt2")->setText("4");
+        press();
+    }
+    QMenu *menu = OpenContextMenu(control("edt3"));
+    QVERIFY(menu);
+    menu->actions().value(0)->trigger();
+    menu->close();
+    auto *window = form->findChild<TRunWindow *>();
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    auto *picture = Part<TShopPicture>(window, "picture");
+    int most = 0;
+    for (std::int64_t t = 0; t <= window->Player().LastMoment(); t += 7) {
+        window->Player().SetMoment(t);
+        const QList<QRectF> figures = picture->QueueFigures();
+        QCOMPARE(figures.size(), picture->Shop().Waiting());
+        most = std::max(most, static_cast<int>(figures.size()));
+        for (qsizetype i = 0; i < figures.size(); ++i) {
+            QVERIFY(picture->rect().contains(figures[i].toAlignedRect()));
+            QVERIFY(figures[i].width() > 0);
+            if (i > 0)
+                QVERIFY(figures[i].right() <= figures[i - 1].left() + 1e-9);  // the first nearest the counter
+        }
+        if (!figures.isEmpty())
+            QVERIFY(figures.first().right() < picture->ServedFigure().left());
+    }
+    QVERIFY(most > 30);
+}
+
+QUEUE_TEST_MAIN(RunPlayerTest)
+#include "RunPlayerTest.moc"
