@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The run window's cost, headless: opening it from an output field's menu after a run, up
-// to its first paint; and one press of Button1 while it is open, up to the table, the
-// chart and the sums holding the new run, and with the repaint of both windows.
+// to its first paint; one press of Button1 while it is open, up to the table, the chart
+// and the sums holding the new run, and with the repaint of both windows; and one frame of
+// the player in a window of 1600 x 1000: the next minute, with the picture of the shop and
+// the chart drawn at a scale of 1 and of 2.
 #include "Application.h"
 #include "MedianReporter.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
 #include "RunWindow.h"
+#include "ShopPicture.h"
+#include "TimeChart.h"
 #include "ShownForm.h"
 #include "Unit1.h"
 
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -106,6 +111,36 @@ void PressWithWindowOpen(benchmark::State &state, Until until)
 BENCHMARK_CAPTURE(PressWithWindowOpen, Stored, Until::Stored);
 BENCHMARK_CAPTURE(PressWithWindowOpen, Painted, Until::Painted);
 
+void PlayerFrame(benchmark::State &state)
+{
+    const PinnedClock clock(GrowingQueueClock());
+    std::unique_ptr<TForm1> form = ShowForm();
+    Prepare(*form);
+    QTest::mouseClick(Control<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    ChooseRunItem(*form);
+    auto *window = form->findChild<TRunWindow *>();
+    if (!window || !QTest::qWaitForWindowExposed(window)) {
+        state.SkipWithError("the run window did not open");
+        return;
+    }
+    window->resize(1600, 1000);
+    QApplication::processEvents();
+    auto *picture = window->findChild<TShopPicture *>();
+    auto *chart = window->findChild<TTimeChart *>();
+    const qreal scale = static_cast<qreal>(state.range(0));
+    QImage shop(picture->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage plot(chart->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    shop.setDevicePixelRatio(scale);
+    plot.setDevicePixelRatio(scale);
+    TRunPlayer &player = window->Player();
+    for (auto _ : state) {
+        player.SetMoment(player.Moment() < player.LastMoment() ? player.Moment() + 1 : 0);
+        picture->render(&shop);
+        chart->render(&plot);
+    }
+}
+BENCHMARK(PlayerFrame)->Arg(1)->Arg(2);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -122,6 +157,8 @@ int main(int argc, char **argv)
         {"OpenAfterARun", "Opening the run window after a run, to its first paint", "no goal"},
         {"PressWithWindowOpen/Stored", "Press of Button1 with the run window open, to the run in place", "goal: under 5 ms"},
         {"PressWithWindowOpen/Painted", "Press of Button1 with the run window open, with the repaint", "goal: under 5 ms"},
+        {"PlayerFrame/1", "One frame of the player at 1600 x 1000, scale 1", "goal: under 4 ms"},
+        {"PlayerFrame/2", "One frame of the player at 1600 x 1000, scale 2", "goal: under 8 ms"},
     };
     for (const auto &measure : measures) {
         if (const double median = reporter.Median(measure.name); median > 0)

@@ -106,7 +106,9 @@ void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32
     const TLittlesLaw law = LittlesLaw(result, QueueSteps(result));
     ui->lblLittle->setText(LittlesLawText(law));
     ui->lblLittle->setToolTip(LittlesLawExplanation(law));
+    showingRun = true;
     player.SetRun(run);
+    showingRun = false;
     ui->edtQueueSum->setText(MinutesInText(result.queueSum));
     ui->edtAvgQueue->setText(MinutesInText(result.avgQueue));
     ui->edtIdleSum->setText(MinutesInText(result.idleSum));
@@ -217,7 +219,8 @@ void TRunWindow::playerMomentChange(std::int64_t minute)
     const TShopMoment &shop = ui->picture->Shop();
     model.SetInService(shop.inService, Mixed(ui->table->palette().color(QPalette::Base),
                                              ChartColours(palette()).service, InServiceAlpha));
-    if (shop.inService)
+    // The table follows the player; a new run shows the chosen customer's row instead.
+    if (shop.inService && !showingRun)
         ui->table->scrollTo(model.index(shop.inService - 1, 0), QAbstractItemView::EnsureVisible);
     momentText = MomentExplanation(shop);
     ui->lblMoment->setText(momentText);
