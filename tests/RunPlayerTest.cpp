@@ -12,7 +12,6 @@
 #include "WindowParts.h"
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,6 +20,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <set>
@@ -228,7 +228,7 @@ void RunPlayerTest::keysPlayStepAndJump()
     for (QWidget *control : std::initializer_list<QWidget *>{play, Part<QPushButton>(window, "btnStart"),
                                                               Part<QPushButton>(window, "btnBack"), forward, slider,
                                                               Part<QSpinBox>(window, "spnMoment"),
-                                                              Part<QComboBox>(window, "cmbSpeed"),
+                                                              Part<QToolButton>(window, "btnSpeed"),
                                                               Part<TShopPicture>(window, "picture")}) {
         QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
@@ -267,14 +267,19 @@ void RunPlayerTest::playsOnTheTimerAndStopsAtTheEnd()
     QTest::mouseClick(Part<QPushButton>(window, "btnPlay"), Qt::LeftButton);
     QVERIFY(!player.IsPlaying() && !timer->IsActive());
     QCOMPARE(picture->accessibleDescription(), words(window));
-    // Faster: 50 minutes a second.
-    auto *speed = Part<QComboBox>(window, "cmbSpeed");
-    QCOMPARE(speed->currentText(), QStringLiteral("5 мин/с"));
-    QStringList speeds;
-    for (int i = 0; i < speed->count(); ++i)
-        speeds << speed->itemText(i);
+    // Faster: 50 minutes a second, chosen from the speed button's menu.
+    auto *speed = Part<QToolButton>(window, "btnSpeed");
+    QCOMPARE(speed->text(), QStringLiteral("5 мин/с"));
+    QStringList speeds, checked;
+    for (const QAction *choice : speed->menu()->actions()) {
+        speeds << choice->text();
+        if (choice->isChecked())
+            checked << choice->text();
+    }
     QCOMPARE(speeds, QStringList({"1 мин/с", "2 мин/с", "5 мин/с", "10 мин/с", "20 мин/с", "50 мин/с"}));
-    speed->setCurrentIndex(5);
+    QCOMPARE(checked, QStringList{"5 мин/с"});
+    speed->menu()->actions().value(5)->trigger();
+    QCOMPARE(speed->text(), QStringLiteral("50 мин/с"));
     player.Play();
     timer->Fire(200);
     QCOMPARE(player.Moment(), 18);

@@ -4,7 +4,6 @@
 #include "QueueTestMain.h"
 #include "RunWindow.h"
 
-#include <QComboBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
@@ -132,7 +132,7 @@ void RunWindowFitTest::buttonsAndSumsShowWhole()
         if (!qobject_cast<QAbstractSpinBox *>(sum->parentWidget()))
             parts << sum;
     // The player's slider, its moment in minutes and its speed.
-    parts << window->findChild<QSlider *>() << window->findChild<QAbstractSpinBox *>() << window->findChild<QComboBox *>();
+    parts << window->findChild<QSlider *>() << window->findChild<QAbstractSpinBox *>() << window->findChild<QToolButton *>();
     QCOMPARE(parts.size(), 13);
     for (QWidget *part : parts) {
         const QRect shown(part->mapTo(window, QPoint()), part->size());

@@ -3,7 +3,8 @@
 """The run window in the page on a laptop's screen, 1366 x 768, where the form's size is
 larger than the page: opened from the keyboard (Shift+F10 on an output field), it stands
 within the page with its buttons working, and leaves the main window's first row of fields
-in view, where a click brings the main window back.
+in view, where a click brings the main window back. Its player plays on the page's own
+timer and stops when paused, and a moment typed into it is shown.
 
 usage: run_window_page_test.py BUILD-WEB-FOLDER"""
 
@@ -19,8 +20,11 @@ from page_test import middle, until  # noqa: E402
 WIDTH, HEIGHT = 1366, 768
 # How much of the main window stays in view above the run window.
 STRIP = 96
-# «Копировать таблицу» at the run window's lower right, as the page draws it on this screen.
+# «Копировать таблицу» at the run window's lower right, the picture of the shop beside the
+# table and the player's moment in minutes above it, as the page draws them on this screen.
 COPY_TABLE_BUTTON = (1149, 748)
+SHOP_PICTURE = (820, 250)
+MOMENT_FIELD = (1180, 164)
 
 
 def differing(a, b, box):
@@ -55,6 +59,29 @@ async def run_window_fits(page, check):
     await page.session.click(*COPY_TABLE_BUTTON)
     copied = (await until('the table from «Копировать таблицу» on the clipboard', page.clipboard)).splitlines()
     check(copied == table, '«Копировать таблицу», at the page\'s lower right, copies the table', repr(copied[:2]))
+
+    # The player: a click on the picture of the shop gives it the keys; Space plays on the
+    # page's timer, so that the page keeps changing; Space again pauses, and the page
+    # stands still.
+    await page.click(*SHOP_PICTURE)
+    paused = await page.drawn()
+    await page.session.key(' ', 'Space', 32, ' ')
+    await page.shot_when('laptop-player-playing', 'the player to play',
+                         lambda image: differing(image, paused, below) > 0)
+    await page.session.key(' ', 'Space', 32, ' ')
+    stopped = await page.drawn()
+    await asyncio.sleep(0.5)
+    check(differing(await page.drawn(), stopped, below) == 0, 'the paused player changes nothing')
+    # A moment typed into its field is shown.
+    await page.click(*MOMENT_FIELD)
+    shown = {}
+    for moment in ('63', '252'):
+        await page.ctrl('a')
+        await page.session.type(moment)
+        await page.enter()
+        shown[moment] = await page.shot('laptop-player-' + moment)
+    check(differing(shown['63'], shown['252'], below) > 1000, 'a typed moment moves the player')
+    check(differing(shown['252'], stopped, below) > 1000, 'the typed moment is not the paused one')
 
     # A click on the main window's strip brings it back whole.
     await page.session.click(*middle('edt1'))

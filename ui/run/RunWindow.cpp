@@ -13,6 +13,7 @@
 #include "WithinArea.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QSignalBlocker>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QWindow>
@@ -38,6 +40,11 @@ constexpr int InServiceAlpha = 70;
 
 const QString PlayText = QStringLiteral("Воспроизвести");
 const QString PauseText = QStringLiteral("Пауза");
+
+QString SpeedText(int minutesPerSecond)
+{
+    return QStringLiteral("%1 мин/с").arg(minutesPerSecond);
+}
 
 } // namespace
 
@@ -68,9 +75,20 @@ TRunWindow::TRunWindow(QWidget *parent)
     connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
 
     // The player: its controls, the chart's time axis, and the keys on each of them.
-    for (const int speed : TRunPlayer::Speeds)
-        ui->cmbSpeed->addItem(QStringLiteral("%1 мин/с").arg(speed), speed);
-    ui->cmbSpeed->setCurrentIndex(ui->cmbSpeed->findData(TRunPlayer::DefaultSpeed));
+    // The speeds in the speed button's menu, one of them checked: a menu rather than a
+    // combo box, which the page's toolkit leaves out.
+    auto *speeds = new QMenu(ui->btnSpeed);  // the button owns it
+    auto *speedGroup = new QActionGroup(speeds);
+    for (const int speed : TRunPlayer::Speeds) {
+        QAction *choice = speeds->addAction(SpeedText(speed));
+        choice->setData(speed);
+        choice->setCheckable(true);
+        choice->setChecked(speed == TRunPlayer::DefaultSpeed);
+        speedGroup->addAction(choice);
+    }
+    ui->btnSpeed->setMenu(speeds);
+    ui->btnSpeed->setText(SpeedText(TRunPlayer::DefaultSpeed));
+    connect(speedGroup, &QActionGroup::triggered, this, &TRunWindow::speedTriggered);
     ui->chart->setFocusPolicy(Qt::StrongFocus);
     // The play button as wide as the wider of its two texts, so that the row stays put.
     const QFontMetrics buttonFont = ui->btnPlay->fontMetrics();
@@ -83,7 +101,6 @@ TRunWindow::TRunWindow(QWidget *parent)
     connect(ui->sldMoment, &QSlider::valueChanged, &player, &TRunPlayer::SetMoment);
     connect(ui->spnMoment, &QSpinBox::valueChanged, &player, &TRunPlayer::SetMoment);
     connect(ui->chart, &TTimeChart::MomentPicked, &player, &TRunPlayer::SetMoment);
-    connect(ui->cmbSpeed, &QComboBox::currentIndexChanged, this, &TRunWindow::cmbSpeedChange);
     connect(&player, &TRunPlayer::MomentChanged, this, &TRunWindow::playerMomentChange);
     connect(&player, &TRunPlayer::PlayingChanged, this, &TRunWindow::playerPlayingChange);
     for (QWidget *part : std::initializer_list<QWidget *>{ui->picture, ui->chart, ui->sldMoment, ui->btnPlay, ui->btnStart,
@@ -202,9 +219,10 @@ QImage TRunWindow::ChartPicture() const
     return ui->chart->Picture(ChartCaption(), ratio, ui->picture->Picture(ui->chart->width(), ratio));
 }
 
-void TRunWindow::cmbSpeedChange(int index)
+void TRunWindow::speedTriggered(QAction *choice)
 {
-    player.SetSpeed(ui->cmbSpeed->itemData(index).toInt());
+    player.SetSpeed(choice->data().toInt());
+    ui->btnSpeed->setText(choice->text());
 }
 
 void TRunWindow::playerMomentChange(std::int64_t minute)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+class QAction;
 class QHideEvent;
 class QImage;
 class QKeyEvent;
@@ -51,7 +52,7 @@ public:
 private slots:
     void btnCopyTableClick();
     void btnCopyChartClick();
-    void cmbSpeedChange(int index);
+    void speedTriggered(QAction *choice);
     void playerMomentChange(std::int64_t minute);
     void playerPlayingChange(bool playing);
 
