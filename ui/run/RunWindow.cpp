@@ -20,6 +20,7 @@
 #include <QLayout>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -87,6 +88,10 @@ TRunWindow::TRunWindow(QWidget *parent)
         speedGroup->addAction(choice);
     }
     ui->btnSpeed->setMenu(speeds);
+    // As wide as its widest text beside the arrow its menu shows, which its size leaves out.
+    ui->btnSpeed->setText(SpeedText(TRunPlayer::Speeds.back()));
+    ui->btnSpeed->setMinimumWidth(ui->btnSpeed->sizeHint().width()
+                                  + ui->btnSpeed->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, ui->btnSpeed));
     ui->btnSpeed->setText(SpeedText(TRunPlayer::DefaultSpeed));
     connect(speedGroup, &QActionGroup::triggered, this, &TRunWindow::speedTriggered);
     ui->chart->setFocusPolicy(Qt::StrongFocus);
