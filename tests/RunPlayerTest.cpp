@@ -77,11 +77,8 @@ TRunWindow *RunPlayerTest::openHandWorkedRun()
     control("edt2")->setText("10");
     control("edt8")->setText("10");
     press();
-    QMenu *menu = OpenContextMenu(control("edt3"));
-    if (!menu)
+    if (!ChooseContextMenuEntry(control("edt3"), 0))
         return nullptr;
-    menu->actions().value(0)->trigger();
-    menu->close();
     auto *window = form->findChild<TRunWindow *>();
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
@@ -377,10 +374,7 @@ void RunPlayerTest::picturePlacesEveryoneWaiting()
         control("edt2")->setText("4");
         press();
     }
-    QMenu *menu = OpenContextMenu(control("edt3"));
-    QVERIFY(menu);
-    menu->actions().value(0)->trigger();
-    menu->close();
+    QVERIFY(ChooseContextMenuEntry(control("edt3"), 0));
     auto *window = form->findChild<TRunWindow *>();
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     auto *picture = Part<TShopPicture>(window, "picture");
