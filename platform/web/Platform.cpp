@@ -35,7 +35,12 @@ protected:
         // window would hide the main window for good. A window that belongs to another one
         // is shown at its own size instead, with the title bar and close button the page
         // draws.
-        if (event->type() == QEvent::Show && window->parentWidget() && window->isFullScreen())
+        // The page makes a window full-page whenever it is shown, and showing a window that
+        // is already open only changes its state, with no Show event: it is set back too,
+        // so that a window opened again comes forward as it first opened.
+        const bool shown = event->type() == QEvent::Show
+                           || (event->type() == QEvent::WindowStateChange && window->isVisible());
+        if (shown && window->parentWidget() && window->isFullScreen())
             window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         // The page's fonts are larger than a desktop's, so a form's width can be too narrow
         // for what it holds (a table then scrolls sideways, its last row hidden by the bar):

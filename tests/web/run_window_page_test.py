@@ -3,8 +3,9 @@
 """The run window in the page on a laptop's screen, 1366 x 768, where the form's size is
 larger than the page: opened from the keyboard (Shift+F10 on an output field), it stands
 within the page with its buttons working, and leaves the main window's first row of fields
-in view, where a click brings the main window back. Its player plays on the page's own
-timer and stops when paused, and a moment typed into it is shown.
+in view, where a click brings the main window back. Opened again after that, twice, it
+comes forward as it first opened, title bar and strip included. Its player plays on the
+page's own timer and stops when paused, and a moment typed into it is shown.
 
 usage: run_window_page_test.py BUILD-WEB-FOLDER"""
 
@@ -46,7 +47,7 @@ async def run_window_fits(page, check):
     await page.session.key('ArrowDown', 'ArrowDown', 40)
     await page.enter()
     await page.drawn()
-    image = await page.shot('laptop-run-window')
+    image = first = await page.shot('laptop-run-window')
     strip = (0, 0, WIDTH, STRIP)
     check(differing(image, main_window, strip) == 0, 'the main window\'s first row of fields stays in view')
     below = (0, STRIP, WIDTH, HEIGHT)
@@ -90,6 +91,23 @@ async def run_window_fits(page, check):
     changed = differing(image, main_window, (0, 0, WIDTH, HEIGHT))
     check(changed < WIDTH * HEIGHT // 100, 'a click on the strip brings the main window back',
           f'{changed} pixels differ from the main window')
+
+    # Opened again from the menu while it is open behind the main window, it comes
+    # forward as it first opened: its title bar and close button, the strip above it.
+    for time in ('second', 'third'):
+        await page.session.click(*middle('edt3'))
+        await page.drawn()
+        await page.session.key('F10', 'F10', 121, '', 8)
+        await page.drawn()
+        await page.session.key('ArrowDown', 'ArrowDown', 40)
+        await page.enter()
+        again = await page.shot(f'laptop-run-window-{time}')
+        check(differing(again, main_window, (0, 0, WIDTH, STRIP)) == 0,
+              f'opened a {time} time, the run window leaves the main window\'s strip in view')
+        check(differing(again, first, (0, STRIP, WIDTH, STRIP + 24)) == 0,
+              f'opened a {time} time, the run window has its title bar where it first had it')
+        await page.session.click(*middle('edt1'))
+        await page.drawn()
 
 
 async def main(folder):

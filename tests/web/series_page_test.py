@@ -128,6 +128,25 @@ async def series_window(page, check):
     text = await cell(page, 0)
     check(text not in ('', SHOWN[0][1]), 'the series of a million runs shows its own figures', repr(text))
 
+    # A click on the main window beside it brings the main window forward; opened again
+    # from the menu, twice, the series window comes forward as it first opened, its title
+    # bar and close button where they were.
+    for time in ('second', 'third'):
+        await page.click(right + (WIDTH - right) // 2, HEIGHT // 2)
+        await page.shot_when(f'series-main-window-{time}', 'the main window to come forward',
+                             lambda image: title_bar_end(image, main_window) is None)
+        await page.click(*middle('edt3'))
+        await page.session.key('F10', 'F10', 121, '', 8)
+        await page.session.key('ArrowDown', 'ArrowDown', 40)  # past the disabled first item
+        await page.enter()
+        try:
+            again = await page.shot_when(f'series-window-{time}', 'the series window to come forward',
+                                         lambda image: title_bar_end(image, main_window) == right)
+            check(title_bar_end(again, main_window) == right,
+                  f'opened a {time} time, the series window has its title bar and close button')
+        except TimeoutError:
+            check(False, f'opened a {time} time, the series window has its title bar and close button')
+
     # The close button at the title bar's right end gives the main window back.
     await page.click(right - 8, 8)
     limit = WIDTH * HEIGHT // 100
