@@ -312,13 +312,16 @@ void RunPlayerTest::sliderSpinBoxAndAxisPickTheMoment()
     auto *chart = Part<TTimeChart>(window, "chart");
     const qreal axis = chart->TimeAxisBand().center().y();
     const auto at = [&](int minute) { return QPointF(chart->TimeX(minute), axis).toPoint(); };
+    // The minute nearest each pixel: within half a pixel's minutes of the one aimed at.
+    const qreal perPixel = chart->TimeEnd() / (chart->TimeX(chart->TimeEnd()) - chart->TimeX(0));
+    const auto near = [&](std::int64_t picked, int minute) { return std::abs(picked - minute) <= perPixel / 2 + 0.5; };
     QTest::mousePress(chart, Qt::LeftButton, {}, at(250));
-    QCOMPARE(player.Moment(), 250);
+    QVERIFY2(near(player.Moment(), 250), qPrintable(QString::number(player.Moment())));
     QMouseEvent drag(QEvent::MouseMove, at(300), chart->mapToGlobal(at(300)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(chart, &drag);
-    QCOMPARE(player.Moment(), 300);
+    QVERIFY2(near(player.Moment(), 300), qPrintable(QString::number(player.Moment())));
     QTest::mouseRelease(chart, Qt::LeftButton, {}, at(300));
-    QCOMPARE(slider->value(), 300);
+    QCOMPARE(slider->value(), player.Moment());
     // Past the last moment shown, the axis holds it.
     QTest::mouseClick(chart, Qt::LeftButton, {}, at(static_cast<int>(chart->TimeEnd())));
     QCOMPARE(player.Moment(), 439);

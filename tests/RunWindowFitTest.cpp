@@ -26,9 +26,9 @@
 namespace {
 
 // The screens the test command gives the window, each at every scale factor; where the
-// table must show every column at once (beside a chart of half the width the table needs a
-// screen some 1620 pixels wide). Elsewhere it shows them all if the fonts leave room
-// beside a chart that keeps half the width, and otherwise takes the width the chart can
+// table must show every column at once (beside a chart of two fifths of the width, a screen
+// 1600 pixels wide at 100 %). Elsewhere it shows them all if the fonts leave room beside a
+// chart that keeps two fifths of the width, and otherwise takes the width the chart can
 // give up and scrolls.
 const struct {
     QSize screen;
@@ -36,7 +36,7 @@ const struct {
     bool everyColumn;
 } Cases[] = {
     {{1366, 768}, 1.00, false},  {{1366, 768}, 1.25, false},  {{1366, 768}, 1.50, false},
-    {{1366, 768}, 1.75, false},  {{1366, 768}, 2.00, false},  {{1600, 1000}, 1.00, false},
+    {{1366, 768}, 1.75, false},  {{1366, 768}, 2.00, false},  {{1600, 1000}, 1.00, true},
     {{1600, 1000}, 1.25, false}, {{1600, 1000}, 1.50, false}, {{1600, 1000}, 1.75, false},
     {{1600, 1000}, 2.00, false}, {{1920, 1080}, 1.00, true},
 };
@@ -133,7 +133,7 @@ void RunWindowFitTest::buttonsAndSumsShowWhole()
             parts << sum;
     // The player's slider, its moment in minutes and its speed.
     parts << window->findChild<QSlider *>() << window->findChild<QAbstractSpinBox *>() << window->findChild<QToolButton *>();
-    QCOMPARE(parts.size(), 13);
+    QCOMPARE(parts.size(), 14);
     for (QWidget *part : parts) {
         const QRect shown(part->mapTo(window, QPoint()), part->size());
         QVERIFY2(part->isVisible() && window->rect().contains(shown), qPrintable(part->objectName()));
@@ -168,8 +168,9 @@ void RunWindowFitTest::tableShowsEveryColumnWhereThereIsRoom()
     if (known->everyColumn)
         QVERIFY(lastShown());
     if (!lastShown()) {
-        // The chart keeps half the width, or its narrowest where that is more.
-        QVERIFY(chartArea->width() >= std::max(table->width(), chartArea->minimumWidth()) - 1);
+        // The chart keeps two fifths of the width, or its narrowest where that is more.
+        const int shared = table->width() + chartArea->width();
+        QVERIFY(chartArea->width() >= std::max(shared * 2 / 5, chartArea->minimumWidth()) - 1);
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         QVERIFY(lastShown());
     }

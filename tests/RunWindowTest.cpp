@@ -120,6 +120,7 @@ private slots:
     void copiesAreTabSeparatedTables();
     void selectionFollowsTheCustomerNumber();
     void windowFollowsEachPressAndKeepsTheFocusAway();
+    void newRunPressesTheMainWindowsButton();
     void chartMapsTimeAndCustomers_data();
     void chartMapsTimeAndCustomers();
     void chartDrawsTheRunInThePalettesColours_data();
@@ -458,6 +459,35 @@ void RunWindowTest::selectionFollowsTheCustomerNumber()
     QCOMPARE(selected(), QList<int>{1});
 }
 
+void RunWindowTest::newRunPressesTheMainWindowsButton()
+{
+    TRunWindow *window = openHandWorkedRun("2");
+    QVERIFY(window);
+    auto *button = Part<QPushButton>(window, "btnNewRun");
+    QCOMPARE(button->text(), QStringLiteral("Новый прогон"));
+    QVERIFY(button->toolTip().contains(QStringLiteral("«моделировать очередь»")));
+    QVERIFY(button->toolTip().contains(QStringLiteral("F5")));
+    const QAbstractItemModel *model = Part<QTableView>(window, "table")->model();
+    // F5 in the run window: the main window's button, with its fields as they are now.
+    control("edt2")->setText("4");
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    {
+        // A shortcut presses a button as a click would, the release a moment later.
+        const PinnedClock clock(GrowingQueueClock());
+        QTest::keyClick(window, Qt::Key_F5);
+        QTRY_COMPARE(control("edt3")->text(), QStringLiteral("140 мин"));
+    }
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));  // customer 2 arrives at 1
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("140 мин"));
+    // A click on it, with a bound the main window refuses: the main window's error box, and
+    // the run stays.
+    control("edt1")->setText("-1");
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(boxes->take().size(), 1);
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
+}
+
 void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
 {
     TRunWindow *window = openHandWorkedRun("2");
@@ -468,9 +498,9 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     control<QPushButton>("Button1")->setFocus();
     const QAbstractItemModel *model = Part<QTableView>(window, "table")->model();
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));  // customer 2 arrives at 4
-    // The chart's area has at least half of the width the table and it share.
+    // The chart's area has at least two fifths of the width the table and it share.
     const auto *splitter = Part<QSplitter>(window, "splitter");
-    QVERIFY(2 * Part<QScrollArea>(window, "chartArea")->width() >= splitter->width() - splitter->handleWidth());
+    QVERIFY(5 * Part<QScrollArea>(window, "chartArea")->width() >= 2 * (splitter->width() - splitter->handleWidth()) - 5);
 
     // The growing queue on bounds 10 and 4: customer 2 arrives at 1 and waits 9.
     {

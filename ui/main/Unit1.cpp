@@ -148,8 +148,11 @@ void TForm1::RunItemClick()
         return;
     // Made once, with this window as its parent and only owner; should it ever be deleted
     // on its own, the pointer goes empty and the next request makes it again.
-    if (!runWindow)
+    if (!runWindow) {
         runWindow = new TRunWindow(this);
+        // «Новый прогон» there is a click on the button here.
+        connect(runWindow, &TRunWindow::NewRunRequested, ui->Button1, &QPushButton::click);
+    }
     // A closed window missed the presses and the numbers typed since: it shows the last
     // run and the customer now in force.
     if (!runWindow->isVisible())

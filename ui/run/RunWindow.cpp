@@ -38,6 +38,10 @@ constexpr int RowPadding = 6;
 constexpr int MainWindowStrip = 96;
 // How strongly the row of the customer at the counter is tinted with the services' colour.
 constexpr int InServiceAlpha = 70;
+// The least share of the width the chart keeps beside a table as wide as its columns:
+// two fifths, so that on a screen 1600 pixels wide the whole table stands beside it.
+constexpr int ChartShareOf = 5;
+constexpr int ChartShare = 2;
 
 const QString PlayText = QStringLiteral("Воспроизвести");
 const QString PauseText = QStringLiteral("Пауза");
@@ -74,6 +78,8 @@ TRunWindow::TRunWindow(QWidget *parent)
 
     connect(ui->btnCopyTable, &QPushButton::clicked, this, &TRunWindow::btnCopyTableClick);
     connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
+    ui->btnNewRun->setShortcut(QKeySequence(Qt::Key_F5));
+    connect(ui->btnNewRun, &QPushButton::clicked, this, &TRunWindow::NewRunRequested);
 
     // The player: its controls, the chart's time axis, and the keys on each of them.
     // The speeds in the speed button's menu, one of them checked: a menu rather than a
@@ -166,8 +172,9 @@ void TRunWindow::FitToScreen(const QMargins &frame)
     // The form file's size, wide enough for every column beside a chart at least as wide as
     // the table, at the area's top left, then within the area.
     const QMargins margins = layout()->contentsMargins();
+    const int chartBeside = (TableWidth() * ChartShare + (ChartShareOf - ChartShare) - 1) / (ChartShareOf - ChartShare);
     const int needed = margins.left() + TableWidth() + ui->splitter->handleWidth()
-                       + std::max(TableWidth(), ui->chartArea->minimumWidth()) + margins.right();
+                       + std::max(chartBeside, ui->chartArea->minimumWidth()) + margins.right();
     const QRect area = screen()->availableGeometry();
     QRect outer = WithinArea(QRect(area.topLeft(), designedSize.expandedTo({needed, 0}).grownBy(frame)), area);
     // A main window that fills the screen (as it always does in the page, which has no task
@@ -184,11 +191,12 @@ void TRunWindow::FitToScreen(const QMargins &frame)
 
 void TRunWindow::SplitWidth()
 {
-    // The table as wide as its columns, as far as the chart keeps at least half the width and
-    // its narrowest; the chart the rest. A narrower table scrolls its columns.
+    // The table as wide as its columns, as far as the chart keeps at least two fifths of the
+    // width and its narrowest; the chart the rest. A narrower table scrolls its columns.
     const QMargins margins = layout()->contentsMargins();
     const int room = width() - margins.left() - margins.right() - ui->splitter->handleWidth();
-    const int chart = std::max({room - TableWidth(), (room + 1) / 2, ui->chartArea->minimumWidth()});
+    const int chart = std::max({room - TableWidth(), (room * ChartShare + ChartShareOf - 1) / ChartShareOf,
+                                ui->chartArea->minimumWidth()});
     const int table = std::max(0, room - chart);
     ui->splitter->setSizes({table, room - table});
 }

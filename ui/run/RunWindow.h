@@ -49,6 +49,11 @@ public:
     // The player, which a test drives on a timer of its own.
     TRunPlayer &Player() { return player; }
 
+signals:
+    // «Новый прогон» (F5): the main window's button is to be pressed, with its fields as
+    // they are.
+    void NewRunRequested();
+
 private slots:
     void btnCopyTableClick();
     void btnCopyChartClick();
@@ -63,7 +68,7 @@ protected:
 private:
     // Sizes and places the window within the screen's area for windows, frame included,
     // leaving part of a main window that fills the screen in view; the table as wide as its
-    // columns where the chart keeps at least half the width and its narrowest width.
+    // columns where the chart keeps at least two fifths of the width and its narrowest width.
     void FitToScreen(const QMargins &frame);
     int TableWidth() const;  // every column, the scroll bar and the frame
     void SplitWidth();
