@@ -35,6 +35,36 @@ TEST(NumberTextTest, CountedNounsTakeTheirRussianForm)
     }
 }
 
+// A count of runs after the prepositions the series window puts before it: the case the
+// preposition governs, for the numbers a teacher would try.
+struct Governed { std::int64_t n; const char *about, *of, *at, *each; };
+
+const Governed GovernedCounts[] = {
+    {1, "около 1 прогона", "из 1 прогона", "при 1 прогоне", "по 1 прогону"},
+    {2, "около 2 прогонов", "из 2 прогонов", "при 2 прогонах", "по 2 прогона"},
+    {5, "около 5 прогонов", "из 5 прогонов", "при 5 прогонах", "по 5 прогонов"},
+    {11, "около 11 прогонов", "из 11 прогонов", "при 11 прогонах", "по 11 прогонов"},
+    {21, "около 21 прогона", "из 21 прогона", "при 21 прогоне", "по 21 прогону"},
+    {22, "около 22 прогонов", "из 22 прогонов", "при 22 прогонах", "по 22 прогона"},
+    {101, "около 101 прогона", "из 101 прогона", "при 101 прогоне", "по 101 прогону"},
+    {111, "около 111 прогонов", "из 111 прогонов", "при 111 прогонах", "по 111 прогонов"},
+    {1000, "около 1000 прогонов", "из 1000 прогонов", "при 1000 прогонах", "по 1000 прогонов"},
+    {1164, "около 1164 прогонов", "из 1164 прогонов", "при 1164 прогонах", "по 1164 прогона"},
+    {1491, "около 1491 прогона", "из 1491 прогона", "при 1491 прогоне", "по 1491 прогону"},
+};
+
+TEST(NumberTextTest, PrepositionsGovernTheCountsCase)
+{
+    const TNounForms runs{QStringLiteral("прогон"),  QStringLiteral("прогона"), QStringLiteral("прогонов"),
+                          QStringLiteral("прогону"), QStringLiteral("прогоне"), QStringLiteral("прогонах")};
+    for (const Governed &g : GovernedCounts) {
+        EXPECT_EQ("около " + Utf8(CountedText(g.n, runs, TGoverned::Genitive)), g.about);
+        EXPECT_EQ("из " + Utf8(CountedText(g.n, runs, TGoverned::Genitive)), g.of);
+        EXPECT_EQ("при " + Utf8(CountedText(g.n, runs, TGoverned::Prepositional)), g.at);
+        EXPECT_EQ("по " + Utf8(CountedText(g.n, runs, TGoverned::Distributive)), g.each);
+    }
+}
+
 // The chart's axis writes its minutes as the tooltips do: four digits stay whole, five
 // and more are grouped in thousands with a no-break space. The fields keep plain digits.
 struct Grouping { std::int64_t n; const char *axis, *minutes, *field; };

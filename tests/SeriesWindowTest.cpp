@@ -8,6 +8,7 @@
 #include "PinnedClock.h"
 #include "QueueTestMain.h"
 #include "Series.h"
+#include "SeriesTexts.h"
 #include "SeriesWindow.h"
 #include "WindowParts.h"
 
@@ -64,6 +65,8 @@ class SeriesWindowTest : public FormFixture
     Q_OBJECT
 
 private slots:
+    void runCountsReadInTheirCase_data();
+    void runCountsReadInTheirCase();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun_data();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun();
     void seriesShowsTheModelsFiguresForItsSeed();
@@ -101,6 +104,50 @@ bool SeriesWindowTest::runSeries(TSeriesWindow *window, const QString &seed, int
     QSignalSpy shown(window, &TSeriesWindow::seriesShown);
     QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
     return shown.count() == 1 || shown.wait(60000);
+}
+
+void SeriesWindowTest::runCountsReadInTheirCase_data()
+{
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<QString>("of");    // «Серия из …»
+    QTest::addColumn<QString>("at");    // «при …»
+    QTest::addColumn<QString>("each");  // «по … в точке»
+    const auto row = [](int runs, const char *of, const char *at, const char *each) {
+        QTest::addRow("%d", runs) << runs << QString::fromUtf8(of) << QString::fromUtf8(at) << QString::fromUtf8(each);
+    };
+    row(1, "из 1 прогона", "при 1 прогоне", "по 1 прогону");
+    row(2, "из 2 прогонов", "при 2 прогонах", "по 2 прогона");
+    row(5, "из 5 прогонов", "при 5 прогонах", "по 5 прогонов");
+    row(11, "из 11 прогонов", "при 11 прогонах", "по 11 прогонов");
+    row(21, "из 21 прогона", "при 21 прогоне", "по 21 прогону");
+    row(22, "из 22 прогонов", "при 22 прогонах", "по 22 прогона");
+    row(101, "из 101 прогона", "при 101 прогоне", "по 101 прогону");
+    row(111, "из 111 прогонов", "при 111 прогонах", "по 111 прогонов");
+    row(1000, "из 1000 прогонов", "при 1000 прогонах", "по 1000 прогонов");
+    row(1164, "из 1164 прогонов", "при 1164 прогонах", "по 1164 прогона");
+    row(1491, "из 1491 прогона", "при 1491 прогоне", "по 1491 прогону");
+}
+
+void SeriesWindowTest::runCountsReadInTheirCase()
+{
+    // The window's sentences and captions, and the copied table's first line, with the
+    // count of runs in the case its preposition governs.
+    QFETCH(int, runs);
+    QFETCH(QString, of);
+    QFETCH(QString, at);
+    QFETCH(QString, each);
+    TSeriesFigures figures;
+    figures.maxService = figures.maxInterval = 10;
+    figures.seed = 7;
+    for (TSampleStatistics *s : {&figures.queue, &figures.idle}) {
+        s->count = runs;
+        s->mean = s->low = s->high = 1;  // an interval already narrow enough
+    }
+    QVERIFY2(SeriesCaption(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesCaption(figures)));
+    QVERIFY2(SeriesTable(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesTable(figures)));
+    QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00 мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
+    const QString caption = DependenceCaption(10, runs, 7, 20);
+    QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
 }
 
 void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun_data()

@@ -68,9 +68,18 @@ QString IntervalText(const TSampleStatistics &s)
     return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), DecimalMinutesText(s.high));
 }
 
+const TNounForms Runs{QStringLiteral("прогон"),  QStringLiteral("прогона"), QStringLiteral("прогонов"),
+                      QStringLiteral("прогону"), QStringLiteral("прогоне"), QStringLiteral("прогонах")};
+
 QString RunsText(std::int64_t runs)
 {
-    return CountedText(runs, QStringLiteral("прогон"), QStringLiteral("прогона"), QStringLiteral("прогонов"));
+    return CountedText(runs, Runs.nominative, Runs.genitiveSingular, Runs.genitivePlural);
+}
+
+// The count after a preposition: «около», «из», «при», «по».
+QString RunsText(std::int64_t runs, TGoverned governed)
+{
+    return CountedText(runs, Runs, governed);
 }
 
 QString AverageName(TAverage average)
@@ -105,10 +114,12 @@ QString SeriesReading(const TSeriesFigures &f)
     const double half = (q.high - q.low) / 2;
     const std::int64_t needed = q.RunsFor(0.5);
     if (half <= 0.5)
-        sentences << QStringLiteral("Интервал уже не шире ±0,5 мин: ±%1 мин при %2.").arg(DecimalText(half), RunsText(q.count));
+        sentences << QStringLiteral("Интервал уже не шире ±0,5 мин: ±%1 мин при %2.")
+                         .arg(DecimalText(half), RunsText(q.count, TGoverned::Prepositional));
     else
         sentences << QStringLiteral("Чтобы сузить интервал до ±0,5 мин, нужно около %1; сейчас он ±%2 мин при %3.")
-                         .arg(RunsText(needed), DecimalText(half), RunsText(q.count));
+                         .arg(RunsText(needed, TGoverned::Genitive), DecimalText(half),
+                              RunsText(q.count, TGoverned::Prepositional));
     sentences << exactSentence(TAverage::Idle);
     sentences << QStringLiteral("Зерно серии %1: с тем же зерном, границами и числом прогонов выходит та же серия.")
                      .arg(QString::number(f.seed));
@@ -125,7 +136,7 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
     sentences << QStringLiteral("Граница промежутков %1 мин; граница обслуживания от %2 до %3 мин, по %4 в точке, "
                                 "зерно серии %5.")
                      .arg(NumberText(LongestDraw(maxInterval)), NumberText(first.maxService), NumberText(last.maxService),
-                          RunsText(runs), QString::number(seed));
+                          RunsText(runs, TGoverned::Distributive), QString::number(seed));
     sentences << QStringLiteral("Среднее время в очереди %1 от %2 при %3 до %4 при %5; простой продавца %6 от %7 до %8.")
                      .arg(Trend(first.queue.mean, last.queue.mean), DecimalMinutesText(first.queue.mean), LoadText(first.load),
                           DecimalMinutesText(last.queue.mean), LoadText(last.load), Trend(first.idle.mean, last.idle.mean),
@@ -188,7 +199,8 @@ QString SeriesCaption(const TSeriesFigures &f)
 {
     return QStringLiteral("Серия из %1: среднее время в очереди и простой продавца в прогоне, без дробной части. %2; "
                           "зерно серии %3.")
-        .arg(RunsText(f.queue.count), BoundsText(f.maxService, f.maxInterval), QString::number(f.seed));
+        .arg(RunsText(f.queue.count, TGoverned::Genitive), BoundsText(f.maxService, f.maxInterval),
+             QString::number(f.seed));
 }
 
 QString DependenceName(TAverage average)
@@ -236,7 +248,8 @@ QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint
 {
     return QStringLiteral("Среднее время в очереди и простой продавца в зависимости от границы обслуживания (от 1 до %1 "
                           "мин) при промежутках от 1 до %2 мин; по %3 в точке, зерно серии %4.")
-        .arg(NumberText(topService), NumberText(LongestDraw(maxInterval)), RunsText(runs), QString::number(seed));
+        .arg(NumberText(topService), NumberText(LongestDraw(maxInterval)), RunsText(runs, TGoverned::Distributive),
+             QString::number(seed));
 }
 
 QString SeriesTable(const TSeriesFigures &f)

@@ -104,6 +104,22 @@ QString CountedText(std::int64_t n, const QString &one, const QString &few, cons
     return NumberText(n) + u' ' + PluralForm(n, one, few, many);
 }
 
+QString CountedText(std::int64_t n, const TNounForms &noun, TGoverned governed)
+{
+    // The numbers whose last word is «один»: 1, 21, 101, but not 11 or 111.
+    const bool endsInOne = Magnitude(n) % 10 == 1 && Magnitude(n) % 100 != 11;
+    switch (governed) {
+    case TGoverned::Genitive:
+        return NumberText(n) + u' ' + (endsInOne ? noun.genitiveSingular : noun.genitivePlural);
+    case TGoverned::Prepositional:
+        return NumberText(n) + u' ' + (endsInOne ? noun.prepositionalSingular : noun.prepositionalPlural);
+    case TGoverned::Distributive:
+        return endsInOne ? NumberText(n) + u' ' + noun.dativeSingular
+                         : CountedText(n, noun.nominative, noun.genitiveSingular, noun.genitivePlural);
+    }
+    return NumberText(n);
+}
+
 QString DecimalText(double value, int decimals)
 {
     if (!std::isfinite(value))

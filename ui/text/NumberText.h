@@ -30,6 +30,23 @@ QString PluralForm(std::int64_t n, const QString &one, const QString &few, const
 // The number with that form: "21 покупатель", "12 345 покупателей".
 QString CountedText(std::int64_t n, const QString &one, const QString &few, const QString &many);
 
+// A number with its noun where a preposition governs the case: the number takes the case
+// too, and so the noun's form. After «около» and «из» the genitive («около 21 прогона»,
+// «из 2 прогонов»); after «при» the prepositional («при 21 прогоне», «при 2 прогонах»);
+// after a distributive «по» the dative for the numbers ending in one, the nominative's
+// forms otherwise («по 21 прогону», «по 22 прогона», «по 200 прогонов»).
+enum class TGoverned { Genitive, Prepositional, Distributive };
+struct TNounForms
+{
+    QString nominative;              // прогон
+    QString genitiveSingular;        // прогона
+    QString genitivePlural;          // прогонов
+    QString dativeSingular;          // прогону
+    QString prepositionalSingular;   // прогоне
+    QString prepositionalPlural;     // прогонах
+};
+QString CountedText(std::int64_t n, const TNounForms &noun, TGoverned governed);
+
 // Numbers with a fraction: grouped as above, with a decimal comma; from a million on in
 // words, with three significant digits. The words, the largest first.
 struct TLargeNumberWord
