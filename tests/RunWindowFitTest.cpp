@@ -114,9 +114,23 @@ void RunWindowFitTest::frameLiesWithinTheArea()
     QVERIFY2(area().contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the area %5x%6")
                                                     .arg(frame.x()).arg(frame.y()).arg(frame.width())
                                                     .arg(frame.height()).arg(area().width()).arg(area().height())));
-    // No smaller than it must be: the whole width of the area where the form file's size is
-    // wider, and the whole height where it is higher.
+    // Clear of the main window's input fields and button wherever a side of them has room
+    // for the window at its usable size, and then at least that size; elsewhere no smaller
+    // than it must be: the whole width of the area where the form file's size is wider, and
+    // the whole height where it is higher.
     const QMargins margins = window->windowHandle()->frameMargins();
+    const QSize usable = window->minimumSizeHint().grownBy(margins);
+    QRect controls;
+    for (const char *name : {"edt1", "edt2", "edt8", "Button1"})
+        controls |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
+    const QRect a = area();
+    const bool room = (a.right() - controls.right() >= usable.width() || controls.left() - a.left() >= usable.width()
+                       || a.bottom() - controls.bottom() >= usable.height() || controls.top() - a.top() >= usable.height());
+    if (room) {
+        QVERIFY2(!frame.intersects(controls), "the window covers the main window's fields");
+        QVERIFY(frame.width() >= usable.width() - 1 && frame.height() >= usable.height() - 1);
+        return;
+    }
     QVERIFY(frame.width() >= std::min(area().width(), 1440 + margins.left() + margins.right()) - 1);
     QVERIFY(frame.height() >= std::min(area().height(), 800 + margins.top() + margins.bottom()) - 1);
 }

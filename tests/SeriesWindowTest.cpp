@@ -67,6 +67,7 @@ class SeriesWindowTest : public FormFixture
 private slots:
     void runCountsReadInTheirCase_data();
     void runCountsReadInTheirCase();
+    void standsClearOfTheMainWindowsFields();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun_data();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun();
     void seriesShowsTheModelsFiguresForItsSeed();
@@ -148,6 +149,27 @@ void SeriesWindowTest::runCountsReadInTheirCase()
     QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00 мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
     const QString caption = DependenceCaption(10, runs, 7, 20);
     QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
+}
+
+void SeriesWindowTest::standsClearOfTheMainWindowsFields()
+{
+    // Where a side of them has room for the window at its usable size, the main window's
+    // input fields and button stay in view beside or below the window, which keeps at least
+    // that size; it lies within the area always.
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    const QRect frame = window->frameGeometry();
+    const QRect area = window->screen()->availableGeometry();
+    QRect controls;
+    for (const char *name : {"edt1", "edt2", "edt8", "Button1"})
+        controls |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
+    QVERIFY(area.contains(frame));
+    const QSize usable = window->minimumSizeHint();
+    const bool room = area.right() - controls.right() >= usable.width() || controls.left() - area.left() >= usable.width()
+                      || area.bottom() - controls.bottom() >= usable.height() || controls.top() - area.top() >= usable.height();
+    QCOMPARE(!frame.intersects(controls), room);
+    if (room)
+        QVERIFY(frame.width() >= usable.width() && frame.height() >= usable.height());
 }
 
 void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun_data()

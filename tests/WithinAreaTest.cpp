@@ -112,3 +112,59 @@ INSTANTIATE_TEST_SUITE_P(Windows, LeavingInViewTest, testing::ValuesIn(InViewCas
                          [](const testing::TestParamInfo<InViewCase> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct ClearCase {
+    const char *name;
+    QRect area, keep, expected;
+    bool room;  // a side of the fields has room for the window's usable size
+};
+
+// A run window designed at 1440 x 800, usable from 700 x 400, beside main windows' input
+// fields and button: on a screen with room beside or below them, and on ones without.
+constexpr QSize Wanted(1440, 800);
+constexpr QSize Usable(700, 400);
+
+const ClearCase ClearCases[] = {
+    // 1920 x 1080: below the fields is the largest room, the whole width high.
+    {"fullHdGoesBelowTheFields", {0, 0, 1920, 1080}, {430, 250, 634, 136}, {0, 386, 1440, 694}, true},
+    // A screen with the fields low down: above them.
+    {"fieldsLowDownGoAbove", {0, 0, 1920, 1080}, {430, 700, 634, 136}, {0, 0, 1440, 700}, true},
+    // A wide screen with the fields at the left: right of them, at its whole size.
+    {"wideScreenGoesRight", {0, 0, 2560, 1080}, {100, 100, 600, 400}, {700, 0, 1440, 800}, true},
+    // Fields at the right: left of them, next to them.
+    {"fieldsAtTheRightGoLeft", {0, 0, 2560, 1080}, {1800, 100, 600, 900}, {360, 0, 1440, 800}, true},
+    // An area that starts below a panel and right of a dock.
+    {"panelsBoundTheRoom", {48, 27, 1872, 1053}, {430, 250, 634, 136}, {48, 386, 1440, 694}, true},
+    // No side has room: the whole area, which covers what it must.
+    {"laptopTakesTheArea", {0, 0, 1366, 768}, {300, 250, 634, 300}, {0, 0, 1366, 768}, false},
+    // No side has room for the window's usable size, and the right corners cover less of
+    // the fields than the left ones.
+    {"noRoomCoversLeast", {0, 0, 1600, 1000}, {0, 300, 1000, 450}, {160, 0, 1440, 800}, false},
+};
+
+void PrintTo(const ClearCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ClearOfTest : public testing::TestWithParam<ClearCase>
+{
+};
+
+// Beside or below the fields where there is room, within the area always; where there is
+// room, nothing of them covered.
+TEST_P(ClearOfTest, windowStandsClearOfTheFieldsWhereThereIsRoom)
+{
+    const ClearCase &c = GetParam();
+    const QRect place = ClearOf(Wanted, Usable, c.area, c.keep);
+    EXPECT_EQ(place, c.expected);
+    EXPECT_TRUE(c.area.contains(place));
+    EXPECT_EQ(!place.intersects(c.keep), c.room);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClearOfTest, testing::ValuesIn(ClearCases),
+                         [](const testing::TestParamInfo<ClearCase> &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -60,7 +60,10 @@ for (const type of ['touchstart', 'touchmove'])
 
 # The middle of the run window's «Копировать таблицу», where the page shows that window at
 # its own size with the fonts it carries.
-COPY_TABLE_BUTTON = (1305, 801)
+COPY_TABLE_BUTTON = (1244, 899)
+# The row through the run window's title bar: below the strip of the main window it leaves
+# in view.
+RUN_TITLE_ROW = 96 + 8
 
 
 def form_controls():
@@ -348,7 +351,9 @@ async def context_menu_and_run_window(page, check, main_window):
     await page.session.key('ArrowDown', 'ArrowDown', 40)
     await page.enter()
     image = await page.shot_when('run-window', 'the run window to show',
-                                 lambda image: title_bar_end(image, main_window) is not None)
+                                 lambda image: title_bar_end(image, main_window, RUN_TITLE_ROW) is not None)
+    check(differing(image.crop((0, 0, WIDTH, RUN_TITLE_ROW - 8)), main_window.crop((0, 0, WIDTH, RUN_TITLE_ROW - 8))) == 0,
+          'the run window leaves the main window\'s first row of fields in view')
     await page.ctrl('a')
     table = (await page.copied('the run window\'s table')).splitlines()
     check(len(table) == 74 and table[0].split('\t') == RUN_HEADERS,
@@ -369,7 +374,7 @@ async def context_menu_and_run_window(page, check, main_window):
 
     # The run window has a title bar of its own; its close button, at its right end,
     # gives the main window back.
-    await page.click(title_bar_end(image, main_window) - 8, 8)
+    await page.click(title_bar_end(image, main_window, RUN_TITLE_ROW) - 8, RUN_TITLE_ROW)
     limit = WIDTH * HEIGHT // 100
     try:
         await page.shot_when('run-window-closed', 'the main window to show again',

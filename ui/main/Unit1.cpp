@@ -152,6 +152,7 @@ void TForm1::RunItemClick()
         runWindow = new TRunWindow(this);
         // «Новый прогон» there is a click on the button here.
         connect(runWindow, &TRunWindow::NewRunRequested, ui->Button1, &QPushButton::click);
+        runWindow->SetClearOf([this] { return InputControls(); });
     }
     // A closed window missed the presses and the numbers typed since: it shows the last
     // run and the customer now in force.
@@ -166,8 +167,10 @@ void TForm1::SeriesItemClick()
 {
     // The series take the bounds in force when each one starts: the window is told them
     // now and at every change.
-    if (!seriesWindow)
+    if (!seriesWindow) {
         seriesWindow = new TSeriesWindow(this);
+        seriesWindow->SetClearOf([this] { return InputControls(); });
+    }
     seriesWindow->SetBounds({maxService, maxInterval});
     seriesWindow->show();
     seriesWindow->raise();
@@ -225,6 +228,15 @@ void TForm1::Guarded(Body body)
     } catch (const std::exception &error) {
         emit exceptionRaised(QString::fromUtf8(error.what()));
     }
+}
+
+QRect TForm1::InputControls() const
+{
+    // Where they show on the screen: within the window's frame, however it scrolls.
+    QRect controls;
+    for (const QWidget *control : std::initializer_list<const QWidget *>{ui->edt1, ui->edt2, ui->edt8, ui->Button1})
+        controls |= QRect(control->mapToGlobal(QPoint()), control->size());
+    return windowHandle() ? controls & windowHandle()->frameGeometry() : controls;
 }
 
 void TForm1::PlaceWithinScreen()

@@ -69,6 +69,8 @@ private:
 
     // The designed place and outer size, within the screen's area for windows.
     void PlaceWithinScreen();
+    // The input fields and the button, on the screen: what the other windows stand clear of.
+    QRect InputControls() const;
     void FitLabelsAndScrollRange();
 
     std::unique_ptr<Ui::TForm1> ui;

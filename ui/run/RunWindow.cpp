@@ -167,22 +167,38 @@ int TRunWindow::TableWidth() const
            + 2 * ui->table->frameWidth();
 }
 
+void TRunWindow::SetClearOf(std::function<QRect()> controls)
+{
+    clearOf = std::move(controls);
+}
+
 void TRunWindow::FitToScreen(const QMargins &frame)
 {
-    // The form file's size, wide enough for every column beside a chart at least as wide as
-    // the table, at the area's top left, then within the area.
+    // The form file's size, wide enough for every column beside a chart of its share, within
+    // the area.
     const QMargins margins = layout()->contentsMargins();
     const int chartBeside = (TableWidth() * ChartShare + (ChartShareOf - ChartShare) - 1) / (ChartShareOf - ChartShare);
     const int needed = margins.left() + TableWidth() + ui->splitter->handleWidth()
                        + std::max(chartBeside, ui->chartArea->minimumWidth()) + margins.right();
     const QRect area = screen()->availableGeometry();
-    QRect outer = WithinArea(QRect(area.topLeft(), designedSize.expandedTo({needed, 0}).grownBy(frame)), area);
-    // A main window that fills the screen (as it always does in the page, which has no task
-    // bar to bring it back) would be hidden whole: a strip of it stays in view, to be clicked.
+    const QSize wanted = designedSize.expandedTo({needed, 0}).grownBy(frame);
+    const QSize smallest = minimumSizeHint().grownBy(frame);
+    QRect outer = WithinArea(QRect(area.topLeft(), wanted), area);
     const QWidget *main = parentWidget();
-    if (main && main->windowHandle() && FillsScreen(main))
-        outer = LeavingInView(outer, main->windowHandle()->frameGeometry() & area, MainWindowStrip,
-                              minimumSizeHint().grownBy(frame));
+    if (main && main->windowHandle() && FillsScreen(main)) {
+        // A main window that fills the screen (as it always does in the page, which has no
+        // task bar to bring it back) keeps a strip along its top in view, to be clicked;
+        // where the window is too low for that, the strip another side leaves.
+        const QRect mainFrame = main->windowHandle()->frameGeometry() & area;
+        QRect below = area;
+        below.setTop(mainFrame.top() + MainWindowStrip);
+        outer = below.height() >= smallest.height()
+                    ? WithinArea(QRect(below.topLeft(), wanted), below)
+                    : LeavingInView(outer, mainFrame, MainWindowStrip, smallest);
+    } else if (clearOf) {
+        // Beside or below the main window's fields and button where the screen has room.
+        outer = ClearOf(wanted, smallest, area, clearOf());
+    }
     // The window's own place and size inside that frame: a move would place the frame by
     // the frame the toolkit knew last, which is none until the window is framed.
     setGeometry(outer.marginsRemoved(frame));

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -39,6 +40,9 @@ public:
     void ShowRun(const TSharedRun &run, TRunBounds bounds, std::int32_t customerNo);
     // Chooses another customer of the run shown.
     void ShowCustomer(std::int32_t customerNo);
+    // What the window stands clear of where the screen has room, on the screen: the main
+    // window's input fields and its button.
+    void SetClearOf(std::function<QRect()> controls);
 
     // The caption the copied picture carries, with the player's moment, and the copy
     // itself: the shop and the chart with its cursor under it, at twice the screen's
@@ -89,4 +93,5 @@ private:
     bool showingRun = false;  // the player's moment 0 of a new run is being shown
     std::unique_ptr<Ui::TRunWindow> ui;
     QSize designedSize;                 // the form file's size, without the frame
+    std::function<QRect()> clearOf;
 };

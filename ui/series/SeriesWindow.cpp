@@ -9,6 +9,7 @@
 #include "Series.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
+#include "WithinArea.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -83,9 +84,18 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     ui->tblFigures->setSizePolicy(QSizePolicy::Minimum, ui->tblFigures->sizePolicy().verticalPolicy());
     SetRunning(false);
     // No larger than the screen's area for windows, frame included, once shown and again
-    // once the frame is known.
+    // once the frame is known; beside or below the main window's fields and button where the
+    // screen has room, unless the main window fills the screen, which the window then stands
+    // over as before.
     new TFrameFit(this, [this, designed = size()](const QMargins &frame) {
-        resize(designed.grownBy(frame).boundedTo(screen()->availableGeometry().size()).shrunkBy(frame));
+        const QRect area = screen()->availableGeometry();
+        const QWidget *main = parentWidget();
+        if (clearOf && !(main && FillsScreen(main))) {
+            const QRect outer = ClearOf(designed.grownBy(frame), minimumSizeHint().grownBy(frame), area, clearOf());
+            setGeometry(outer.marginsRemoved(frame));
+            return;
+        }
+        resize(designed.grownBy(frame).boundedTo(area.size()).shrunkBy(frame));
     }, [this] { return KnownFrame(this); });  // the window owns it
 
     connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);
@@ -103,6 +113,11 @@ TSeriesWindow::~TSeriesWindow()
 {
     // The work's objects go with the window: the runner stops touching them first.
     runner->Cancel();
+}
+
+void TSeriesWindow::SetClearOf(std::function<QRect()> controls)
+{
+    clearOf = std::move(controls);
 }
 
 void TSeriesWindow::SetBounds(TSeriesBounds bounds)

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -42,6 +43,9 @@ public:
 
     // The bounds in force in the main window, which the next series or dependence takes.
     void SetBounds(TSeriesBounds bounds);
+    // What the window stands clear of where the screen has room, on the screen: the main
+    // window's input fields and its button.
+    void SetClearOf(std::function<QRect()> controls);
 
     // Whether a series or a dependence is under way.
     bool IsRunning() const;
@@ -80,6 +84,7 @@ private:
 
     std::unique_ptr<Ui::TSeriesWindow> ui;
     TSeriesBounds boundsInForce;
+    std::function<QRect()> clearOf;
     TSeriesRunner *runner;  // a child of the window
     // The work under way, if any.
     std::unique_ptr<TSeries> series;

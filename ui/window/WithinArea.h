@@ -16,3 +16,10 @@ QRect WithinArea(const QRect &frame, const QRect &area);
 // only where neither leaves the frame at least `smallest`. Where no side can give way, or
 // `other` shows anyway, the frame as it is.
 QRect LeavingInView(const QRect &frame, const QRect &other, int strip, const QSize &smallest);
+
+// Where a window stands clear of `keep` (the main window's input fields and its button),
+// within `area`: on the side of `keep` with room for the window at `smallest` at least
+// (right, below, left or above it), as large as that room allows up to `wanted`, the
+// largest such place first, at the edge nearest `keep`'s; where no side has room, at
+// `wanted` within the area, placed to cover as little of `keep` as it can.
+QRect ClearOf(const QSize &wanted, const QSize &smallest, const QRect &area, const QRect &keep);
