@@ -575,12 +575,22 @@ void RunWindowTest::chartMapsTimeAndCustomers()
             text.chop(axis.size() + 1);
         return text;
     };
+    // Nor is any line the fields' explanations share (customer 1's arrival, customer 73's
+    // unfinished service): each is told where it first comes.
+    QStringList told, parts;
+    for (const char *field : {"edt6", "edt7", "edt9"}) {
+        QStringList lines = withoutAxis(explanation(field)).split(u'\n');
+        lines.removeIf([&told](const QString &line) { return told.contains(line); });
+        told << lines;
+        if (!lines.isEmpty())
+            parts << lines.join(u'\n');
+    }
     QHelpEvent hover(QEvent::ToolTip, lane.center().toPoint(), chart->mapToGlobal(lane.center().toPoint()));
     QApplication::sendEvent(const_cast<TTimeChart *>(chart), &hover);
-    QCOMPARE(QToolTip::text(), QStringList({withoutAxis(explanation("edt6")), withoutAxis(explanation("edt7")),
-                                            withoutAxis(explanation("edt9")), axis})
-                                   .join(QStringLiteral("\n\n")));
+    QCOMPARE(QToolTip::text(), (parts << axis).join(QStringLiteral("\n\n")));
     QCOMPARE(QToolTip::text().count(axis), 1);
+    for (const QString &line : QToolTip::text().split(u'\n', Qt::SkipEmptyParts))
+        QCOMPARE(QToolTip::text().count(line), 1);
     QToolTip::hideText();
 }
 
@@ -667,6 +677,11 @@ void RunWindowTest::chartExplainsTheRunInWords()
                             "сколько покупателей ждало в очереди.\n"
                             "Самая длинная очередь — 3 покупателя, с момента 141 мин до момента 144 мин.\n"
                             "Простой продавца — 25 раз, в сумме 81 мин; самый долгий — 9 мин перед покупателем 42."));
+    // Customer 1's lane tells its arrival once, though its wait and the seller's idle time
+    // both start from it.
+    const QString first = Part<TTimeChart>(window, "chart")->CustomerExplanation(1);
+    QCOMPARE(first.count(QStringLiteral("Покупатель 1 пришёл первым")), 1);
+    QVERIFY(first.contains(QStringLiteral("Простоя продавца нет: 0 мин.")));
 
     // Services up to 2147483647 and a customer every minute, at reading 7: customers 2 to 73
     // have all come by minute 72 and wait until customer 1's service ends at 471715346. Its

@@ -328,6 +328,16 @@ QString CustomerExplanation(const TSimulationResult &result, std::int32_t custom
             moments = true;
         }
     }
+    // A line one figure's account shares with an earlier one's (customer 1's arrival, told
+    // for its wait and for the seller's idle time) is told once.
+    QStringList told;
+    for (QString &part : parts) {
+        QStringList lines = part.split(u'\n');
+        lines.removeIf([&](const QString &line) { return told.contains(line); });
+        told << lines;
+        part = lines.join(u'\n');
+    }
+    parts.removeAll(QString());
     if (moments)
         parts << TimeAxis;
     return parts.join(QStringLiteral("\n\n"));
