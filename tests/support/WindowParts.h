@@ -12,8 +12,9 @@
 inline const QStringList OutputFields = {"edt3", "edt4", "edt6", "edt7", "edt9"};
 inline const QString RunItem = QStringLiteral("Ход моделирования…");
 inline const QString SeriesItem = QStringLiteral("Серия прогонов…");
-inline const QString RunShown =
-    QStringLiteral("\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля.");
+inline const QString RunShown = QStringLiteral(
+    "\nВесь ход моделирования: пункт «Ход моделирования…» в контекстном меню поля; много прогонов сразу — пункт "
+    "«Серия прогонов…» там же.");
 
 // The part of `window` of this name, or null.
 template <typename T>

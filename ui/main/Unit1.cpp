@@ -41,7 +41,9 @@ const QString NegativeIntervalMessage =
 const QString RunItemText = QStringLiteral("Ход моделирования…");
 // The item under it that opens the series window, which needs no run made before.
 const QString SeriesItemText = QStringLiteral("Серия прогонов…");
-const QString RunShownLine = QStringLiteral("\nВесь ход моделирования: пункт «%1» в контекстном меню поля.").arg(RunItemText);
+const QString RunShownLine =
+    QStringLiteral("\nВесь ход моделирования: пункт «%1» в контекстном меню поля; много прогонов сразу — пункт «%2» там же.")
+        .arg(RunItemText, SeriesItemText);
 
 // A figure the run did not work out leaves its field empty.
 QString FieldText(std::optional<std::int64_t> minutes)
