@@ -68,6 +68,7 @@ private slots:
     void runCountsReadInTheirCase_data();
     void runCountsReadInTheirCase();
     void standsClearOfTheMainWindowsFields();
+    void dependenceSaysWhatTheLoadIs();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun_data();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun();
     void seriesShowsTheModelsFiguresForItsSeed();
@@ -149,6 +150,40 @@ void SeriesWindowTest::runCountsReadInTheirCase()
     QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00 мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
     const QString caption = DependenceCaption(10, runs, 7, 20);
     QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
+}
+
+void SeriesWindowTest::dependenceSaysWhatTheLoadIs()
+{
+    // Points with the loads (s + 1) / (g + 1) of service bounds 1 to 10.
+    const auto sweep = [](std::int32_t maxInterval) {
+        std::vector<TDependencePoint> points;
+        for (std::int32_t s = 1; s <= 10; ++s) {
+            TDependencePoint p;
+            p.maxService = s;
+            p.load = (s + 1.0) / (LongestDraw(maxInterval) + 1.0);
+            for (TSampleStatistics *st : {&p.queue, &p.idle})
+                st->count = 200, st->mean = st->low = st->high = 1;
+            points.push_back(p);
+        }
+        return points;
+    };
+    const QString formula = QStringLiteral("ρ = (s + 1) / (g + 1) — средняя длительность обслуживания, делённая на "
+                                           "средний промежуток между приходами");
+    const QString overloaded = QStringLiteral("При ρ ≥ 1 продавец в среднем не успевает за покупателями");
+    // A gap bound of 1: every point has ρ ≥ 1, and the reading says what that means.
+    const QString always = DependenceReading(sweep(1), 1, 200, 7);
+    QVERIFY2(always.contains(formula) && always.contains(overloaded), qPrintable(always));
+    QVERIFY2(always.contains(QStringLiteral("здесь ρ от 1,00 до 5,50")), qPrintable(always));
+    // A gap bound of 20: every point below 1, and no such sentence.
+    const QString never = DependenceReading(sweep(20), 20, 200, 7);
+    QVERIFY2(never.contains(formula) && !never.contains(overloaded), qPrintable(never));
+    // Through 1 at gap bound 5: from 0,33 to 1,83.
+    const std::vector<TDependencePoint> through = sweep(5);
+    QVERIFY(DependenceReading(through, 5, 200, 7).contains(overloaded));
+    const QString description = DependenceDescription(TAverage::Queue, through);
+    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания от 1 до 10 мин, ρ от 0,33 до 1,83;")),
+             qPrintable(description));
+    QVERIFY(PointText(TAverage::Queue, through[4]).contains(formula));
 }
 
 void SeriesWindowTest::standsClearOfTheMainWindowsFields()

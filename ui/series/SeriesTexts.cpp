@@ -29,6 +29,10 @@ QString LoadText(double load)
     return QStringLiteral("ρ = %1").arg(DecimalText(load));
 }
 
+// What the load is: the mean service over the mean gap, both drawn uniformly from 1 up.
+const QString LoadMeaning = QStringLiteral("ρ = (s + 1) / (g + 1) — средняя длительность обслуживания, делённая на "
+                                           "средний промежуток между приходами, при границах обслуживания s и промежутков g");
+
 
 // The truncated minutes a bin holds: "10 мин" or "от 10 до 11 мин".
 QString BinRange(const THistogram &histogram, std::size_t bin)
@@ -155,7 +159,10 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
         sentences << QStringLiteral("Точное ожидание лежит в 95 % интервале среднего: времени в очереди — в %1 из %2, "
                                     "простоя — в %3; в среднем интервал промахивается в одной точке из двадцати.")
                          .arg(CountedText(queueCovered, QStringLiteral("точке"), QStringLiteral("точках"), QStringLiteral("точках")), NumberText(exact), NumberText(idleCovered));
-    if (last.load > 1 && first.load < 1)
+    sentences << QStringLiteral("Загрузка %1; здесь ρ от %2 до %3.")
+                     .arg(LoadMeaning, DecimalText(first.load), DecimalText(last.load));
+    // The load grows with the service bound: the last point has the highest.
+    if (last.load >= 1)
         sentences << QStringLiteral("При ρ ≥ 1 продавец в среднем не успевает за покупателями, и очередь растёт с каждым "
                                     "покупателем.");
     return sentences.join(u' ');
@@ -221,8 +228,8 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
             covered += Of(p, average).Covers(*e);
         }
     }
-    QString text = QStringLiteral("Граница обслуживания от %1 до %2 мин, %3 до %4; %5 %6 от %7 до %8.")
-                       .arg(NumberText(first.maxService), NumberText(last.maxService), LoadText(first.load),
+    QString text = QStringLiteral("Граница обслуживания от %1 до %2 мин, ρ от %3 до %4; %5 %6 от %7 до %8.")
+                       .arg(NumberText(first.maxService), NumberText(last.maxService), DecimalText(first.load),
                             DecimalText(last.load), AverageInSentence(average), Trend(a.mean, b.mean),
                             DecimalMinutesText(a.mean), DecimalMinutesText(b.mean));
     if (exact > 0)
@@ -241,7 +248,7 @@ QString PointText(TAverage average, const TDependencePoint &p)
         text += QStringLiteral("; точное ожидание %1.").arg(DecimalMinutesText(*e));
     else
         text += QStringLiteral("; точное ожидание не вычисляется.");
-    return text;
+    return text + u'\n' + QStringLiteral("Загрузка %1.").arg(LoadMeaning);
 }
 
 QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint32_t seed, std::int32_t topService)
