@@ -69,6 +69,7 @@ private slots:
     void runCountsReadInTheirCase();
     void standsClearOfTheMainWindowsFields();
     void dependenceSaysWhatTheLoadIs();
+    void tinySeriesCountWholeRuns();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun_data();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun();
     void seriesShowsTheModelsFiguresForItsSeed();
@@ -150,6 +151,26 @@ void SeriesWindowTest::runCountsReadInTheirCase()
     QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00 мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
     const QString caption = DependenceCaption(10, runs, 7, 20);
     QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
+}
+
+void SeriesWindowTest::tinySeriesCountWholeRuns()
+{
+    // With 2 or 5 runs the count axis reads whole numbers of runs, never 0,2 … 1,0; and a
+    // series whose runs all show one truncated average says so.
+    TSeriesWindow *window = openSeries("1", "1");
+    QVERIFY(window);
+    for (int runs : {2, 5}) {
+        QVERIFY(runSeries(window, "11", runs));
+        for (const THistogramChart *chart : window->findChildren<THistogramChart *>()) {
+            const QStringList labels = chart->CountLabels();
+            QVERIFY(!labels.isEmpty());
+            for (const QString &label : labels)
+                QVERIFY2(!label.contains(u',') && !label.contains(u'.'), qPrintable(labels.join(u' ')));
+            // Bounds of 1: every service and gap 1 minute, nobody ever waits or idles.
+            QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("без дробной части, как в главном окне, — 0 мин у всех.")),
+                     qPrintable(chart->accessibleDescription()));
+        }
+    }
 }
 
 void SeriesWindowTest::dependenceSaysWhatTheLoadIs()
@@ -273,7 +294,8 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
         if (histogram->BinAt(QPointF(x, histogram->height() / 2.0)) == 5)
             hover = histogram->HoverText(QPointF(x, histogram->height() / 2.0));
     }
-    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 11 мин: 107 прогонов из 1000 (10,7 %)"));
+    // The bar of the truncated 10 and 11 covers the axis from 10 to 12, as its tooltip says.
+    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 12 мин: 107 прогонов из 1000 (10,7 %)"));
 
     // The same seed again gives the same series; an empty field, a new seed each time.
     QVERIFY(runSeries(window, "2024", 1000));
@@ -303,12 +325,12 @@ void SeriesWindowTest::copiesAreTablesAndSharpPictures()
     QVERIFY(lines.value(1).startsWith(QStringLiteral("Величина\tПрогонов\tСреднее, мин\tСтандартное отклонение, мин")));
     QCOMPARE(lines.value(2).section(u'\t', 0, 3), QStringLiteral("Время в очереди\t1000\t16,1859\t10,2392"));
     // The wait's histogram: its header, then one line per bin whose counts add up to the runs.
-    QCOMPARE(lines.value(5), QStringLiteral("Время в очереди без дробной части: от, мин\tдо, мин\tПрогонов"));
+    QCOMPARE(lines.value(5), QStringLiteral("Время в очереди: от, мин\tдо (не включая), мин\tПрогонов"));
     std::int64_t counted = 0;
     for (int i = 6; i < lines.size() && !lines[i].isEmpty(); ++i)
         counted += lines[i].section(u'\t', 2, 2).toLongLong();
     QCOMPARE(counted, 1000);
-    QCOMPARE(lines.value(6), QStringLiteral("0\t1\t3"));
+    QCOMPARE(lines.value(6), QStringLiteral("0\t2\t3"));
 
     // The picture: both histograms under their caption, at twice the screen's resolution.
     QTest::mouseClick(Part<QPushButton>(window, "btnCopySeriesChart"), Qt::LeftButton);

@@ -64,6 +64,15 @@ TSeriesChart::TPlot THistogramChart::Plot(const QRectF &area) const
     return PlotIn(area, from, to, 0, static_cast<double>(most) * (1 + HeadRoom), 1);
 }
 
+QStringList THistogramChart::CountLabels() const
+{
+    if (!histogram || histogram->counts.empty())
+        return {};
+    const TPlot plot = Plot(rect());
+    const double step = YStep(plot.yFrom, plot.yTo);
+    return AxisLabels(AxisTicks(plot.yFrom, plot.yTo, step), step);
+}
+
 int THistogramChart::BinAt(QPointF at) const
 {
     if (!histogram || histogram->counts.empty())

@@ -27,10 +27,13 @@ public:
     // The bin under a point, -1 for none.
     int BinAt(QPointF at) const;
     QString HoverText(QPointF at) const override;
+    // The numbers of runs its count axis shows at its size: whole numbers only.
+    QStringList CountLabels() const;
 
 protected:
     void Draw(QPainter &painter, const QRectF &area) const override;
     TChartLegend Legend() const override;
+    bool CountsOnY() const override { return true; }
 
 private:
     TPlot Plot(const QRectF &area) const;

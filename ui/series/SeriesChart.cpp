@@ -89,11 +89,17 @@ void TSeriesChart::VerticalLine(QPainter &painter, qreal x, qreal y1, qreal y2, 
     painter.fillRect(QRectF(GridOf(painter).Snap(x), std::min(y1, y2), LineWidth(painter), std::abs(y2 - y1)), colour);
 }
 
+double TSeriesChart::YStep(double from, double to) const
+{
+    const double step = AxisStep(from, to, MostYTicks);
+    return CountsOnY() ? std::max(step, 1.0) : step;
+}
+
 TSeriesChart::TPlot TSeriesChart::PlotIn(const QRectF &area, double xFrom, double xTo, double yFrom, double yTo,
                                          int xRows) const
 {
     const QFontMetricsF metrics(font());
-    const double step = AxisStep(yFrom, yTo, MostYTicks);
+    const double step = YStep(yFrom, yTo);
     const qreal numbers = WidestOf(metrics, AxisLabels(AxisTicks(yFrom, yTo, step), step));
     TPlot plot;
     const qreal top = area.top() + Margin + Legend().Height(metrics, area.width() - 2 * Margin) + Spacing
@@ -161,7 +167,7 @@ void TSeriesChart::DrawYAxis(QPainter &painter, const TPlot &plot, const QString
     const QColor text = palette().color(QPalette::Text);
     const QColor grid = ChartColours(palette()).grid;
     const QRectF &a = plot.area;
-    const double step = AxisStep(plot.yFrom, plot.yTo, MostYTicks);
+    const double step = YStep(plot.yFrom, plot.yTo);
     const std::vector<double> ticks = AxisTicks(plot.yFrom, plot.yTo, step);
     const QStringList labels = AxisLabels(ticks, step);
     painter.setPen(text);

@@ -56,8 +56,12 @@ protected:
     // The plot within `area` that leaves room for the legend above it, the y axis's
     // numbers and title left of it and `xRows` rows of numbers and titles under it.
     TPlot PlotIn(const QRectF &area, double xFrom, double xTo, double yFrom, double yTo, int xRows) const;
+    // The y axis's step between ticks: whole where it counts.
+    double YStep(double from, double to) const;
     // The chart's legend, above the plot, wrapped onto as many rows as the width needs.
     virtual TChartLegend Legend() const = 0;
+    // Whether the y axis counts whole things, so that its ticks are whole numbers.
+    virtual bool CountsOnY() const { return false; }
     void DrawLegend(QPainter &painter, const QRectF &area) const;
     // An x axis at the plot's bottom with its numbers in row `row` (0 first) and its title
     // after them; a y axis with grid lines, its numbers left of it and its title above.

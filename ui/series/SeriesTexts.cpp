@@ -34,12 +34,11 @@ const QString LoadMeaning = QStringLiteral("ρ = (s + 1) / (g + 1) — сред�
                                            "средний промежуток между приходами, при границах обслуживания s и промежутков g");
 
 
-// The truncated minutes a bin holds: "10 мин" or "от 10 до 11 мин".
+// The averages a bin holds, as its bar covers them on the axis: from its first truncated
+// minute up to the one after its last, "от 10 до 12 мин" for the truncated 10 and 11.
 QString BinRange(const THistogram &histogram, std::size_t bin)
 {
-    if (histogram.width == 1)
-        return MinutesInText(histogram.BinStart(bin));
-    return QStringLiteral("от %1 до %2").arg(NumberText(histogram.BinStart(bin)), MinutesInText(histogram.BinEnd(bin)));
+    return QStringLiteral("от %1 до %2").arg(NumberText(histogram.BinStart(bin)), MinutesInText(histogram.BinEnd(bin) + 1));
 }
 
 // "растёт", "убывает" or "меняется", from the first point's mean to the last one's.
@@ -182,10 +181,15 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
         if (h.counts[i] > h.counts[most])
             most = i;
     }
-    QString text = QStringLiteral("%1: %2 без дробной части, как в главном окне, от %3 до %4; чаще всего %5 — %6.")
-                       .arg(RunsText(s.count), AverageInSentence(average), NumberText(h.BinStart(0)),
-                            MinutesInText(h.BinEnd(h.counts.size() - 1)), BinRange(h, most),
-                            RunsText(h.counts[most]));
+    // Every run in one bin of one minute: they all show the same truncated average.
+    const bool allOne = h.width == 1 && h.counts[most] == s.count;
+    QString text = allOne
+                       ? QStringLiteral("%1: %2 без дробной части, как в главном окне, — %3 у всех.")
+                             .arg(RunsText(s.count), AverageInSentence(average), MinutesInText(h.BinStart(most)))
+                       : QStringLiteral("%1: %2 без дробной части, как в главном окне, от %3 до %4; чаще всего %5 — %6.")
+                             .arg(RunsText(s.count), AverageInSentence(average), NumberText(h.BinStart(0)),
+                                  MinutesInText(h.BinEnd(h.counts.size() - 1) + 1), BinRange(h, most),
+                                  RunsText(h.counts[most]));
     text += QStringLiteral(" Среднее серии %1, 95 % интервал %2").arg(DecimalMinutesText(s.mean), IntervalText(s));
     if (exact)
         text += QStringLiteral("; точное ожидание %1 — %2 интервала.")
@@ -278,9 +282,9 @@ QString SeriesTable(const TSeriesFigures &f)
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
         const THistogram &h = average == TAverage::Queue ? f.queueHistogram : f.idleHistogram;
         lines << QString();
-        lines << QStringLiteral("%1 без дробной части: от, мин\tдо, мин\tПрогонов").arg(AverageName(average));
+        lines << QStringLiteral("%1: от, мин\tдо (не включая), мин\tПрогонов").arg(AverageName(average));
         for (std::size_t bin = 0; bin < h.counts.size(); ++bin)
-            lines << QStringLiteral("%1\t%2\t%3").arg(h.BinStart(bin)).arg(h.BinEnd(bin)).arg(h.counts[bin]);
+            lines << QStringLiteral("%1\t%2\t%3").arg(h.BinStart(bin)).arg(h.BinEnd(bin) + 1).arg(h.counts[bin]);
     }
     return lines.join(u'\n') + u'\n';
 }
