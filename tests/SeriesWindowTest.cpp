@@ -5,6 +5,7 @@
 #include "FormFixture.h"
 #include "HeldSeriesRunner.h"
 #include "HistogramChart.h"
+#include "NumberText.h"
 #include "PinnedClock.h"
 #include "QueueTestMain.h"
 #include "Series.h"
@@ -281,6 +282,20 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
     const QString reading = Part<QLabel>(window, "lblSeriesReading")->text();
     QVERIFY2(reading.contains(QStringLiteral("точное ожидание, 16,04 мин, лежит в 95 % интервале среднего")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("нужно около 1611 прогонов")), qPrintable(reading));
+    // The spread of single runs told apart from the much narrower interval of their mean.
+    const TSampleStatistics &shownWait = window->ShownSeries()->queue;
+    QVERIFY2(reading.contains(QStringLiteral("Стандартное отклонение 10,24 мин — разброс отдельных прогонов; интервал "
+                                             "среднего гораздо уже, ±%1 мин")
+                                  .arg(DecimalText((shownWait.high - shownWait.low) / 2))),
+             qPrintable(reading));
+    // Every column says what it holds, in its header and its cells.
+    auto *figures = window->findChild<QTableWidget *>("tblFigures");
+    for (int c = 0; c < figures->columnCount(); ++c) {
+        QVERIFY(!figures->horizontalHeaderItem(c)->toolTip().isEmpty());
+        QCOMPARE(figures->item(0, c)->toolTip(), figures->horizontalHeaderItem(c)->toolTip());
+    }
+    QVERIFY(figures->horizontalHeaderItem(1)->toolTip().contains(QStringLiteral("одного прогона")));
+    QVERIFY(figures->horizontalHeaderItem(2)->toolTip().contains(QStringLiteral("t · s / √n")));
     QCOMPARE(Part<QLabel>(window, "lblSeedUsed")->text(), QStringLiteral("зерно этой серии: 2024"));
 
     // The histogram says its result in words, and hovering its bars says what each holds:

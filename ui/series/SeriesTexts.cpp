@@ -115,6 +115,9 @@ QString SeriesReading(const TSeriesFigures &f)
     sentences << exactSentence(TAverage::Queue);
     const TSampleStatistics &q = f.queue;
     const double half = (q.high - q.low) / 2;
+    sentences << QStringLiteral("Стандартное отклонение %1 — разброс отдельных прогонов; интервал среднего гораздо уже, "
+                                "±%2 мин: его полуширина t · s / √n убывает с ростом числа прогонов, а разброс — нет.")
+                     .arg(DecimalMinutesText(q.deviation), DecimalText(half));
     const std::int64_t needed = q.RunsFor(0.5);
     if (half <= 0.5)
         sentences << QStringLiteral("Интервал уже не шире ±0,5 мин: ±%1 мин при %2.")

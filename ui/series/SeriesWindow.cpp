@@ -32,6 +32,19 @@ const QStringList FigureColumns = {
     QStringLiteral("Наименьшее"), QStringLiteral("Наибольшее"),             QStringLiteral("Точное ожидание"),
 };
 
+// What each column means, for its header and its cells.
+const QStringList FigureTips = {
+    QStringLiteral("Среднее серии: сумма средних всех прогонов, делённая на их число."),
+    QStringLiteral("Стандартное отклонение одного прогона: насколько средние отдельных прогонов разбросаны вокруг "
+                   "среднего серии (с делителем n − 1). С числом прогонов оно не убывает."),
+    QStringLiteral("95-процентный доверительный интервал среднего серии по распределению Стьюдента: среднее ± t · s / √n. "
+                   "Он сужается с ростом числа прогонов n."),
+    QStringLiteral("Самое маленькое среднее одного прогона в серии."),
+    QStringLiteral("Самое большое среднее одного прогона в серии."),
+    QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно, без случайных чисел: "
+                   "вокруг него ложатся средние серий."),
+};
+
 } // namespace
 
 struct TSeriesWindow::TShownDependence
@@ -71,6 +84,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
 
     ui->tblFigures->setColumnCount(static_cast<int>(FigureColumns.size()));
     ui->tblFigures->setHorizontalHeaderLabels(FigureColumns);
+    for (int c = 0; c < FigureTips.size(); ++c)
+        ui->tblFigures->horizontalHeaderItem(c)->setToolTip(FigureTips[c]);
     ui->tblFigures->setRowCount(2);
     ui->tblFigures->setVerticalHeaderLabels({AverageName(TAverage::Queue), AverageName(TAverage::Idle)});
     ui->tblFigures->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -251,6 +266,7 @@ void TSeriesWindow::ShowSeries()
         for (int c = 0; c < cells.size(); ++c) {
             auto *item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            item->setToolTip(FigureTips.value(c));
             ui->tblFigures->setItem(r, c, item);  // the table takes it
         }
     };
