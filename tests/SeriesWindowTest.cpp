@@ -71,6 +71,7 @@ private slots:
     void standsClearOfTheMainWindowsFields();
     void dependenceSaysWhatTheLoadIs();
     void tinySeriesCountWholeRuns();
+    void loadNumbersNeverRunTogether();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun_data();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun();
     void seriesShowsTheModelsFiguresForItsSeed();
@@ -152,6 +153,33 @@ void SeriesWindowTest::runCountsReadInTheirCase()
     QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00 мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
     const QString caption = DependenceCaption(10, runs, 7, 20);
     QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
+}
+
+void SeriesWindowTest::loadNumbersNeverRunTogether()
+{
+    // Service bounds up to 40 million at a gap bound of 1: ρ up to 20 million, in words.
+    for (const std::int32_t top : {20, 40'000, 40'000'000}) {
+        std::vector<TDependencePoint> points;
+        for (std::int32_t k = 1; k <= 20; ++k) {
+            TDependencePoint p;
+            p.maxService = top / 20 * k;
+            p.load = (p.maxService + 1.0) / 2.0;
+            for (TSampleStatistics *st : {&p.queue, &p.idle})
+                st->count = 200, st->mean = st->low = st->high = 1;
+            points.push_back(p);
+        }
+        TDependenceChart chart;
+        chart.resize(480, 320);
+        chart.SetPoints(points, 1);
+        const QList<TDependenceChart::TLoadLabel> labels = chart.LoadLabels();
+        QVERIFY(labels.size() >= 2);
+        const QFontMetricsF metrics(chart.font());
+        for (qsizetype i = 1; i < labels.size(); ++i) {
+            const qreal room = labels[i].x - labels[i - 1].x;
+            const qreal needed = (metrics.horizontalAdvance(labels[i].text) + metrics.horizontalAdvance(labels[i - 1].text)) / 2;
+            QVERIFY2(room > needed, qPrintable(labels[i - 1].text + QStringLiteral(" | ") + labels[i].text));
+        }
+    }
 }
 
 void SeriesWindowTest::tinySeriesCountWholeRuns()

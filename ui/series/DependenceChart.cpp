@@ -35,7 +35,6 @@ constexpr double EndShare = 0.01;
 // The exact expectation's line, in lines.
 constexpr int ExactLines = 2;
 // The labels the load axis's numbers are measured by: two decimals.
-const QString LoadLabelSample = QStringLiteral("0,00");
 
 } // namespace
 
@@ -108,29 +107,44 @@ QString TDependenceChart::HoverText(QPointF at) const
     return point < 0 ? QString() : PointText(average, points[static_cast<std::size_t>(point)]);
 }
 
+QList<TDependenceChart::TLoadLabel> TDependenceChart::LoadLabels() const
+{
+    return points.empty() ? QList<TLoadLabel>{} : LoadLabels(Plot(rect()));
+}
+
+QList<TDependenceChart::TLoadLabel> TDependenceChart::LoadLabels(const TPlot &plot) const
+{
+    // ρ at round values, placed where (s + 1) / (g + 1) takes them: s = ρ (g + 1) - 1; as
+    // far apart as their widest number needs, in words as in «15 млн» too.
+    const double g1 = static_cast<double>(LongestDraw(maxInterval)) + 1;
+    const double from = (plot.xFrom + 1) / g1, to = (plot.xTo + 1) / g1;
+    const double step = XStep(plot, from, to);
+    const std::vector<double> ticks = AxisTicks(from, to, step);
+    const QStringList texts = AxisLabels(ticks, step);
+    QList<TLoadLabel> labels;
+    for (std::size_t i = 0; i < ticks.size(); ++i)
+        labels.append({plot.X(ticks[i] * g1 - 1), texts[static_cast<qsizetype>(i)]});
+    return labels;
+}
+
 void TDependenceChart::DrawLoadAxis(QPainter &painter, const TPlot &plot) const
 {
-    // ρ at round values, placed where (s + 1) / (g + 1) takes them: s = ρ (g + 1) - 1.
     const QFontMetricsF metrics(font());
     const QColor text = palette().color(QPalette::Text);
     const double g1 = static_cast<double>(LongestDraw(maxInterval)) + 1;
     const double from = (plot.xFrom + 1) / g1, to = (plot.xTo + 1) / g1;
     const qreal row = plot.area.bottom() + TickLength + metrics.height() + metrics.height() + AxisGap;
-    const double step = AxisStep(from, to, XTicksFor(plot, LoadLabelSample));
     painter.setPen(LoadColour);
     const QString title = LoadAxisTitle;
     const qreal titleWidth = metrics.horizontalAdvance(title);
     painter.drawText(QRectF(plot.area.left() - titleWidth - TitleGap, row, titleWidth + 1, metrics.height()),
                      Qt::AlignRight | Qt::AlignVCenter, title);
     HorizontalLine(painter, plot.area.left(), plot.area.right(), row, LoadColour);
-    const std::vector<double> ticks = AxisTicks(from, to, step);
-    const QStringList labels = AxisLabels(ticks, step);
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const qreal x = plot.X(ticks[i] * g1 - 1);
-        VerticalLine(painter, x, row, row + TickLength, LoadColour);
-        const QString &number = labels[static_cast<qsizetype>(i)];
-        const qreal width = metrics.horizontalAdvance(number);
-        painter.drawText(QRectF(x - width / 2, row + TickLength, width + 1, metrics.height()), Qt::AlignCenter, number);
+    for (const TLoadLabel &label : LoadLabels(plot)) {
+        VerticalLine(painter, label.x, row, row + TickLength, LoadColour);
+        const qreal width = metrics.horizontalAdvance(label.text);
+        painter.drawText(QRectF(label.x - width / 2, row + TickLength, width + 1, metrics.height()), Qt::AlignCenter,
+                         label.text);
     }
     // ρ = 1, where the seller is busy all the time on average: a dashed line up the plot.
     if (from < 1 && to > 1) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "SeriesChart.h"
+
+#include <QList>
 #include "Average.h"
 
 #include <cstdint>
@@ -26,6 +28,13 @@ public:
     // The point nearest a place across the plot, -1 for none.
     int PointAt(QPointF at) const;
     QString HoverText(QPointF at) const override;
+    // The load axis's numbers at the chart's size, each with the x of its tick.
+    struct TLoadLabel
+    {
+        qreal x = 0;
+        QString text;
+    };
+    QList<TLoadLabel> LoadLabels() const;
 
 protected:
     void Draw(QPainter &painter, const QRectF &area) const override;
@@ -35,6 +44,7 @@ private:
     TPlot Plot(const QRectF &area) const;
     void Describe();
     void DrawLoadAxis(QPainter &painter, const TPlot &plot) const;
+    QList<TLoadLabel> LoadLabels(const TPlot &plot) const;
 
     TAverage average = TAverage::Queue;
     std::vector<TDependencePoint> points;
