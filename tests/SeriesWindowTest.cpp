@@ -158,7 +158,8 @@ void SeriesWindowTest::runCountsReadInTheirCase()
 void SeriesWindowTest::loadNumbersNeverRunTogether()
 {
     // Service bounds up to 40 million at a gap bound of 1: ρ up to 20 million, in words.
-    for (const std::int32_t top : {20, 40'000, 40'000'000}) {
+    for (const auto &[top, width] : {std::pair{20, 480}, {40'000, 480}, {40'000'000, 480}, {40'000'000, 900},
+                                     {999'000'000, 700}, {2'000'000, 1200}}) {
         std::vector<TDependencePoint> points;
         for (std::int32_t k = 1; k <= 20; ++k) {
             TDependencePoint p;
@@ -169,7 +170,7 @@ void SeriesWindowTest::loadNumbersNeverRunTogether()
             points.push_back(p);
         }
         TDependenceChart chart;
-        chart.resize(480, 320);
+        chart.resize(width, 320);
         chart.SetPoints(points, 1);
         const QList<TDependenceChart::TLoadLabel> labels = chart.LoadLabels();
         QVERIFY(labels.size() >= 2);
@@ -177,7 +178,9 @@ void SeriesWindowTest::loadNumbersNeverRunTogether()
         for (qsizetype i = 1; i < labels.size(); ++i) {
             const qreal room = labels[i].x - labels[i - 1].x;
             const qreal needed = (metrics.horizontalAdvance(labels[i].text) + metrics.horizontalAdvance(labels[i - 1].text)) / 2;
-            QVERIFY2(room > needed, qPrintable(labels[i - 1].text + QStringLiteral(" | ") + labels[i].text));
+            // and at least two spaces between them.
+            QVERIFY2(room >= needed + 2 * metrics.horizontalAdvance(u' '),
+                     qPrintable(labels[i - 1].text + QStringLiteral(" | ") + labels[i].text));
         }
     }
 }
