@@ -72,6 +72,7 @@ private slots:
     void dependenceSaysWhatTheLoadIs();
     void tinySeriesCountWholeRuns();
     void loadNumbersNeverRunTogether();
+    void rangesOfOneValueSayIt();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun_data();
     void everyOutputFieldsMenuHasTheSeriesUnderTheRun();
     void seriesShowsTheModelsFiguresForItsSeed();
@@ -153,6 +154,28 @@ void SeriesWindowTest::runCountsReadInTheirCase()
     QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00 мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
     const QString caption = DependenceCaption(10, runs, 7, 20);
     QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
+}
+
+void SeriesWindowTest::rangesOfOneValueSayIt()
+{
+    // One point at a service bound of 1, where the seller's idle time is 0,00 at both ends:
+    // no «от 1 до 1 мин», no «от 0,00 мин до 0,00 мин».
+    TDependencePoint p;
+    p.maxService = 1;
+    p.load = 2.0 / 11.0;
+    p.queue.count = p.idle.count = 200;
+    p.queue.mean = p.queue.low = p.queue.high = 0;
+    p.idle.mean = p.idle.low = p.idle.high = 0;
+    const std::vector<TDependencePoint> one{p};
+    const QString reading = DependenceReading(one, 10, 200, 7);
+    QVERIFY2(reading.contains(QStringLiteral("граница обслуживания 1 мин, по 200 прогонов в точке")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("простой продавца не меняется: 0,00 мин.")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("здесь ρ = 0,18.")), qPrintable(reading));
+    QVERIFY2(!reading.contains(QStringLiteral("от 1 до 1")) && !reading.contains(QStringLiteral("до 0,00")), qPrintable(reading));
+    const QString description = DependenceDescription(TAverage::Idle, one);
+    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания 1 мин, ρ = 0,18; средний простой продавца не меняется: 0,00 мин.")),
+             qPrintable(description));
+    QVERIFY(DependenceCaption(1, 200, 7, 1).contains(QStringLiteral("(1 мин) при промежутках 1 мин")));
 }
 
 void SeriesWindowTest::loadNumbersNeverRunTogether()
@@ -311,7 +334,7 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
     QCOMPARE(table->item(0, 5)->text(), QStringLiteral("16,04 мин"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34 мин"));
     const QString reading = Part<QLabel>(window, "lblSeriesReading")->text();
-    QVERIFY2(reading.contains(QStringLiteral("точное ожидание, 16,04 мин, лежит в 95 % интервале среднего")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("математическое ожидание, 16,04 мин, лежит в 95-процентном доверительном интервале среднего")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("нужно около 1611 прогонов")), qPrintable(reading));
     // The spread of single runs told apart from the much narrower interval of their mean.
     const TSampleStatistics &shownWait = window->ShownSeries()->queue;

@@ -42,13 +42,30 @@ QString BinRange(const THistogram &histogram, std::size_t bin)
 }
 
 // "растёт", "убывает" or "меняется", from the first point's mean to the last one's.
-QString Trend(double first, double last)
+// How an average goes from the first point to the last: "растёт от 3,12 мин при ρ = 0,33 до
+// 20,87 мин при ρ = 1,83", or "не меняется: 0,00 мин" where both read the same; the loads
+// are left out where empty.
+QString Change(double first, double last, const QString &firstAt = {}, const QString &lastAt = {})
 {
-    if (last > first)
-        return QStringLiteral("растёт");
-    if (last < first)
-        return QStringLiteral("убывает");
-    return QStringLiteral("не меняется");
+    const QString from = DecimalMinutesText(first), to = DecimalMinutesText(last);
+    if (from == to)
+        return QStringLiteral("не меняется: %1").arg(from);
+    const auto at = [](const QString &load) { return load.isEmpty() ? QString() : QStringLiteral(" при ") + load; };
+    return QStringLiteral("%1 от %2%3 до %4%5")
+        .arg(last > first ? QStringLiteral("растёт") : QStringLiteral("убывает"), from, at(firstAt), to, at(lastAt));
+}
+
+// Whole minutes from one bound to another: "от 1 до 20 мин", or "5 мин" for one.
+QString MinutesRange(std::int64_t first, std::int64_t last)
+{
+    return first == last ? MinutesInText(first) : QStringLiteral("от %1 до %2").arg(NumberText(first), MinutesInText(last));
+}
+
+// The loads from the first point to the last: "ρ от 0,33 до 1,83", or "ρ = 0,55" for one.
+QString LoadRange(double first, double last)
+{
+    const QString from = DecimalText(first), to = DecimalText(last);
+    return from == to ? QStringLiteral("ρ = %1").arg(from) : QStringLiteral("ρ от %1 до %2").arg(from, to);
 }
 
 QString AverageInSentence(TAverage average)
@@ -59,8 +76,8 @@ QString AverageInSentence(TAverage average)
 } // namespace
 
 const QString LegendRuns = QStringLiteral("прогоны");
-const QString LegendInterval = QStringLiteral("95 % интервал среднего");
-const QString LegendExact = QStringLiteral("точное ожидание");
+const QString LegendInterval = QStringLiteral("95-процентный доверительный интервал среднего");
+const QString LegendExact = QStringLiteral("математическое ожидание");
 const QString LegendMean = QStringLiteral("среднее серии");
 const QString RunsAxisTitle = QStringLiteral("прогонов");
 const QString ServiceAxisTitle = QStringLiteral("граница обслуживания, мин");
@@ -103,12 +120,12 @@ QString SeriesReading(const TSeriesFigures &f)
         const std::optional<double> exact = Exact(f.exact, average);
         const QString name = AverageInSentence(average);
         if (!exact)
-            return QStringLiteral("Серия даёт %1 %2, 95 % интервал %3; точное ожидание при таких границах не вычисляется.")
+            return QStringLiteral("Серия даёт %1 %2, 95-процентный доверительный интервал %3; математическое ожидание при таких границах не вычисляется.")
                 .arg(name, DecimalMinutesText(s.mean), IntervalText(s));
         if (s.Covers(*exact))
-            return QStringLiteral("Серия даёт %1 %2; точное ожидание, %3, лежит в 95 % интервале среднего, %4.")
+            return QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит в 95-процентном доверительном интервале среднего, %4.")
                 .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
-        return QStringLiteral("Серия даёт %1 %2; точное ожидание, %3, лежит вне 95 % интервала среднего (%4): так "
+        return QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит вне 95-процентного доверительного интервала среднего (%4): так "
                               "выходит примерно в одной серии из двадцати.")
             .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
     };
@@ -139,14 +156,12 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
         return {};
     const TDependencePoint &first = points.front(), &last = points.back();
     QStringList sentences;
-    sentences << QStringLiteral("Граница промежутков %1 мин; граница обслуживания от %2 до %3 мин, по %4 в точке, "
-                                "зерно серии %5.")
-                     .arg(NumberText(LongestDraw(maxInterval)), NumberText(first.maxService), NumberText(last.maxService),
+    sentences << QStringLiteral("Граница промежутков %1 мин; граница обслуживания %2, по %3 в точке, зерно серии %4.")
+                     .arg(NumberText(LongestDraw(maxInterval)), MinutesRange(first.maxService, last.maxService),
                           RunsText(runs, TGoverned::Distributive), QString::number(seed));
-    sentences << QStringLiteral("Среднее время в очереди %1 от %2 при %3 до %4 при %5; простой продавца %6 от %7 до %8.")
-                     .arg(Trend(first.queue.mean, last.queue.mean), DecimalMinutesText(first.queue.mean), LoadText(first.load),
-                          DecimalMinutesText(last.queue.mean), LoadText(last.load), Trend(first.idle.mean, last.idle.mean),
-                          DecimalMinutesText(first.idle.mean), DecimalMinutesText(last.idle.mean));
+    sentences << QStringLiteral("Среднее время в очереди %1; простой продавца %2.")
+                     .arg(Change(first.queue.mean, last.queue.mean, LoadText(first.load), LoadText(last.load)),
+                          Change(first.idle.mean, last.idle.mean));
     int exact = 0, queueCovered = 0, idleCovered = 0;
     for (const TDependencePoint &p : points) {
         if (!p.exact)
@@ -156,13 +171,12 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
         idleCovered += p.idle.Covers(p.exact->avgIdle);
     }
     if (exact == 0)
-        sentences << QStringLiteral("Точное ожидание при таких границах не вычисляется.");
+        sentences << QStringLiteral("Математическое ожидание при таких границах не вычисляется.");
     else
-        sentences << QStringLiteral("Точное ожидание лежит в 95 % интервале среднего: времени в очереди — в %1 из %2, "
+        sentences << QStringLiteral("Математическое ожидание лежит в 95-процентном доверительном интервале среднего: времени в очереди — в %1 из %2, "
                                     "простоя — в %3; в среднем интервал промахивается в одной точке из двадцати.")
                          .arg(CountedText(queueCovered, QStringLiteral("точке"), QStringLiteral("точках"), QStringLiteral("точках")), NumberText(exact), NumberText(idleCovered));
-    sentences << QStringLiteral("Загрузка %1; здесь ρ от %2 до %3.")
-                     .arg(LoadMeaning, DecimalText(first.load), DecimalText(last.load));
+    sentences << QStringLiteral("Загрузка %1; здесь %2.").arg(LoadMeaning, LoadRange(first.load, last.load));
     // The load grows with the service bound: the last point has the highest.
     if (last.load >= 1)
         sentences << QStringLiteral("При ρ ≥ 1 продавец в среднем не успевает за покупателями, и очередь растёт с каждым "
@@ -193,12 +207,12 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
                              .arg(RunsText(s.count), AverageInSentence(average), NumberText(h.BinStart(0)),
                                   MinutesInText(h.BinEnd(h.counts.size() - 1) + 1), BinRange(h, most),
                                   RunsText(h.counts[most]));
-    text += QStringLiteral(" Среднее серии %1, 95 % интервал %2").arg(DecimalMinutesText(s.mean), IntervalText(s));
+    text += QStringLiteral(" Среднее серии %1, 95-процентный доверительный интервал %2").arg(DecimalMinutesText(s.mean), IntervalText(s));
     if (exact)
-        text += QStringLiteral("; точное ожидание %1 — %2 интервала.")
+        text += QStringLiteral("; математическое ожидание %1 — %2 интервала.")
                     .arg(DecimalMinutesText(*exact), s.Covers(*exact) ? QStringLiteral("внутри") : QStringLiteral("вне"));
     else
-        text += QStringLiteral("; точное ожидание не вычисляется.");
+        text += QStringLiteral("; математическое ожидание не вычисляется.");
     return text;
 }
 
@@ -235,12 +249,11 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
             covered += Of(p, average).Covers(*e);
         }
     }
-    QString text = QStringLiteral("Граница обслуживания от %1 до %2 мин, ρ от %3 до %4; %5 %6 от %7 до %8.")
-                       .arg(NumberText(first.maxService), NumberText(last.maxService), DecimalText(first.load),
-                            DecimalText(last.load), AverageInSentence(average), Trend(a.mean, b.mean),
-                            DecimalMinutesText(a.mean), DecimalMinutesText(b.mean));
+    QString text = QStringLiteral("Граница обслуживания %1, %2; %3 %4.")
+                       .arg(MinutesRange(first.maxService, last.maxService), LoadRange(first.load, last.load),
+                            AverageInSentence(average), Change(a.mean, b.mean));
     if (exact > 0)
-        text += QStringLiteral(" Точное ожидание лежит в 95 % интервале среднего в %1 из %2.")
+        text += QStringLiteral(" Математическое ожидание лежит в 95-процентном доверительном интервале среднего в %1 из %2.")
                     .arg(CountedText(covered, QStringLiteral("точке"), QStringLiteral("точках"), QStringLiteral("точках")), NumberText(exact));
     return text;
 }
@@ -248,21 +261,21 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
 QString PointText(TAverage average, const TDependencePoint &p)
 {
     const TSampleStatistics &s = Of(p, average);
-    QString text = QStringLiteral("Граница обслуживания %1 мин (%2): %3 %4, 95 % интервал %5")
+    QString text = QStringLiteral("Граница обслуживания %1 мин (%2): %3 %4, 95-процентный доверительный интервал %5")
                        .arg(NumberText(p.maxService), LoadText(p.load), AverageInSentence(average), DecimalMinutesText(s.mean),
                             IntervalText(s));
     if (const std::optional<double> e = Exact(p.exact, average))
-        text += QStringLiteral("; точное ожидание %1.").arg(DecimalMinutesText(*e));
+        text += QStringLiteral("; математическое ожидание %1.").arg(DecimalMinutesText(*e));
     else
-        text += QStringLiteral("; точное ожидание не вычисляется.");
+        text += QStringLiteral("; математическое ожидание не вычисляется.");
     return text + u'\n' + QStringLiteral("Загрузка %1.").arg(LoadMeaning);
 }
 
 QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint32_t seed, std::int32_t topService)
 {
-    return QStringLiteral("Среднее время в очереди и простой продавца в зависимости от границы обслуживания (от 1 до %1 "
-                          "мин) при промежутках от 1 до %2 мин; по %3 в точке, зерно серии %4.")
-        .arg(NumberText(topService), NumberText(LongestDraw(maxInterval)), RunsText(runs, TGoverned::Distributive),
+    return QStringLiteral("Среднее время в очереди и простой продавца в зависимости от границы обслуживания (%1) при "
+                          "промежутках %2; по %3 в точке, зерно серии %4.")
+        .arg(MinutesRange(1, topService), MinutesRange(1, LongestDraw(maxInterval)), RunsText(runs, TGoverned::Distributive),
              QString::number(seed));
 }
 
@@ -271,9 +284,9 @@ QString SeriesTable(const TSeriesFigures &f)
     QStringList lines;
     lines << SeriesCaption(f);
     lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Прогонов"), QStringLiteral("Среднее, мин"),
-                         QStringLiteral("Стандартное отклонение, мин"), QStringLiteral("95 % интервал среднего: от, мин"),
-                         QStringLiteral("95 % интервал среднего: до, мин"), QStringLiteral("Наименьшее, мин"),
-                         QStringLiteral("Наибольшее, мин"), QStringLiteral("Точное ожидание, мин")}
+                         QStringLiteral("Стандартное отклонение, мин"), QStringLiteral("95-процентный доверительный интервал среднего: от, мин"),
+                         QStringLiteral("95-процентный доверительный интервал среднего: до, мин"), QStringLiteral("Наименьшее, мин"),
+                         QStringLiteral("Наибольшее, мин"), QStringLiteral("Математическое ожидание, мин")}
                  .join(u'\t');
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
         const TSampleStatistics &s = Of(f, average);
@@ -299,13 +312,13 @@ QString DependenceTable(const std::vector<TDependencePoint> &points)
                          QStringLiteral("Загрузка ρ"),
                          QStringLiteral("Прогонов"),
                          QStringLiteral("Время в очереди: среднее, мин"),
-                         QStringLiteral("Время в очереди: 95 % интервал от, мин"),
-                         QStringLiteral("Время в очереди: 95 % интервал до, мин"),
-                         QStringLiteral("Время в очереди: точное ожидание, мин"),
+                         QStringLiteral("Время в очереди: 95-процентный доверительный интервал от, мин"),
+                         QStringLiteral("Время в очереди: 95-процентный доверительный интервал до, мин"),
+                         QStringLiteral("Время в очереди: математическое ожидание, мин"),
                          QStringLiteral("Простой продавца: среднее, мин"),
-                         QStringLiteral("Простой продавца: 95 % интервал от, мин"),
-                         QStringLiteral("Простой продавца: 95 % интервал до, мин"),
-                         QStringLiteral("Простой продавца: точное ожидание, мин")}
+                         QStringLiteral("Простой продавца: 95-процентный доверительный интервал от, мин"),
+                         QStringLiteral("Простой продавца: 95-процентный доверительный интервал до, мин"),
+                         QStringLiteral("Простой продавца: математическое ожидание, мин")}
                  .join(u'\t');
     for (const TDependencePoint &p : points) {
         lines << QStringList{QString::number(p.maxService), TableNumber(p.load), QString::number(p.queue.count),

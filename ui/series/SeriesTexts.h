@@ -58,8 +58,8 @@ QString DependenceTable(const std::vector<TDependencePoint> &points);
 
 // The legend's entries and the axes' titles.
 extern const QString LegendRuns;           // "прогоны"
-extern const QString LegendInterval;       // "95 % интервал среднего"
-extern const QString LegendExact;          // "точное ожидание"
+extern const QString LegendInterval;       // "95-процентный доверительный интервал среднего"
+extern const QString LegendExact;          // "математическое ожидание"
 extern const QString LegendMean;           // "среднее серии"
 extern const QString RunsAxisTitle;        // "прогонов"
 extern const QString ServiceAxisTitle;     // "граница обслуживания, мин"

@@ -27,9 +27,14 @@ const QString BadSeed = QStringLiteral("Зерно серии — целое ч�
 const QString Cancelled = QStringLiteral("Серия отменена; показаны прежние итоги.");
 const QString SeedUsed = QStringLiteral("зерно этой серии: %1");
 
+// Two lines each where the words are long, so that the table stays narrow.
 const QStringList FigureColumns = {
-    QStringLiteral("Среднее"),    QStringLiteral("Стандартное отклонение"), QStringLiteral("95 % интервал среднего"),
-    QStringLiteral("Наименьшее"), QStringLiteral("Наибольшее"),             QStringLiteral("Точное ожидание"),
+    QStringLiteral("Среднее"),
+    QStringLiteral("Стандартное\nотклонение"),
+    QStringLiteral("95-процентный доверительный\nинтервал среднего"),
+    QStringLiteral("Наименьшее"),
+    QStringLiteral("Наибольшее"),
+    QStringLiteral("Математическое\nожидание"),
 };
 
 // What each column means, for its header and its cells.
