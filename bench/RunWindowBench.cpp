@@ -99,7 +99,7 @@ void PressWithWindowOpen(benchmark::State &state, Until until)
         if (until == Until::Painted)
             QApplication::processEvents();
         state.PauseTiming();
-        if (average->text() != QStringLiteral("140 мин") || table->index(72, 4).data().toString() != QStringLiteral("472")) {
+        if (average->text() != QStringLiteral("140\u00A0мин") || table->index(72, 4).data().toString() != QStringLiteral("472")) {
             state.SkipWithError("the run window does not show the run after the press");
             break;
         }

@@ -102,21 +102,21 @@ void RunPlayerTest::saysWhatHappensAtEachMoment_data()
     const auto row = [](int moment, int inService, int waiting, const QStringList &said) {
         QTest::addRow("%d", moment) << moment << inService << waiting << said;
     };
-    row(0, 1, 0, {"Момент 0 мин.", "Пришёл покупатель 1, и продавец сразу начал его обслуживать.",
-                  "Продавец обслуживает покупателя 1 до момента 8 мин, осталось 8 мин.", "В очереди никого."});
-    row(4, 1, 1, {"Пришёл покупатель 2 и встал в очередь.", "Продавец обслуживает покупателя 1 до момента 8 мин, осталось 4 мин.",
+    row(0, 1, 0, {"Момент 0\u00A0мин.", "Пришёл покупатель 1, и продавец сразу начал его обслуживать.",
+                  "Продавец обслуживает покупателя 1 до момента 8\u00A0мин, осталось 8\u00A0мин.", "В очереди никого."});
+    row(4, 1, 1, {"Пришёл покупатель 2 и встал в очередь.", "Продавец обслуживает покупателя 1 до момента 8\u00A0мин, осталось 4\u00A0мин.",
                   "В очереди 1 покупатель: 2."});
-    row(61, 9, 1, {"Пришёл покупатель 10 и встал в очередь.", "обслуживает покупателя 9 до момента 63 мин",
+    row(61, 9, 1, {"Пришёл покупатель 10 и встал в очередь.", "обслуживает покупателя 9 до момента 63\u00A0мин",
                    "В очереди 1 покупатель: 10."});
     row(63, 10, 1, {"Покупатель 9 ушёл, продавец начал обслуживать покупателя 10, и в тот же момент пришёл покупатель 11 "
                     "и встал в очередь.",
-                    "обслуживает покупателя 10 до момента 67 мин", "В очереди 1 покупатель: 11."});
+                    "обслуживает покупателя 10 до момента 67\u00A0мин", "В очереди 1 покупатель: 11."});
     row(250, 40, 0, {"Покупатель 39 ушёл, и в тот же момент пришёл покупатель 40: продавец сразу начал его обслуживать.",
-                     "обслуживает покупателя 40 до момента 252 мин", "В очереди никого."});
-    row(252, 0, 0, {"Покупатель 40 ушёл.", "Продавец простаивает до момента 254 мин, когда придёт покупатель 41.",
+                     "обслуживает покупателя 40 до момента 252\u00A0мин", "В очереди никого."});
+    row(252, 0, 0, {"Покупатель 40 ушёл.", "Продавец простаивает до момента 254\u00A0мин, когда придёт покупатель 41.",
                     "В очереди никого."});
     row(254, 41, 0, {"Пришёл покупатель 41, и продавец сразу начал его обслуживать.", "В очереди никого."});
-    row(433, 72, 1, {"Пришёл покупатель 73 и встал в очередь.", "обслуживает покупателя 72 до момента 439 мин",
+    row(433, 72, 1, {"Пришёл покупатель 73 и встал в очередь.", "обслуживает покупателя 72 до момента 439\u00A0мин",
                      "В очереди 1 покупатель: 73.", "Больше никто не придёт"});
     row(439, 73, 0, {"Покупатель 72 ушёл, продавец начал обслуживать покупателя 73.", "этот момент — последний, который показан",
                      "В очереди никого."});
@@ -257,7 +257,7 @@ void RunPlayerTest::playsOnTheTimerAndStopsAtTheEnd()
     for (int frame = 0; frame < 30; ++frame)
         timer->Fire(20);  // a tenth of a minute each
     QCOMPARE(player.Moment(), 8);
-    QVERIFY(words(window).startsWith(QStringLiteral("Момент 8 мин.")));
+    QVERIFY(words(window).startsWith(QStringLiteral("Момент 8\u00A0мин.")));
     // Frame by frame nothing new is told.
     QCOMPARE(picture->accessibleDescription(), atStart);
     QCOMPARE(wordsFace->text(QAccessible::Name), wordsName);
@@ -266,17 +266,17 @@ void RunPlayerTest::playsOnTheTimerAndStopsAtTheEnd()
     QCOMPARE(picture->accessibleDescription(), words(window));
     // Faster: 50 minutes a second, chosen from the speed button's menu.
     auto *speed = Part<QToolButton>(window, "btnSpeed");
-    QCOMPARE(speed->text(), QStringLiteral("5 мин/с"));
+    QCOMPARE(speed->text(), QStringLiteral("5\u00A0мин/с"));
     QStringList speeds, checked;
     for (const QAction *choice : speed->menu()->actions()) {
         speeds << choice->text();
         if (choice->isChecked())
             checked << choice->text();
     }
-    QCOMPARE(speeds, QStringList({"1 мин/с", "2 мин/с", "5 мин/с", "10 мин/с", "20 мин/с", "50 мин/с"}));
-    QCOMPARE(checked, QStringList{"5 мин/с"});
+    QCOMPARE(speeds, QStringList({"1\u00A0мин/с", "2\u00A0мин/с", "5\u00A0мин/с", "10\u00A0мин/с", "20\u00A0мин/с", "50\u00A0мин/с"}));
+    QCOMPARE(checked, QStringList{"5\u00A0мин/с"});
     speed->menu()->actions().value(5)->trigger();
-    QCOMPARE(speed->text(), QStringLiteral("50 мин/с"));
+    QCOMPARE(speed->text(), QStringLiteral("50\u00A0мин/с"));
     player.Play();
     timer->Fire(200);
     QCOMPARE(player.Moment(), 18);
@@ -359,12 +359,12 @@ void RunPlayerTest::littlesLawStandsBesideTheSums()
     QVERIFY(window);
     auto *law = Part<QLabel>(window, "lblLittle");
     QCOMPARE(law->text(), QStringLiteral("Закон Литтла: в очереди в среднем 219 / 439 ≈ 0,50 покупателя = 73 покупателя "
-                                         "за 439 мин × среднее ожидание 219 / 73 = 3 мин."));
+                                         "за 439\u00A0мин × среднее ожидание 219 / 73 = 3\u00A0мин."));
     QVERIFY(law->toolTip().contains(QStringLiteral("219 покупателе-минут")));
     QVERIFY(law->toolTip().contains(QStringLiteral("по покупателям 1–72")));
     // The sums beside it stay those of customers 1 to 72.
-    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213 мин"));
-    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213\u00A0мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0мин"));
 }
 
 void RunPlayerTest::picturePlacesEveryoneWaiting()

@@ -6,6 +6,7 @@
 #include "QueueTestMain.h"
 #include "RunWindow.h"
 #include "TimeChart.h"
+#include "WindowParts.h"
 
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -73,7 +74,7 @@ void RunWindowLifeTest::reopenedWindowShowsTheNewestRunAndCustomer()
     const auto *table = window->findChild<QTableView *>(QStringLiteral("table"));
     const auto *chart = window->findChild<TTimeChart *>(QStringLiteral("chart"));
     const auto *queueSum = window->findChild<QLineEdit *>(QStringLiteral("edtQueueSum"));
-    QCOMPARE(queueSum->text(), QStringLiteral("213 мин"));
+    QCOMPARE(queueSum->text(), QStringLiteral("213\u00A0мин"));
     window->close();
 
     // While it is closed: another run on other bounds, and another customer.
@@ -93,8 +94,8 @@ void RunWindowLifeTest::reopenedWindowShowsTheNewestRunAndCustomer()
     control("edt8")->setText(QString::number(customer));
 
     QCOMPARE(openRunWindow(), window);
-    QCOMPARE(queueSum->text(), QStringLiteral("%1 мин").arg(expected.queueSum));
-    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("edtAvgQueue"))->text(), control("edt3")->text());
+    QCOMPARE(queueSum->text(), QStringLiteral("%1\u00A0мин").arg(expected.queueSum));
+    QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("edtAvgQueue"))->text(), InText(control("edt3")->text()));
     const QAbstractItemModel *model = table->model();
     for (int k = 1; k <= CustomerCount; ++k) {
         QCOMPARE(model->index(k - 1, 3).data().toString(), QString::number(expected.arrival[k]));
@@ -130,7 +131,7 @@ void RunWindowLifeTest::windowDeletedOnItsOwnIsMadeAgain()
     const QPointer<TRunWindow> second = openRunWindow();
     QVERIFY(second);
     QCOMPARE(form->findChildren<TRunWindow *>().size(), 1);
-    QCOMPARE(second->findChild<QLineEdit *>(QStringLiteral("edtAvgQueue"))->text(), control("edt3")->text());
+    QCOMPARE(second->findChild<QLineEdit *>(QStringLiteral("edtAvgQueue"))->text(), InText(control("edt3")->text()));
     form.reset();
     QVERIFY(!second);
 }

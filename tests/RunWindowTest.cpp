@@ -290,10 +290,10 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     QVERIFY(model->index(71, 5).data(Qt::ToolTipRole).isNull());
 
     // Sums and averages as the main window shows them.
-    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
-    QCOMPARE(Part<QLineEdit>(window, "edtAvgIdle")->text(), control("edt4")->text());
-    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213 мин"));
-    QCOMPARE(Part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("81 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), InText(control("edt3")->text()));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgIdle")->text(), InText(control("edt4")->text()));
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213\u00A0мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("81\u00A0мин"));
     // Each sum and its average are explained as the main window explains the average.
     for (const char *name : {"edtQueueSum", "edtAvgQueue"})
         QCOMPARE(Part<QLineEdit>(window, name)->toolTip(), explanation("edt3"));
@@ -331,11 +331,11 @@ void RunWindowTest::tableHoldsEveryCustomerOfTheRun()
     columnsFit();
     // The table keeps plain digits for copying; the sums and averages group them as the
     // explanations do, where the main window's fields keep plain digits.
-    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("171\u00A0147\u00A0617\u00A0408 мин"));
-    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0377\u00A0050\u00A0241 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("171\u00A0147\u00A0617\u00A0408\u00A0мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0377\u00A0050\u00A0241\u00A0мин"));
     QCOMPARE(control("edt3")->text(), QStringLiteral("2377050241 мин"));
-    QCOMPARE(Part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("4\u00A0238\u00A0699\u00A0316 мин"));
-    QCOMPARE(Part<QLineEdit>(window, "edtAvgIdle")->text(), QStringLiteral("58\u00A0870\u00A0823 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtIdleSum")->text(), QStringLiteral("4\u00A0238\u00A0699\u00A0316\u00A0мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgIdle")->text(), QStringLiteral("58\u00A0870\u00A0823\u00A0мин"));
     const PinnedClock clock(HandWorkedClock());
     control("edt1")->setText("10");
     control("edt2")->setText("10");
@@ -387,9 +387,9 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     const QString caption = window->ChartCaption();
     QCOMPARE(caption, QStringLiteral("Ход прогона: приход, ожидание в очереди и обслуживание каждого из 73 покупателей, "
                                      "работа и простой продавца, длина очереди.\n"
-                                     "Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин.\n"
+                                     "Границы: обслуживание от 1 до 10\u00A0мин, промежутки от 1 до 10\u00A0мин.\n"
                                      "Выбран покупатель 10.\n"
-                                     "Момент 0 мин."));
+                                     "Момент 0\u00A0мин."));
     QTest::mouseClick(Part<QPushButton>(window, "btnCopyChart"), Qt::LeftButton);
     const QImage image = QGuiApplication::clipboard()->image();
     auto *chart = Part<TTimeChart>(window, "chart");
@@ -414,7 +414,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     QCOMPARE(image.pixelColor((service * ratio).toPoint()), colours.service);
     // The caption follows the player's moment.
     window->Player().SetMoment(63);
-    QVERIFY(window->ChartCaption().endsWith(QStringLiteral("\nМомент 63 мин.")));
+    QVERIFY(window->ChartCaption().endsWith(QStringLiteral("\nМомент 63\u00A0мин.")));
     window->Player().SetMoment(0);
     // Bounds typed after the press are not the run's: the caption keeps the run's.
     control("edt1")->setText("2147483647");
@@ -425,7 +425,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
         press();
     }
     QVERIFY(window->ChartCaption().contains(
-        QStringLiteral("Границы: обслуживание от 1 до 2\u00A0147\u00A0483\u00A0647 мин, промежутки всегда 1 мин.")));
+        QStringLiteral("Границы: обслуживание от 1 до 2\u00A0147\u00A0483\u00A0647\u00A0мин, промежутки всегда 1\u00A0мин.")));
 }
 
 void RunWindowTest::selectionFollowsTheCustomerNumber()
@@ -479,7 +479,7 @@ void RunWindowTest::newRunPressesTheMainWindowsButton()
         QTRY_COMPARE(control("edt3")->text(), QStringLiteral("140 мин"));
     }
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));  // customer 2 arrives at 1
-    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("140 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("140\u00A0мин"));
     // A click on it, with a bound the main window refuses: the main window's error box, and
     // the run stays.
     control("edt1")->setText("-1");
@@ -510,7 +510,7 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     }
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
     QCOMPARE(model->index(1, 7).data().toString(), QStringLiteral("9"));
-    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), control("edt3")->text());
+    QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), InText(control("edt3")->text()));
     QCOMPARE(Part<QTableView>(window, "table")->selectionModel()->selectedRows().value(0).row(), 1);
     QCOMPARE(QApplication::activeWindow(), form.get());
     QCOMPARE(QApplication::focusWidget(), control<QPushButton>("Button1"));
@@ -520,7 +520,7 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     press();
     QCOMPARE(boxes->take().size(), 1);
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
-    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10\u00A0080 мин"));
+    QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10\u00A0080\u00A0мин"));
 }
 
 void RunWindowTest::chartMapsTimeAndCustomers_data()
@@ -675,13 +675,13 @@ void RunWindowTest::chartExplainsTheRunInWords()
              QStringLiteral("Для каждого из 73 покупателей — ожидание в очереди от прихода до начала обслуживания и "
                             "само обслуживание; сверху — когда продавец обслуживал, когда был простой продавца и "
                             "сколько покупателей ждало в очереди.\n"
-                            "Самая длинная очередь — 3 покупателя, с момента 141 мин до момента 144 мин.\n"
-                            "Простой продавца — 25 раз, в сумме 81 мин; самый долгий — 9 мин перед покупателем 42."));
+                            "Самая длинная очередь — 3 покупателя, с момента 141\u00A0мин до момента 144\u00A0мин.\n"
+                            "Простой продавца — 25 раз, в сумме 81\u00A0мин; самый долгий — 9\u00A0мин перед покупателем 42."));
     // Customer 1's lane tells its arrival once, though its wait and the seller's idle time
     // both start from it.
     const QString first = Part<TTimeChart>(window, "chart")->CustomerExplanation(1);
     QCOMPARE(first.count(QStringLiteral("Покупатель 1 пришёл первым")), 1);
-    QVERIFY(first.contains(QStringLiteral("Простоя продавца нет: 0 мин.")));
+    QVERIFY(first.contains(QStringLiteral("Простоя продавца нет: 0\u00A0мин.")));
 
     // Services up to 2147483647 and a customer every minute, at reading 7: customers 2 to 73
     // have all come by minute 72 and wait until customer 1's service ends at 471715346. Its
@@ -693,7 +693,7 @@ void RunWindowTest::chartExplainsTheRunInWords()
         press();
     }
     QCOMPARE(chart->text(QAccessible::Description).section(u'\n', 1),
-             QStringLiteral("Самая длинная очередь — 72 покупателя, с момента 72 мин до момента 471\u00A0715\u00A0346 мин.\n"
+             QStringLiteral("Самая длинная очередь — 72 покупателя, с момента 72\u00A0мин до момента 471\u00A0715\u00A0346\u00A0мин.\n"
                             "Простоя продавца не было."));
 }
 
@@ -753,7 +753,7 @@ void RunWindowTest::chartHasALegendAndTitledAxes()
     const QStringList words = large->TimeLabels();
     QVERIFY(words.size() >= 3);
     QCOMPARE(words.first(), QStringLiteral("0"));
-    const QRegularExpression milliards(QStringLiteral("^\\d{1,3}(,\\d{1,3})? млрд$"));
+    const QRegularExpression milliards(QStringLiteral("^\\d{1,3}(,\\d{1,3})?\u00A0млрд$"));
     for (const QString &label : words.mid(1))
         QVERIFY2(milliards.match(label).hasMatch(), qPrintable(label));
 }
@@ -768,31 +768,31 @@ void RunWindowTest::hoverSaysWhatIsThereAtAMoment_data()
     // nobody waits from 212 to 287, the seller idle from 255 to 264; customer 73 is served
     // from 439 on.
     QTest::newRow("seller serving") << true << 147
-                                    << "В момент 147 мин продавец обслуживает покупателя 21: с момента 144 мин до момента 150 мин.";
+                                    << "В момент 147\u00A0мин продавец обслуживает покупателя 21: с момента 144\u00A0мин до момента 150\u00A0мин.";
     QTest::newRow("seller, the start of a service")
-        << true << 150 << "В момент 150 мин продавец обслуживает покупателя 22: с момента 150 мин до момента 152 мин.";
+        << true << 150 << "В момент 150\u00A0мин продавец обслуживает покупателя 22: с момента 150\u00A0мин до момента 152\u00A0мин.";
     QTest::newRow("seller idle") << true << 259
-                                 << "В момент 259 мин продавец простаивает: он закончил обслуживать покупателя 41 в момент "
-                                    "255 мин, а покупатель 42 придёт в момент 264 мин.\n"
-                                    "Простой перед покупателем 42: 264 − 255 = 9 мин.";
+                                 << "В момент 259\u00A0мин продавец простаивает: он закончил обслуживать покупателя 41 в момент "
+                                    "255\u00A0мин, а покупатель 42 придёт в момент 264\u00A0мин.\n"
+                                    "Простой перед покупателем 42: 264 − 255 = 9\u00A0мин.";
     QTest::newRow("seller with customer 73") << true << 450
-                                             << "В момент 450 мин продавец обслуживает покупателя 73: с момента 439 мин.\n"
+                                             << "В момент 450\u00A0мин продавец обслуживает покупателя 73: с момента 439\u00A0мин.\n"
                                                 "Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет.";
     QTest::newRow("three waiting") << false << 147
-                                   << "В момент 147 мин в очереди 3 покупателя: покупатели 22–24.\n"
-                                      "Число ждущих не меняется с момента 146 мин до момента 150 мин.";
+                                   << "В момент 147\u00A0мин в очереди 3 покупателя: покупатели 22–24.\n"
+                                      "Число ждущих не меняется с момента 146\u00A0мин до момента 150\u00A0мин.";
     QTest::newRow("two waiting") << false << 151
-                                 << "В момент 151 мин в очереди 2 покупателя: покупатели 23 и 24.\n"
-                                    "Число ждущих не меняется с момента 150 мин до момента 152 мин.";
+                                 << "В момент 151\u00A0мин в очереди 2 покупателя: покупатели 23 и 24.\n"
+                                    "Число ждущих не меняется с момента 150\u00A0мин до момента 152\u00A0мин.";
     QTest::newRow("one waiting") << false << 62
-                                 << "В момент 62 мин в очереди 1 покупатель: покупатель 10.\n"
-                                    "Число ждущих не меняется с момента 61 мин до момента 67 мин.";
+                                 << "В момент 62\u00A0мин в очереди 1 покупатель: покупатель 10.\n"
+                                    "Число ждущих не меняется с момента 61\u00A0мин до момента 67\u00A0мин.";
     QTest::newRow("nobody waiting") << false << 259
-                                    << "В момент 259 мин в очереди никого нет.\n"
-                                       "Число ждущих не меняется с момента 212 мин до момента 287 мин.";
+                                    << "В момент 259\u00A0мин в очереди никого нет.\n"
+                                       "Число ждущих не меняется с момента 212\u00A0мин до момента 287\u00A0мин.";
     QTest::newRow("nobody after the last start")
-        << false << 450 << "В момент 450 мин в очереди никого нет.\n"
-                  "Число ждущих не меняется с момента 439 мин и до конца прогона.";
+        << false << 450 << "В момент 450\u00A0мин в очереди никого нет.\n"
+                  "Число ждущих не меняется с момента 439\u00A0мин и до конца прогона.";
 }
 
 void RunWindowTest::hoverSaysWhatIsThereAtAMoment()

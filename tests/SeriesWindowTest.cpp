@@ -151,7 +151,7 @@ void SeriesWindowTest::runCountsReadInTheirCase()
     }
     QVERIFY2(SeriesCaption(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesCaption(figures)));
     QVERIFY2(SeriesTable(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesTable(figures)));
-    QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00 мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
+    QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00\u00A0мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
     const QString caption = DependenceCaption(10, runs, 7, 20);
     QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
 }
@@ -168,14 +168,14 @@ void SeriesWindowTest::rangesOfOneValueSayIt()
     p.idle.mean = p.idle.low = p.idle.high = 0;
     const std::vector<TDependencePoint> one{p};
     const QString reading = DependenceReading(one, 10, 200, 7);
-    QVERIFY2(reading.contains(QStringLiteral("граница обслуживания 1 мин, по 200 прогонов в точке")), qPrintable(reading));
-    QVERIFY2(reading.contains(QStringLiteral("простой продавца не меняется: 0,00 мин.")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("граница обслуживания 1\u00A0мин, по 200 прогонов в точке")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("простой продавца не меняется: 0,00\u00A0мин.")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("здесь ρ = 0,18.")), qPrintable(reading));
     QVERIFY2(!reading.contains(QStringLiteral("от 1 до 1")) && !reading.contains(QStringLiteral("до 0,00")), qPrintable(reading));
     const QString description = DependenceDescription(TAverage::Idle, one);
-    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания 1 мин, ρ = 0,18; средний простой продавца не меняется: 0,00 мин.")),
+    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания 1\u00A0мин, ρ = 0,18; средний простой продавца не меняется: 0,00\u00A0мин.")),
              qPrintable(description));
-    QVERIFY(DependenceCaption(1, 200, 7, 1).contains(QStringLiteral("(1 мин) при промежутках 1 мин")));
+    QVERIFY(DependenceCaption(1, 200, 7, 1).contains(QStringLiteral("(1\u00A0мин) при промежутках 1\u00A0мин")));
 }
 
 void SeriesWindowTest::loadNumbersNeverRunTogether()
@@ -222,7 +222,7 @@ void SeriesWindowTest::tinySeriesCountWholeRuns()
             for (const QString &label : labels)
                 QVERIFY2(!label.contains(u',') && !label.contains(u'.'), qPrintable(labels.join(u' ')));
             // Bounds of 1: every service and gap 1 minute, nobody ever waits or idles.
-            QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("без дробной части, как в главном окне, — 0 мин у всех.")),
+            QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("без дробной части, как в главном окне, — 0\u00A0мин у всех.")),
                      qPrintable(chart->accessibleDescription()));
         }
     }
@@ -257,7 +257,7 @@ void SeriesWindowTest::dependenceSaysWhatTheLoadIs()
     const std::vector<TDependencePoint> through = sweep(5);
     QVERIFY(DependenceReading(through, 5, 200, 7).contains(overloaded));
     const QString description = DependenceDescription(TAverage::Queue, through);
-    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания от 1 до 10 мин, ρ от 0,33 до 1,83;")),
+    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания от 1 до 10\u00A0мин, ρ от 0,33 до 1,83;")),
              qPrintable(description));
     QVERIFY(PointText(TAverage::Queue, through[4]).contains(formula));
 }
@@ -321,25 +321,25 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
     TSeriesWindow *window = openSeries("10", "10");
     QVERIFY(window);
     QCOMPARE(Part<QLabel>(window, "lblBounds")->text(),
-             QStringLiteral("Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин"));
+             QStringLiteral("Границы: обслуживание от 1 до 10\u00A0мин, промежутки от 1 до 10\u00A0мин"));
     QVERIFY(runSeries(window, "2024", 1000));
 
     // The figures of the model's table for seed 2024: mean 16.1859, deviation 10.2392.
     const TSeriesFigures expected = RunSeries(10, 10, 2024, 1000);
     QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
     auto *table = Part<QTableWidget>(window, "tblFigures");
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("16,19 мин"));
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10,24 мин"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("от 15,55 до 16,82 мин"));
-    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("16,04 мин"));
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34 мин"));
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("16,19\u00A0мин"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10,24\u00A0мин"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("от 15,55 до 16,82\u00A0мин"));
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("16,04\u00A0мин"));
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34\u00A0мин"));
     const QString reading = Part<QLabel>(window, "lblSeriesReading")->text();
-    QVERIFY2(reading.contains(QStringLiteral("математическое ожидание, 16,04 мин, лежит в 95-процентном доверительном интервале среднего")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("математическое ожидание, 16,04\u00A0мин, лежит в 95-процентном доверительном интервале среднего")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("нужно около 1611 прогонов")), qPrintable(reading));
     // The spread of single runs told apart from the much narrower interval of their mean.
     const TSampleStatistics &shownWait = window->ShownSeries()->queue;
-    QVERIFY2(reading.contains(QStringLiteral("Стандартное отклонение 10,24 мин — разброс отдельных прогонов; интервал "
-                                             "среднего гораздо уже, ±%1 мин")
+    QVERIFY2(reading.contains(QStringLiteral("Стандартное отклонение 10,24\u00A0мин — разброс отдельных прогонов; интервал "
+                                             "среднего гораздо уже, ±%1\u00A0мин")
                                   .arg(DecimalText((shownWait.high - shownWait.low) / 2))),
              qPrintable(reading));
     // Every column says what it holds, in its header and its cells.
@@ -364,7 +364,7 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
             hover = histogram->HoverText(QPointF(x, histogram->height() / 2.0));
     }
     // The bar of the truncated 10 and 11 covers the axis from 10 to 12, as its tooltip says.
-    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 12 мин: 107 прогонов из 1000 (10,7 %)"));
+    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 12\u00A0мин: 107 прогонов из 1000 (10,7\u00A0%)"));
 
     // The same seed again gives the same series; an empty field, a new seed each time.
     QVERIFY(runSeries(window, "2024", 1000));

@@ -22,3 +22,10 @@ T *Part(const QWidget *window, const char *name)
 {
     return window->findChild<T *>(QString::fromLatin1(name));
 }
+
+// A main window field's «2 мин» as the other windows write it: a no-break space before the
+// unit, so that a wrapped line never parts a number from its minutes.
+inline QString InText(QString field)
+{
+    return field.replace(QStringLiteral(" мин"), QStringLiteral("\u00A0мин"));
+}

@@ -48,7 +48,7 @@ const QString PauseText = QStringLiteral("Пауза");
 
 QString SpeedText(int minutesPerSecond)
 {
-    return QStringLiteral("%1 мин/с").arg(minutesPerSecond);
+    return QStringLiteral("%1\u00A0мин/с").arg(minutesPerSecond);
 }
 
 } // namespace

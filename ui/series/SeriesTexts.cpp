@@ -133,14 +133,14 @@ QString SeriesReading(const TSeriesFigures &f)
     const TSampleStatistics &q = f.queue;
     const double half = (q.high - q.low) / 2;
     sentences << QStringLiteral("Стандартное отклонение %1 — разброс отдельных прогонов; интервал среднего гораздо уже, "
-                                "±%2 мин: его полуширина t · s / √n убывает с ростом числа прогонов, а разброс — нет.")
+                                "±%2\u00A0мин: его полуширина t · s / √n убывает с ростом числа прогонов, а разброс — нет.")
                      .arg(DecimalMinutesText(q.deviation), DecimalText(half));
     const std::int64_t needed = q.RunsFor(0.5);
     if (half <= 0.5)
-        sentences << QStringLiteral("Интервал уже не шире ±0,5 мин: ±%1 мин при %2.")
+        sentences << QStringLiteral("Интервал уже не шире ±0,5\u00A0мин: ±%1\u00A0мин при %2.")
                          .arg(DecimalText(half), RunsText(q.count, TGoverned::Prepositional));
     else
-        sentences << QStringLiteral("Чтобы сузить интервал до ±0,5 мин, нужно около %1; сейчас он ±%2 мин при %3.")
+        sentences << QStringLiteral("Чтобы сузить интервал до ±0,5\u00A0мин, нужно около %1; сейчас он ±%2\u00A0мин при %3.")
                          .arg(RunsText(needed, TGoverned::Genitive), DecimalText(half),
                               RunsText(q.count, TGoverned::Prepositional));
     sentences << exactSentence(TAverage::Idle);
@@ -156,7 +156,7 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
         return {};
     const TDependencePoint &first = points.front(), &last = points.back();
     QStringList sentences;
-    sentences << QStringLiteral("Граница промежутков %1 мин; граница обслуживания %2, по %3 в точке, зерно серии %4.")
+    sentences << QStringLiteral("Граница промежутков %1\u00A0мин; граница обслуживания %2, по %3 в точке, зерно серии %4.")
                      .arg(NumberText(LongestDraw(maxInterval)), MinutesRange(first.maxService, last.maxService),
                           RunsText(runs, TGoverned::Distributive), QString::number(seed));
     sentences << QStringLiteral("Среднее время в очереди %1; простой продавца %2.")
@@ -219,7 +219,7 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
 QString BinText(TAverage average, const THistogram &h, std::size_t bin, std::int64_t runs)
 {
     const double share = runs > 0 ? 100.0 * static_cast<double>(h.counts[bin]) / static_cast<double>(runs) : 0;
-    return QStringLiteral("%1 %2: %3 из %4 (%5 %)")
+    return QStringLiteral("%1 %2: %3 из %4 (%5\u00A0%)")
         .arg(AverageName(average), BinRange(h, bin), RunsText(h.counts[bin]), NumberText(runs), DecimalText(share, 1));
 }
 
@@ -261,7 +261,7 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
 QString PointText(TAverage average, const TDependencePoint &p)
 {
     const TSampleStatistics &s = Of(p, average);
-    QString text = QStringLiteral("Граница обслуживания %1 мин (%2): %3 %4, 95-процентный доверительный интервал %5")
+    QString text = QStringLiteral("Граница обслуживания %1\u00A0мин (%2): %3 %4, 95-процентный доверительный интервал %5")
                        .arg(NumberText(p.maxService), LoadText(p.load), AverageInSentence(average), DecimalMinutesText(s.mean),
                             IntervalText(s));
     if (const std::optional<double> e = Exact(p.exact, average))

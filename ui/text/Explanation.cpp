@@ -86,12 +86,12 @@ QString BoundMeaning(std::int32_t bound, const QString &what)
                               "сообщение об ошибке, а моделирование не запустится.")
             .arg(NumberText(bound));
     if (bound == 0)
-        return Lines({QStringLiteral("%1 — всегда 1 мин, как при максимуме 1.").arg(what),
+        return Lines({QStringLiteral("%1 — всегда 1\u00A0мин, как при максимуме 1.").arg(what),
                       QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
-                                     "генератор всегда даёт 0: 0 + 1 = 1 мин.")});
+                                     "генератор всегда даёт 0: 0 + 1 = 1\u00A0мин.")});
     const QString range = QStringLiteral("%1 — случайное целое число минут от 1 до %2").arg(what, NumberText(LongestDraw(bound)));
     if (LongestDraw(bound) == 1)
-        return range + QStringLiteral(", то есть всегда 1 мин.");
+        return range + QStringLiteral(", то есть всегда 1\u00A0мин.");
     return range + u'.';
 }
 
@@ -132,7 +132,7 @@ QString BoundsText(std::int32_t maxService, std::int32_t maxInterval)
     // As the run draws them: 0 and 1 both draw 1.
     const auto range = [](const char *what, std::int32_t bound) {
         const QString name = QString::fromUtf8(what);
-        return LongestDraw(bound) == 1 ? QStringLiteral("%1 всегда 1 мин").arg(name)
+        return LongestDraw(bound) == 1 ? QStringLiteral("%1 всегда 1\u00A0мин").arg(name)
                                        : QStringLiteral("%1 от 1 до %2").arg(name, MinutesInText(LongestDraw(bound)));
     };
     return QStringLiteral("Границы: %1, %2").arg(range("обслуживание", maxService), range("промежутки", maxInterval));

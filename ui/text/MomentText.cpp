@@ -131,7 +131,7 @@ QString MomentCaption(std::int64_t minute)
 QString LittlesLawText(const TLittlesLaw &law)
 {
     const QString customers = Customers(law.customers);
-    return QStringLiteral("Закон Литтла: в очереди в среднем %1 покупателя = %2 за %3 × среднее ожидание %4 мин.")
+    return QStringLiteral("Закон Литтла: в очереди в среднем %1 покупателя = %2 за %3 × среднее ожидание %4\u00A0мин.")
         .arg(Quotient(law.queueArea, law.span), customers, MinutesInText(law.span),
              Quotient(law.waitSum, law.customers));
 }

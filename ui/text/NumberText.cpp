@@ -55,7 +55,7 @@ QString InWords(double value, const TLargeNumberWord &scale, int decimals)
         if (mantissa.endsWith(u','))
             mantissa.chop(1);
     }
-    return Signed(value, mantissa) + u' ' + QString::fromUtf8(scale.word);
+    return Signed(value, mantissa) + u'\u00A0' + QString::fromUtf8(scale.word);
 }
 
 } // namespace
@@ -86,7 +86,7 @@ QString NumberText(std::int64_t n)
 
 QString MinutesInText(std::int64_t minutes)
 {
-    return NumberText(minutes) + QStringLiteral(" мин");
+    return NumberText(minutes) + QStringLiteral("\u00A0мин");
 }
 
 QString PluralForm(std::int64_t n, const QString &one, const QString &few, const QString &many)
@@ -135,7 +135,7 @@ QString DecimalText(double value, int decimals)
 
 QString DecimalMinutesText(double minutes)
 {
-    return DecimalText(minutes) + QStringLiteral(" мин");
+    return DecimalText(minutes) + QStringLiteral("\u00A0мин");
 }
 
 QString FixedText(double value, int decimals)
