@@ -25,7 +25,7 @@ from page_test import differing, middle, title_bar_end, until  # noqa: E402
 WIDTH, HEIGHT = 1600, 1000
 # The first cell of the figures' table (the mean wait), the seed field and «Копировать
 # таблицу».
-FIRST_CELL = (163, 182)
+FIRST_CELL = (163, 196)
 SEED_FIELD = (282, 67)
 COPY_TABLE_BUTTON = (82, 733)
 # The row of the progress bar and the cancel button, and the button's middle from the
