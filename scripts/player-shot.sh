@@ -23,10 +23,6 @@ openbox >/dev/null 2>&1 &
 sleep 1
 QT_QPA_PLATFORM=xcb "$program" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-run=$(timeout 30 xdotool search --sync --onlyvisible --name "^Ход моделирования$" | head -1)
-[ -n "$run" ] || { echo "the run window did not open" >&2; exit 1; }
-sleep 1.5
-frame=$(xwininfo -id "$run" -tree | awk '/Parent window id/{print $4}')
-import -window "$frame" "$out"
+save_run_window "$out"
 SCREEN
 echo "$out"

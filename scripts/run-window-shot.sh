@@ -34,10 +34,6 @@ key Tab Tab Tab;      xdotool type --delay 50 "$customer"
 key Tab Tab Tab Tab space                      # back round to Button1, and press it
 key Tab Tab Tab Tab Tab Tab Tab shift+F10      # edt3's context menu
 key Down Return                                # «Ход моделирования…»
-run=$(timeout 30 xdotool search --sync --onlyvisible --name "^Ход моделирования$" | head -1)
-[ -n "$run" ] || { echo "the run window did not open" >&2; exit 1; }
-sleep 1.5
-frame=$(xwininfo -id "$run" -tree | awk '/Parent window id/{print $4}')
-import -window "$frame" "$out"
+save_run_window "$out"
 SCREEN
 echo "$out"

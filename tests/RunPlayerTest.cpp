@@ -397,6 +397,9 @@ void RunPlayerTest::picturePlacesEveryoneWaiting()
             QVERIFY(figures.first().right() < picture->ServedFigure().left());
     }
     QVERIFY(most > 30);
+    // Narrow, its legend wraps, and the picture grows higher to keep its last line whole.
+    QVERIFY(picture->heightForWidth(picture->minimumSizeHint().width()) > picture->heightForWidth(1200));
+    QCOMPARE(picture->Picture(320, 1).height(), picture->heightForWidth(320));
 }
 
 QUEUE_TEST_MAIN(RunPlayerTest)

@@ -27,3 +27,15 @@ expect_caption() {
     echo "      bytes held: ${held:-none}; expected: $(hex_bytes "$2")" >&2
     return 1
 }
+
+# Saves the window titled «Ход моделирования», frame included, to OUT, once it shows and has
+# had a moment to draw; fails where it does not show within 30 s.
+# usage: save_run_window OUT
+save_run_window() {
+    local run frame
+    run=$(timeout 30 xdotool search --sync --onlyvisible --name "^Ход моделирования$" | head -1)
+    [ -n "$run" ] || { echo "the run window did not open" >&2; return 1; }
+    sleep 1.5
+    frame=$(xwininfo -id "$run" -tree | awk '/Parent window id/{print $4}')
+    import -window "$frame" "$1"
+}

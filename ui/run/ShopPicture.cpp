@@ -48,7 +48,10 @@ TShopPicture::TShopPicture(QWidget *parent)
     setAccessibleName(QStringLiteral("Магазин в этот момент"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As high as its legend, which wraps where the picture is narrow, needs at its width.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 TShopPicture::~TShopPicture() = default;
@@ -79,20 +82,30 @@ qreal TShopPicture::FiguresTop(qreal width) const
     return Margin + LegendHeight(width) + Spacing + fontMetrics().height();
 }
 
-int TShopPicture::PictureHeight() const
+int TShopPicture::PictureHeight(qreal width) const
 {
-    // The figures, and a line of words under them.
-    return static_cast<int>(std::ceil(FiguresTop(PreferredWidth) + FigureHeight + Spacing / 2.0 + fontMetrics().height() + Margin));
+    // The legend as it wraps at this width, the figures, and a line of words under them.
+    return static_cast<int>(std::ceil(FiguresTop(width) + FigureHeight + Spacing / 2.0 + fontMetrics().height() + Margin));
 }
 
 QSize TShopPicture::sizeHint() const
 {
-    return QSize(PreferredWidth, PictureHeight());
+    return QSize(PreferredWidth, PictureHeight(PreferredWidth));
 }
 
 QSize TShopPicture::minimumSizeHint() const
 {
-    return QSize(MinimumWidth, PictureHeight());
+    return QSize(MinimumWidth, PictureHeight(PreferredWidth));
+}
+
+bool TShopPicture::hasHeightForWidth() const
+{
+    return true;
+}
+
+int TShopPicture::heightForWidth(int width) const
+{
+    return PictureHeight(width);
 }
 
 QRectF TShopPicture::SellerFigure(qreal width) const
@@ -140,7 +153,7 @@ void TShopPicture::paintEvent(QPaintEvent *)
 
 QImage TShopPicture::Picture(int pictureWidth, qreal pixelRatio) const
 {
-    QImage picture(QSize(pictureWidth, PictureHeight()) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    QImage picture(QSize(pictureWidth, PictureHeight(pictureWidth)) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(pixelRatio);
     QPainter painter(&picture);
     painter.setFont(font());
@@ -166,7 +179,7 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
     const TChartColours colours = ChartColours(palette());
     const QFontMetrics metrics = fontMetrics();
     const qreal line = metrics.height();
-    painter.fillRect(QRectF(0, 0, width, PictureHeight()), colours.background);
+    painter.fillRect(QRectF(0, 0, width, PictureHeight(width)), colours.background);
     Legend(colours).Paint(painter, QRectF(Margin, Margin, width - 2 * Margin, LegendHeight(width)), colours.text);
     if (!result)
         return;

@@ -37,6 +37,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -51,7 +53,7 @@ private:
     QRectF Counter(qreal width) const;
     qreal LegendHeight(qreal width) const;
     qreal FiguresTop(qreal width) const;
-    int PictureHeight() const;
+    int PictureHeight(qreal width) const;
 
     TSharedRun result;
     TShopMoment shop;

@@ -155,16 +155,20 @@ qreal TTimeChart::TimeX(std::int64_t minute) const
     return left + (PlotRight() - left) * static_cast<qreal>(minute) / static_cast<qreal>(timeEnd);
 }
 
+qreal TTimeChart::TimeAt(qreal x) const
+{
+    const qreal left = PlotLeft();
+    return (x - left) / (PlotRight() - left) * static_cast<qreal>(timeEnd);
+}
+
 std::int64_t TTimeChart::MinuteAt(qreal x) const
 {
-    const qreal left = PlotLeft(), share = (x - left) / (PlotRight() - left);
-    return std::clamp(static_cast<std::int64_t>(std::floor(share * static_cast<qreal>(timeEnd))), std::int64_t{0}, timeEnd);
+    return std::clamp(static_cast<std::int64_t>(std::floor(TimeAt(x))), std::int64_t{0}, timeEnd);
 }
 
 std::int64_t TTimeChart::NearestMinute(qreal x) const
 {
-    const qreal left = PlotLeft(), share = (x - left) / (PlotRight() - left);
-    return std::clamp(static_cast<std::int64_t>(std::llround(share * static_cast<qreal>(timeEnd))), std::int64_t{0}, timeEnd);
+    return std::clamp(static_cast<std::int64_t>(std::llround(TimeAt(x))), std::int64_t{0}, timeEnd);
 }
 
 QRectF TTimeChart::TimeAxisBand() const

@@ -115,6 +115,7 @@ private:
 
     void MeasureLabels();
     qreal PlotLeft() const;
+    qreal TimeAt(qreal x) const;  // the minutes at an x of the plot, with their fraction
     qreal PlotRight() const;
     qreal LegendHeight() const;
     qreal AxisTop() const;
