@@ -269,8 +269,7 @@ void TRunWindow::playerMomentChange(std::int64_t minute)
     // The table follows the player; a new run shows the chosen customer's row instead.
     if (shop.inService && !showingRun)
         ui->table->scrollTo(model.index(shop.inService - 1, 0), QAbstractItemView::EnsureVisible);
-    momentText = MomentExplanation(shop);
-    ui->lblMoment->setText(momentText);
+    ui->lblMoment->setText(MomentExplanation(shop));
     if (!player.IsPlaying())
         AnnounceMoment();
 }
@@ -284,10 +283,11 @@ void TRunWindow::playerPlayingChange(bool playing)
 
 void TRunWindow::AnnounceMoment()
 {
-    if (ui->picture->accessibleDescription() == momentText)
+    const QString told = ui->lblMoment->text();
+    if (ui->picture->accessibleDescription() == told)
         return;
-    ui->picture->setAccessibleDescription(momentText);
-    ui->lblMoment->setAccessibleDescription(momentText);
+    ui->picture->setAccessibleDescription(told);
+    ui->lblMoment->setAccessibleDescription(told);
     // Told as the picture's description changing, which a screen reader speaks for the
     // focused picture.
     QAccessibleEvent changed(ui->picture, QAccessible::DescriptionChanged);

@@ -89,7 +89,6 @@ private:
     TRunTableModel model;
     TRunPlayer player;
     TRunBounds bounds;
-    QString momentText;
     bool showingRun = false;  // the player's moment 0 of a new run is being shown
     std::unique_ptr<Ui::TRunWindow> ui;
     QSize designedSize;                 // the form file's size, without the frame
