@@ -2,6 +2,7 @@
 #include "Expectation.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +39,7 @@ std::optional<TExpectedAverages> ExpectedAverages(std::int32_t maxService, std::
     wait[0] = 1.0;
     std::int64_t lo = 0, hi = 0;
     double queueSum = 0, idleSum = 0;
+    std::vector<double> customerWait(static_cast<std::size_t>(customers) + 1, 0.0);  // customer 1 waits 0
     for (int k = 2; k <= customers; ++k) {
         // X = wait(k - 1) + service(k - 1) on lo + 1..hi + s: a moving sum of the wait's
         // distribution over s values, from its prefix sums (sum[w + 1] = P(wait <= w)).
@@ -56,8 +58,6 @@ std::optional<TExpectedAverages> ExpectedAverages(std::int32_t maxService, std::
             idle += arrival[x] * rest * (rest + 1) / (2 * gd);
         }
         idleSum += idle;
-        if (k == customers)
-            break;  // the last customer is never finished: its wait is not averaged
 
         // The wait of k is X - G where that is positive: P(wait = d) = P(d + 1 <= X <= d + g) / g
         // for d >= 1, and the rest of the probability at 0.
@@ -73,6 +73,9 @@ std::optional<TExpectedAverages> ExpectedAverages(std::int32_t maxService, std::
             mean += p * static_cast<double>(d);
         }
         wait[0] = std::max(0.0, 1.0 - waited);
+        customerWait[static_cast<std::size_t>(k)] = mean;
+        if (k == customers)
+            break;  // the last customer is never finished: its wait is not averaged
         queueSum += mean;
 
         // The support's far ends hold probabilities far below what a double adds to the
@@ -89,5 +92,5 @@ std::optional<TExpectedAverages> ExpectedAverages(std::int32_t maxService, std::
             wait[w] = 0;
     }
     const double averaged = customers - 1;
-    return TExpectedAverages{queueSum / averaged, idleSum / averaged};
+    return TExpectedAverages{queueSum / averaged, idleSum / averaged, std::move(customerWait)};
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The expected figures of a run whose draws are independent and uniform: the means of
 // queueSum / 72 and idleSum / 72 over all runs, before the averages drop their fraction.
@@ -12,6 +13,9 @@ struct TExpectedAverages
 {
     double avgQueue = 0;
     double avgIdle = 0;
+    // The expected wait in the queue of each customer: entry n for customer n, from 1 to the
+    // last one, who starts its service though it never ends it; entry 0 is unused.
+    std::vector<double> customerWait;
 };
 
 // The longest support of a wait's distribution the exact sum works through: the wait of

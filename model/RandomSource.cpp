@@ -3,12 +3,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr std::uint32_t SeedMultiplier = 134775813;
-
-}
-
 TRandomSource::TRandomSource(Clock clock)
     : clock(std::move(clock))
 {
@@ -17,13 +11,6 @@ TRandomSource::TRandomSource(Clock clock)
 void TRandomSource::ReseedFromClock()
 {
     seed = clock();
-}
-
-std::uint32_t TRandomSource::RandomBelow(std::uint32_t n)
-{
-    // Unsigned arithmetic wraps modulo 2^32 by definition.
-    seed = seed * SeedMultiplier + 1;
-    return static_cast<std::uint32_t>((std::uint64_t{seed} * n) >> 32);
 }
 
 TRandomSource &ProgramRandomSource()

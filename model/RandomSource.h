@@ -18,12 +18,20 @@ public:
     // The seed becomes the clock's current reading.
     void ReseedFromClock();
 
-    // Advances the seed and returns a whole number from 0 to n - 1 (0 for n = 0).
-    std::uint32_t RandomBelow(std::uint32_t n);
+    // Advances the seed and returns a whole number from 0 to n - 1 (0 for n = 0). Inline,
+    // as a run makes 145 of these in its loop.
+    std::uint32_t RandomBelow(std::uint32_t n)
+    {
+        // Unsigned arithmetic wraps modulo 2^32 by definition.
+        seed = seed * SeedMultiplier + 1;
+        return static_cast<std::uint32_t>((std::uint64_t{seed} * n) >> 32);
+    }
 
     std::uint32_t Seed() const { return seed; }
 
 private:
+    static constexpr std::uint32_t SeedMultiplier = 134775813;
+
     Clock clock;
     std::uint32_t seed = 0;
 };

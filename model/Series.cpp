@@ -55,17 +55,49 @@ double StudentQuantile975(std::int64_t freedom)
 
 std::int64_t TSampleStatistics::RunsFor(double halfWidth) const
 {
-    const double runs = std::ceil(std::pow(NormalQuantile975 * deviation / halfWidth, 2));
-    if (!(runs < 9e18))
+    if (!(halfWidth > 0))
         return std::numeric_limits<std::int64_t>::max();
-    return std::max<std::int64_t>(FewestSeriesRuns, static_cast<std::int64_t>(runs));
+    // The normal quantile's answer is a floor: t is larger than it for every n. From there
+    // t · deviation / √n falls with n, so the first n that meets the width is the smallest.
+    const double normal = std::ceil(std::pow(NormalQuantile975 * deviation / halfWidth, 2));
+    if (!(normal < 9e15))
+        return std::numeric_limits<std::int64_t>::max();
+    for (auto n = std::max<std::int64_t>(FewestSeriesRuns, static_cast<std::int64_t>(normal));; ++n) {
+        if (StudentQuantile975(n - 1) * deviation / std::sqrt(static_cast<double>(n)) <= halfWidth)
+            return n;
+    }
+}
+
+TSampleStatistics SampleStatistics(std::int64_t count, double mean, double squares, double least, double greatest)
+{
+    TSampleStatistics s;
+    s.count = count;
+    s.mean = mean;
+    s.least = least;
+    s.greatest = greatest;
+    s.low = s.high = mean;
+    if (count >= 2) {
+        s.deviation = std::sqrt(std::max(squares, 0.0) / static_cast<double>(count - 1));
+        const double half = StudentQuantile975(count - 1) * s.deviation / std::sqrt(static_cast<double>(count));
+        s.low = mean - half;
+        s.high = mean + half;
+    }
+    if (s.low < 0) {
+        s.low = 0;
+        s.lowCut = true;
+    }
+    return s;
 }
 
 void TSample::Add(double value)
 {
+    const auto before = static_cast<double>(count);
     ++count;
-    const double delta = value - mean;
-    mean += delta / static_cast<double>(count);
+    const auto n = static_cast<double>(count);
+    const double delta = value - mean, step = delta / n;
+    // The third moment from the second before this value: Terriberry's update.
+    cubes += delta * step * step * before * (n - 2) - 3 * step * squares;
+    mean += step;
     squares += delta * (value - mean);
     least = count == 1 ? value : std::min(least, value);
     greatest = count == 1 ? value : std::max(greatest, value);
@@ -73,42 +105,62 @@ void TSample::Add(double value)
 
 TSampleStatistics TSample::Statistics() const
 {
-    TSampleStatistics s;
-    s.count = count;
-    s.mean = mean;
-    s.least = least;
-    s.greatest = greatest;
-    if (count >= 2) {
-        s.deviation = std::sqrt(std::max(squares, 0.0) / static_cast<double>(count - 1));
-        const double half = StudentQuantile975(count - 1) * s.deviation / std::sqrt(static_cast<double>(count));
-        s.low = mean - half;
-        s.high = mean + half;
-    } else {
-        s.low = s.high = mean;
+    TSampleStatistics s = SampleStatistics(count, mean, squares, least, greatest);
+    if (count >= 3 && squares > 0) {
+        const auto n = static_cast<double>(count);
+        const double m2 = squares / n, m3 = cubes / n;
+        s.skewness = std::sqrt(n * (n - 1)) / (n - 2) * m3 / (m2 * std::sqrt(m2));
     }
     return s;
 }
 
-THistogram MakeHistogram(const std::vector<std::int64_t> &values, int mostBins)
+namespace {
+
+// ⌊a / b⌋ for b > 0, also for a negative a.
+std::int64_t FloorDivide(std::int64_t a, std::int64_t b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+} // namespace
+
+THistogram MakeHistogram(const std::vector<std::int64_t> &sums, std::int64_t divisor, int mostBins)
 {
     THistogram histogram;
-    if (values.empty())
+    if (sums.empty() || divisor < 1)
         return histogram;
-    const auto range = std::minmax_element(values.begin(), values.end());
+    const auto range = std::minmax_element(sums.begin(), sums.end());
     const std::int64_t least = *range.first, greatest = *range.second;
     mostBins = std::max(mostBins, 1);
-    // A bin starts at a multiple of its width, so that its ends are round numbers.
-    const auto binsFor = [&](std::int64_t width) {
-        const std::int64_t first = least >= 0 ? least / width * width : -((-least + width - 1) / width) * width;
-        return std::pair{first, (greatest - first) / width + 1};
-    };
-    const std::int64_t width = SmallestRoundStep<std::int64_t>(1, [&](std::int64_t w) { return binsFor(w).second <= mostBins; });
-    const auto [first, bins] = binsFor(width);
-    histogram.first = first;
-    histogram.width = width;
-    histogram.counts.assign(static_cast<std::size_t>(bins), 0);
-    for (std::int64_t value : values)
-        ++histogram.counts[static_cast<std::size_t>((value - first) / width)];
+    // A sum S lies in bin ⌊S · denominator / (divisor · numerator)⌋; the widths run 0.1, 0.2,
+    // 0.5, 1, 2, 5, 10… up to the first that needs few enough bins. The sums are at most
+    // 2^31 × 72 × 72, so S × 10 stays far within 64 bits.
+    std::int64_t numerator = MinHistogramWidthTenths, denominator = 10;
+    for (int multiple = 0;; ++multiple) {
+        constexpr std::int64_t Multiples[] = {1, 2, 5};
+        const std::int64_t power = [&] {
+            std::int64_t p = 1;
+            for (int i = 0; i < multiple / 3; ++i)
+                p *= 10;
+            return p;
+        }();
+        const std::int64_t width = Multiples[multiple % 3] * power * MinHistogramWidthTenths;  // in tenths
+        // Whole minutes once the width is one or more, so that the denominator stays 1.
+        numerator = width % 10 == 0 ? width / 10 : width;
+        denominator = width % 10 == 0 ? 1 : 10;
+        const bool last = divisor > std::numeric_limits<std::int64_t>::max() / 100 / numerator;
+        const std::int64_t per = divisor * numerator;
+        const std::int64_t bins = FloorDivide(greatest * denominator, per) - FloorDivide(least * denominator, per) + 1;
+        if (bins <= mostBins || last)
+            break;
+    }
+    const std::int64_t per = divisor * numerator;
+    histogram.firstBin = FloorDivide(least * denominator, per);
+    histogram.numerator = numerator;
+    histogram.denominator = denominator;
+    histogram.counts.assign(static_cast<std::size_t>(FloorDivide(greatest * denominator, per) - histogram.firstBin + 1), 0);
+    for (std::int64_t sum : sums)
+        ++histogram.counts[static_cast<std::size_t>(FloorDivide(sum * denominator, per) - histogram.firstBin)];
     return histogram;
 }
 
@@ -120,20 +172,21 @@ TSeries::TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_
     , clock(seed)
     , source([this] { return clock.NextReading(); })
 {
-    avgQueue.reserve(static_cast<std::size_t>(this->runs));
-    avgIdle.reserve(static_cast<std::size_t>(this->runs));
+    queueSums.reserve(static_cast<std::size_t>(this->runs));
+    idleSums.reserve(static_cast<std::size_t>(this->runs));
 }
 
 bool TSeries::Advance(std::int64_t most)
 {
-    const auto made = static_cast<std::int64_t>(avgQueue.size());
+    const auto made = static_cast<std::int64_t>(queueSums.size());
     const std::int64_t until = std::min(runs, made + std::max<std::int64_t>(most, 1));
     for (std::int64_t i = made; i < until; ++i) {
         const TSimulationResult run = RunSimulation(maxService, maxInterval, source);
         queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
         idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
-        avgQueue.push_back(run.avgQueue);
-        avgIdle.push_back(run.avgIdle);
+        queueSums.push_back(run.queueSum);
+        idleSums.push_back(run.idleSum);
+        AddWaits(run, i == 0);
     }
     if (until == runs && until == made && !finished) {
         exact = ExpectedAverages(maxService, maxInterval);
@@ -142,9 +195,21 @@ bool TSeries::Advance(std::int64_t most)
     return finished;
 }
 
+void TSeries::AddWaits(const TSimulationResult &run, bool first)
+{
+    // Customer 73's wait too: it starts its service, though it never ends it.
+    for (int n = 1; n <= CustomerCount; ++n) {
+        const std::int64_t wait = run.serviceStart[n] - run.arrival[n];
+        waitSums[n] += wait;
+        waitSquares[n] += static_cast<double>(wait) * static_cast<double>(wait);
+        waitLeast[n] = first ? wait : std::min(waitLeast[n], wait);
+        waitGreatest[n] = first ? wait : std::max(waitGreatest[n], wait);
+    }
+}
+
 double TSeries::Done() const
 {
-    return static_cast<double>(avgQueue.size() + (finished ? ExactWork : 0)) / static_cast<double>(runs + ExactWork);
+    return static_cast<double>(queueSums.size() + (finished ? ExactWork : 0)) / static_cast<double>(runs + ExactWork);
 }
 
 TSeriesFigures TSeries::Figures() const
@@ -155,8 +220,14 @@ TSeriesFigures TSeries::Figures() const
     figures.seed = seed;
     figures.queue = queue.Statistics();
     figures.idle = idle.Statistics();
-    figures.queueHistogram = MakeHistogram(avgQueue);
-    figures.idleHistogram = MakeHistogram(avgIdle);
+    figures.queueHistogram = MakeHistogram(queueSums, AveragedCount);
+    figures.idleHistogram = MakeHistogram(idleSums, AveragedCount);
+    const auto count = static_cast<std::int64_t>(queueSums.size());
+    for (int n = 1; n <= CustomerCount && count > 0; ++n) {
+        const double sum = static_cast<double>(waitSums[n]), mean = sum / static_cast<double>(count);
+        figures.customerWait[n] = SampleStatistics(count, mean, waitSquares[n] - sum * mean,
+                                                   static_cast<double>(waitLeast[n]), static_cast<double>(waitGreatest[n]));
+    }
     figures.exact = exact;
     return figures;
 }

@@ -4,6 +4,7 @@
 #include "Expectation.h"
 #include "QueueModel.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -25,7 +26,8 @@ private:
     std::uint64_t state;
 };
 
-// What a sample of values says about their mean.
+// What a sample of minutes says about their mean. Minutes are never negative, so neither
+// is the interval: a lower end below 0 is cut at 0.
 struct TSampleStatistics
 {
     std::int64_t count = 0;
@@ -33,13 +35,21 @@ struct TSampleStatistics
     double deviation = 0;  // the sample's standard deviation, with count - 1
     double low = 0;        // the 95 % confidence interval of the mean, by Student's t
     double high = 0;
+    bool lowCut = false;   // whether t gave a lower end below 0, shown as 0
     double least = 0;
     double greatest = 0;
+    // The sample's skewness, adjusted for its size (G1 = √(n(n − 1)) / (n − 2) · m3 / m2^1.5):
+    // near 0 for a symmetric spread, positive where a long tail runs to the right. Empty
+    // below 3 values or with no spread.
+    std::optional<double> skewness;
 
     // Whether a value lies within the interval, ends included.
     bool Covers(double value) const { return value >= low && value <= high; }
-    // Runs that would narrow the interval to ±halfWidth with this deviation: the normal
-    // quantile's (1.96 × deviation / halfWidth)², rounded up; at least 2.
+    // Whether every value was the same: then the sample tells nothing of the spread, and
+    // its interval [mean, mean] is not a 95 % interval.
+    bool Agrees() const { return count >= 2 && deviation == 0; }
+    // Runs that would narrow the interval to ±halfWidth, were the deviation this one: the
+    // smallest n from 2 up with t(0.975, n − 1) · deviation / √n ≤ halfWidth.
     std::int64_t RunsFor(double halfWidth) const;
 };
 
@@ -47,7 +57,11 @@ struct TSampleStatistics
 // width of a 95 % interval in standard errors.
 double StudentQuantile975(std::int64_t freedom);
 
-// Gathers values one by one (Welford's sums, which lose nothing to cancellation).
+// The statistics of a sample from its count, mean, sum of squared deviations and range.
+TSampleStatistics SampleStatistics(std::int64_t count, double mean, double squares, double least, double greatest);
+
+// Gathers values one by one (Welford's sums, which lose nothing to cancellation, and
+// Terriberry's for the third moment).
 class TSample
 {
 public:
@@ -56,33 +70,51 @@ public:
 
 private:
     std::int64_t count = 0;
-    double mean = 0, squares = 0, least = 0, greatest = 0;
+    double mean = 0, squares = 0, cubes = 0, least = 0, greatest = 0;
 };
 
-// Counts of whole minutes in bins of one width: bin i holds the values from
-// first + i × width to first + (i + 1) × width - 1. The width is 1, 2 or 5 times a power
-// of ten, the smallest that needs no more than the bins asked for.
+// Counts of a run's averages in round bins. An average is a sum of whole minutes over a
+// divisor (queueSum / 72), so each is put in its bin by whole-number arithmetic, never
+// rounded: bin i holds the averages from BinStart(i) up to, not including, BinEnd(i). The
+// width, numerator / denominator minutes, is 1, 2 or 5 times a power of ten, the smallest
+// from MinHistogramWidth up that needs no more than the bins asked for; each bin starts at a
+// multiple of it.
 struct THistogram
 {
-    std::int64_t first = 0;
-    std::int64_t width = 1;
+    std::int64_t firstBin = 0;  // the first bin starts at firstBin × width
+    std::int64_t numerator = 1;
+    std::int64_t denominator = 1;  // 1, 10 or 100
     std::vector<std::int64_t> counts;
 
-    std::int64_t BinStart(std::size_t bin) const { return first + static_cast<std::int64_t>(bin) * width; }
-    std::int64_t BinEnd(std::size_t bin) const { return BinStart(bin) + width - 1; }
+    double Width() const { return static_cast<double>(numerator) / static_cast<double>(denominator); }
+    double BinStart(std::size_t bin) const
+    {
+        return static_cast<double>((firstBin + static_cast<std::int64_t>(bin)) * numerator) / static_cast<double>(denominator);
+    }
+    double BinEnd(std::size_t bin) const { return BinStart(bin + 1); }
+    // The decimals that write its ends: 0 for whole minutes, 1 for tenths.
+    int Decimals() const { return denominator == 1 ? 0 : denominator == 10 ? 1 : 2; }
 };
 constexpr int MostHistogramBins = 40;
-THistogram MakeHistogram(const std::vector<std::int64_t> &values, int mostBins = MostHistogramBins);
+// The narrowest bin: averages of 72 customers lie 1/72 min apart, so a bin of a tenth holds
+// 7 or 8 of their possible values, and narrower bins would show that comb instead of the
+// spread.
+constexpr std::int64_t MinHistogramWidthTenths = 1;
+THistogram MakeHistogram(const std::vector<std::int64_t> &sums, std::int64_t divisor, int mostBins = MostHistogramBins);
 
 // Bounds and count of a series.
 constexpr std::int64_t FewestSeriesRuns = 2;
 constexpr std::int64_t MostSeriesRuns = 1'000'000;
 constexpr std::int64_t DefaultSeriesRuns = 1000;
 
+// Minutes per customer of a series: entry n belongs to customer n; entry 0 is unused.
+using TCustomerStatistics = std::array<TSampleStatistics, CustomerCount + 1>;
+
 // What a series found, for the wait in the queue (queueSum / 72) and the seller's idle time
-// (idleSum / 72): the statistics of the averages before they drop their fraction, the
-// histograms of the truncated averages the main window shows, and the exact expectation
-// where it is computed.
+// (idleSum / 72): the statistics of the averages before they drop their fraction (the main
+// window shows them with it dropped) and their histograms; the wait in the queue of each
+// customer 1 to 73, its start of service less its arrival; and the exact expectation where
+// it is computed.
 struct TSeriesFigures
 {
     std::int32_t maxService = 0;
@@ -90,6 +122,7 @@ struct TSeriesFigures
     std::uint32_t seed = 0;
     TSampleStatistics queue, idle;
     THistogram queueHistogram, idleHistogram;
+    TCustomerStatistics customerWait;
     std::optional<TExpectedAverages> exact;
 };
 
@@ -113,13 +146,20 @@ public:
     TSeriesFigures Figures() const;
 
 private:
+    void AddWaits(const TSimulationResult &run, bool first);
+
     std::int32_t maxService, maxInterval;
     std::uint32_t seed;
     std::int64_t runs;
     TSeriesSource clock;
     TRandomSource source;
     TSample queue, idle;
-    std::vector<std::int64_t> avgQueue, avgIdle;
+    std::vector<std::int64_t> queueSums, idleSums;
+    // Each customer's waits, summed and squared: whole minutes, so the sums are exact while
+    // they stay below 2^53.
+    std::array<std::int64_t, CustomerCount + 1> waitSums{};
+    std::array<double, CustomerCount + 1> waitSquares{};
+    std::array<std::int64_t, CustomerCount + 1> waitLeast{}, waitGreatest{};
     std::optional<TExpectedAverages> exact;
     bool finished = false;
 };

@@ -39,6 +39,32 @@ TEST(ExpectationTest, MatchesReferenceValues)
     EXPECT_NEAR(longQueue->avgQueue, 17625.757930, 5e-6);
 }
 
+// The expected wait of customer n, against an independent recursion; customer 1 waits 0, and
+// customers 1 to 72 average to the window's expectation.
+TEST(ExpectationTest, EachCustomersWaitMatchesReferenceValues)
+{
+    constexpr int Customers[] = {2, 3, 5, 10, 20, 40, 72, 73};
+    const struct { std::int32_t maxService, maxInterval; double waits[8]; } cases[] = {
+        {10, 10, {1.650000, 2.808300, 4.565128, 7.686938, 12.015203, 18.076977, 25.115433, 25.306466}},
+        {5, 6, {0.666667, 1.076667, 1.614198, 2.350664, 3.011361, 3.480330, 3.681866, 3.684635}},
+        {6, 5, {1.166667, 2.076667, 3.614198, 6.850664, 12.511361, 22.980330, 39.181866, 39.684635}},
+        {3, 10, {0.133333, 0.163333, 0.174444, 0.175847, 0.175858, 0.175858, 0.175858, 0.175858}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxService << ", " << c.maxInterval);
+        const auto e = ExpectedAverages(c.maxService, c.maxInterval);
+        ASSERT_TRUE(e.has_value());
+        ASSERT_EQ(e->customerWait.size(), std::size_t{CustomerCount + 1});
+        EXPECT_EQ(e->customerWait[1], 0);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_NEAR(e->customerWait[static_cast<std::size_t>(Customers[i])], c.waits[i], 5e-7) << "customer " << Customers[i];
+        double sum = 0;
+        for (int n = 1; n <= AveragedCount; ++n)
+            sum += e->customerWait[static_cast<std::size_t>(n)];
+        EXPECT_NEAR(sum / AveragedCount, e->avgQueue, 1e-9);
+    }
+}
+
 // Bounds the exact sum cannot afford, or that the window refuses, get no value.
 TEST(ExpectationTest, TooLargeOrRefusedBoundsHaveNone)
 {

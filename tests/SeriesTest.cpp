@@ -4,32 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 
 namespace {
 
 // The statistics of small samples, worked out by hand: mean, standard deviation with n - 1,
-// the 95 % interval mean ± t(n - 1) × deviation / √n, and the runs for ±0.5 min,
-// ⌈(1.96 × deviation / 0.5)²⌉.
+// the 95 % interval mean ± t(n - 1) × deviation / √n, cut at 0 where it reaches below, the
+// adjusted skewness √(n(n − 1)) / (n − 2) · m3 / m2^1.5, and the runs for ±0.5 min, the
+// smallest n with t(n − 1) × deviation / √n ≤ 0.5.
 struct HandWorked
 {
     std::vector<double> values;
     double mean, deviation, low, high;
+    bool lowCut;
+    std::optional<double> skewness;
     std::int64_t runsForHalfMinute;
 };
 
 const HandWorked HandWorkedSamples[] = {
-    // t(7) = 2.364624; deviation √(32 / 7); (1.96 × 2.13809 / 0.5)² = 70.24
-    {{2, 4, 4, 4, 5, 5, 7, 9}, 5, 2.1380899, 3.2125123, 6.7874877, 71},
-    // t(1) = 12.706205: two values give a wide interval
-    {{1, 3}, 2, 1.4142136, -10.706205, 14.706205, 31},
+    // t(7) = 2.364624; deviation √(32 / 7); m2 = 4, m3 = 42 / 8; t(72) × 2.13809 / √73 =
+    // 0.4989 but t(71) × 2.13809 / √72 = 0.5024 (the normal quantile would say 71)
+    {{2, 4, 4, 4, 5, 5, 7, 9}, 5, 2.1380899, 3.2125123, 6.7874877, false, 0.8184876, 73},
+    // t(1) = 12.706205: two values give a wide interval, 2 − 12.7 cut at 0; no skewness
+    // from two; t(33) × 1.41421 / √34 = 0.4934, t(32) × 1.41421 / √33 = 0.5015
+    {{1, 3}, 2, 1.4142136, 0, 14.706205, true, std::nullopt, 34},
     // three sums divided by 72, as a series' values are; t(2) = 4.302653
-    {{10.0 / 72, 150.0 / 72, 83.0 / 72}, 1.125, 0.9725198, -1.2908733, 3.5408733, 15},
-    // no spread: the interval is the value itself, and two runs are the fewest
-    {{7, 7, 7}, 7, 0, 7, 7, 2},
+    {{10.0 / 72, 150.0 / 72, 83.0 / 72}, 1.125, 0.9725198, 0, 3.5408733, true, -0.1284272, 18},
+    // no spread: the interval is the value itself, two runs are the fewest, no skewness
+    {{7, 7, 7}, 7, 0, 7, 7, false, std::nullopt, 2},
+    // one long tail to the right: skewness √5
+    {{0, 0, 0, 0, 9}, 1.8, 4.0249224, 0, 6.7976010, true, 2.2360680, 252},
 };
 
 constexpr double HandTolerance = 1e-6;
@@ -47,10 +57,54 @@ TEST(SampleTest, StatisticsAgreeWithTheHandWorkedTable)
         EXPECT_NEAR(s.deviation, c.deviation, HandTolerance);
         EXPECT_NEAR(s.low, c.low, HandTolerance);
         EXPECT_NEAR(s.high, c.high, HandTolerance);
+        EXPECT_EQ(s.lowCut, c.lowCut);
+        EXPECT_EQ(s.Agrees(), c.deviation == 0);
+        ASSERT_EQ(s.skewness.has_value(), c.skewness.has_value());
+        if (c.skewness) {
+            EXPECT_NEAR(*s.skewness, *c.skewness, HandTolerance);
+        }
         EXPECT_EQ(s.least, *std::min_element(c.values.begin(), c.values.end()));
         EXPECT_EQ(s.greatest, *std::max_element(c.values.begin(), c.values.end()));
         EXPECT_EQ(s.RunsFor(0.5), c.runsForHalfMinute);
     }
+}
+
+// The runs a series needs for ±0.5 min, by t, from this series' spread: with its idle time's
+// deviation of about 0.30 min, 2 runs would give ±2.6 min; 4 give ±0.47 min.
+TEST(SampleTest, RunsNeededAreCountedByStudentsT)
+{
+    const struct { std::int32_t s, g; std::int64_t idleRuns; } cases[] = {{10, 10, 4}, {3, 10, 5}};
+    for (const auto &c : cases) {
+        const TSeriesFigures f = RunSeries(c.s, c.g, 42, 1000);
+        const std::int64_t n = f.idle.RunsFor(0.5);
+        EXPECT_EQ(n, c.idleRuns) << c.s << ", " << c.g;
+        // The count meets the width and the one before does not.
+        EXPECT_LE(StudentQuantile975(n - 1) * f.idle.deviation / std::sqrt(static_cast<double>(n)), 0.5);
+        EXPECT_GT(StudentQuantile975(n - 2) * f.idle.deviation / std::sqrt(static_cast<double>(n - 1)), 0.5);
+    }
+}
+
+// Times are never negative, nor is an interval's lower end; and a series whose runs all agree
+// says so.
+TEST(SampleTest, IntervalsOfTimesStayAtOrAboveZero)
+{
+    const TSeriesFigures cut = RunSeries(6, 5, 1, 5);
+    EXPECT_TRUE(cut.idle.lowCut);
+    EXPECT_EQ(cut.idle.low, 0);
+    EXPECT_GT(cut.idle.high, 0.09);
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        const TSeriesFigures f = RunSeries(10, 10, seed, 2);
+        for (const TSampleStatistics *s : {&f.queue, &f.idle}) {
+            EXPECT_GE(s->low, 0);
+            EXPECT_EQ(s->lowCut, s->mean - StudentQuantile975(1) * s->deviation / std::sqrt(2.0) < 0);
+        }
+    }
+    const TSeriesFigures agreeing = RunSeries(6, 5, 6, 2);
+    EXPECT_TRUE(agreeing.idle.Agrees());
+    EXPECT_EQ(agreeing.idle.mean, 0);
+    ASSERT_TRUE(agreeing.exact);
+    EXPECT_GT(agreeing.exact->avgIdle, 0.05);
+    EXPECT_FALSE(agreeing.queue.Agrees());
 }
 
 TEST(SampleTest, StudentQuantileJoinsTheTableToTheExpansion)
@@ -63,27 +117,37 @@ TEST(SampleTest, StudentQuantileJoinsTheTableToTheExpansion)
         EXPECT_NEAR(StudentQuantile975(freedom), quantile, 1e-6) << freedom << " degrees of freedom";
 }
 
-// Bins of round width, starting at a multiple of it, no more than asked for.
-TEST(HistogramTest, BinsAreRoundAndCountEveryValue)
+// Bins of round width from a tenth up, starting at a multiple of it, no more than asked for;
+// each sum over 72 in the bin its exact quotient lies in.
+TEST(HistogramTest, BinsAreRoundAndCountEveryAverage)
 {
     struct Case
     {
-        std::vector<std::int64_t> values;
+        std::vector<std::int64_t> sums;
         int most;
-        std::int64_t first, width;
+        std::int64_t firstBin, numerator, denominator;
         std::vector<std::int64_t> counts;
     };
     const Case cases[] = {
-        {{3, 4, 4, 9}, 40, 3, 1, {1, 2, 0, 0, 0, 0, 1}},
-        {{5}, 40, 5, 1, {1}},
-        {{0, 7, 12, 19}, 4, 0, 5, {1, 1, 1, 1}},
-        {{13, 27, 28, 61}, 4, 0, 20, {1, 2, 0, 1}},
-        {{1'000'000'000, 3'100'000'000}, 4, 1'000'000'000, 1'000'000'000, {1, 0, 1}},
+        // 3, 4, 4 and 9 min: 31 bins of 0.2 from 3.0 to 9.2
+        {{216, 288, 288, 648}, 40, 15, 2, 10, [] { std::vector<std::int64_t> c(31); c[0] = 1; c[5] = 2; c[30] = 1; return c; }()},
+        // one value: one bin of a tenth
+        {{360}, 40, 50, 1, 10, {1}},
+        // 0, 7, 12 and 19 min in four bins: 5 min each
+        {{0, 504, 864, 1368}, 4, 0, 5, 1, {1, 1, 1, 1}},
+        // 71/72 lies below 1, 72/72 at it, 73/72 above: the bin ends exactly
+        {{0, 1, 2, 71, 72, 73}, 40, 0, 1, 10, {3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2}},
+        // a negative sum falls in the bin below 0
+        {{-5, 5}, 40, -1, 1, 10, {1, 1}},
+        // widths of whole minutes up to 10⁹
+        {{72LL * 1'000'000'000, 72LL * 3'100'000'000}, 4, 1, 1'000'000'000, 1, {1, 0, 1}},
     };
     for (const Case &c : cases) {
-        const THistogram h = MakeHistogram(c.values, c.most);
-        EXPECT_EQ(h.first, c.first);
-        EXPECT_EQ(h.width, c.width);
+        SCOPED_TRACE(testing::Message() << c.sums.size() << " sums from " << c.sums.front());
+        const THistogram h = MakeHistogram(c.sums, AveragedCount, c.most);
+        EXPECT_EQ(h.firstBin, c.firstBin);
+        EXPECT_EQ(h.numerator, c.numerator);
+        EXPECT_EQ(h.denominator, c.denominator);
         EXPECT_EQ(h.counts, c.counts);
     }
 }
@@ -99,16 +163,19 @@ struct Expected
     double queueMean, queueDeviation, queueLeast, queueGreatest;
     double idleMean, idleDeviation;
     std::int64_t runsForHalfMinute;
-    const char *queueCounts;  // the histogram of the truncated waits, from its first bin
-    std::int64_t queueFirst, queueWidth;
+    const char *queueCounts;  // the histogram of the waits, from its first bin
+    std::int64_t queueFirst, queueWidth;  // whole minutes here
+    const char *idleCounts;   // the idle times', in tenths of a minute from 0
 };
 
 const Expected SeriesTable[] = {
-    {10, 10, 2024, 1000, 16.1859166667, 10.2391804138, 105.0 / 72, 4561.0 / 72, 0.3436527778, 0.2913049536, 1611,
-     "3 29 93 104 99 107 96 63 54 56 54 46 30 24 27 27 14 17 12 12 9 8 4 3 3 5 0 0 0 0 0 1", 0, 2},
-    {6, 5, 2024, 1000, 21.0844166667, 8.7614325858, 145.0 / 72, 3887.0 / 72, 0.0513750000, 0.0641867404, 1180,
-     "4 23 34 45 55 67 83 80 91 71 83 72 68 60 50 37 18 25 15 9 4 2 3 0 0 1", 2, 2},
-    {10, 10, 7, 100000, 16.0455488889, 10.3571856432, 77.0 / 72, 6135.0 / 72, 0.3518552778, 0.2879820381, 1649, "", 0, 5},
+    {10, 10, 2024, 1000, 16.1859166667, 10.2391804138, 105.0 / 72, 4561.0 / 72, 0.3436527778, 0.2913049536, 1614,
+     "3 29 93 104 99 107 96 63 54 56 54 46 30 24 27 27 14 17 12 12 9 8 4 3 3 5 0 0 0 0 0 1", 0, 2,
+     "243 133 140 124 102 79 52 43 33 20 8 12 7 0 2 0 2"},
+    {6, 5, 2024, 1000, 21.0844166667, 8.7614325858, 145.0 / 72, 3887.0 / 72, 0.0513750000, 0.0641867404, 1182,
+     "4 23 34 45 55 67 83 80 91 71 83 72 68 60 50 37 18 25 15 9 4 2 3 0 0 1", 2, 2, "829 130 34 6 1"},
+    {10, 10, 7, 100000, 16.0455488889, 10.3571856432, 77.0 / 72, 6135.0 / 72, 0.3518552778, 0.2879820381, 1651, "", 0, 5,
+     "22080 15129 13682 11805 9867 9093 5713 4283 3052 2066 1440 758 490 234 152 100 25 21 7 3"},
 };
 
 // The figures are doubles the same on every platform; they are written here with more
@@ -140,8 +207,12 @@ TEST(SeriesTest, SeedBoundsAndCountGiveTheTablesFigures)
         if (*e.queueCounts) {
             EXPECT_EQ(Joined(f.queueHistogram.counts), e.queueCounts);
         }
-        EXPECT_EQ(f.queueHistogram.first, e.queueFirst);
-        EXPECT_EQ(f.queueHistogram.width, e.queueWidth);
+        EXPECT_EQ(f.queueHistogram.firstBin * f.queueHistogram.numerator, e.queueFirst);
+        EXPECT_EQ(f.queueHistogram.numerator, e.queueWidth);
+        EXPECT_EQ(f.queueHistogram.denominator, 1);
+        EXPECT_EQ(Joined(f.idleHistogram.counts), e.idleCounts);
+        EXPECT_EQ(f.idleHistogram.firstBin, 0);
+        EXPECT_EQ(f.idleHistogram.Width(), 0.1);
     }
 }
 
@@ -163,10 +234,90 @@ TEST(SeriesTest, MeansEstimateTheExactExpectation)
             EXPECT_EQ(std::accumulate(h->counts.begin(), h->counts.end(), std::int64_t{0}), 20000);
             EXPECT_LE(h->counts.size(), std::size_t{MostHistogramBins});
         }
-        // The truncated averages lie from ⌊least⌋ to ⌊greatest⌋.
-        EXPECT_LE(f.queueHistogram.first, static_cast<std::int64_t>(f.queue.least));
-        EXPECT_GE(f.queueHistogram.BinEnd(f.queueHistogram.counts.size() - 1), static_cast<std::int64_t>(f.queue.greatest));
+        // The bins hold the averages from the least to the greatest.
+        for (const auto &[h, sample] : {std::pair{&f.queueHistogram, &f.queue}, std::pair{&f.idleHistogram, &f.idle}}) {
+            EXPECT_LE(h->BinStart(0), sample->least);
+            EXPECT_GT(h->BinEnd(h->counts.size() - 1), sample->greatest);
+            EXPECT_GT(h->counts.front(), 0);
+            EXPECT_GT(h->counts.back(), 0);
+        }
     }
+}
+
+// Each customer's wait over a series estimates its exact expectation, customer 73's too (its
+// start of service less its arrival); customer 1 never waits.
+TEST(SeriesTest, CustomersWaitsEstimateTheirExactExpectation)
+{
+    const TSeriesFigures f = RunSeries(10, 10, 11, 20000);
+    ASSERT_TRUE(f.exact);
+    EXPECT_EQ(f.customerWait[1].mean, 0);
+    EXPECT_TRUE(f.customerWait[1].Agrees());
+    int outside = 0;
+    for (int n = 2; n <= CustomerCount; ++n) {
+        const TSampleStatistics &s = f.customerWait[static_cast<std::size_t>(n)];
+        EXPECT_EQ(s.count, 20000);
+        EXPECT_NEAR(s.mean, f.exact->customerWait[static_cast<std::size_t>(n)], 5 * s.deviation / std::sqrt(20000.0)) << n;
+        outside += !s.Covers(f.exact->customerWait[static_cast<std::size_t>(n)]);
+    }
+    // The 72 intervals are not independent (one customer's wait follows the last's), but a
+    // sound interval leaves out a few of them, not most.
+    EXPECT_LE(outside, 30);
+    // Customers 1 to 72 make the run's own average.
+    double sum = 0;
+    for (int n = 1; n <= AveragedCount; ++n)
+        sum += f.customerWait[static_cast<std::size_t>(n)].mean;
+    EXPECT_NEAR(sum / AveragedCount, f.queue.mean, 1e-9);
+}
+
+// The same seed gives the same figures bit for bit on every platform: the series', the exact
+// expectation's and the dependence's doubles, written as hexadecimal floats.
+std::string HexFloat(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int exponent = static_cast<int>(bits >> 52 & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const char *sign = bits >> 63 ? "-" : "";
+    if (exponent == 0 && fraction == 0)
+        return std::string(sign) + "0x0p+0";
+    char text[40];
+    std::snprintf(text, sizeof text, "%s0x%d.%013llxp%+d", sign, exponent ? 1 : 0, static_cast<unsigned long long>(fraction),
+                  exponent ? exponent - 1023 : -1022);
+    return text;
+}
+
+std::string HexFigures()
+{
+    std::string text;
+    const auto add = [&](const char *name, std::initializer_list<double> values) {
+        text += name;
+        for (double v : values)
+            text += ' ' + HexFloat(v);
+        text += '\n';
+    };
+    const TSeriesFigures f = RunSeries(10, 10, 2024, 1000);
+    for (const auto &[name, s] : {std::pair{"queue", &f.queue}, std::pair{"idle", &f.idle}, std::pair{"wait 73", &f.customerWait[73]}})
+        add(name, {s->mean, s->deviation, s->low, s->high, s->skewness.value_or(0)});
+    add("exact", {f.exact->avgQueue, f.exact->avgIdle, f.exact->customerWait[40], f.exact->customerWait[73]});
+    for (const TDependencePoint &p : RunDependence(10, 20, 50, 3)) {
+        if (p.maxService % 9 == 1)
+            add("point", {p.load, p.queue.mean, p.queue.deviation, p.idle.high, p.exact->avgQueue, p.exact->avgIdle});
+    }
+    return text;
+}
+
+// Written by this test on Linux; the Windows and browser builds must print the same.
+constexpr const char *StoredHexFigures = R"(queue 0x1.02f983c131d59p+4 0x1.47a75daee3126p+3 0x1.f19debf117228p+3 0x1.0d241189d819ep+4 0x1.1ebae90b2e44ep+0
+idle 0x1.5fe68386f0c0bp-2 0x1.2a4bd8830543cp-2 0x1.4d63c78286baep-2 0x1.72693f8b5ac68p-2 0x1.11f7138f38808p+0
+wait 73 0x1.9e9374bc6a7f0p+4 0x1.48fb8fed9e04bp+4 0x1.8a293ccf86989p+4 0x1.b2fdaca94e657p+4 0x0p+0
+exact 0x1.00a95b0a83aecp+4 0x1.67ea081e7e564p-2 0x1.213b4bc2d82b2p+4 0x1.94e749224e0b1p+4
+point 0x1.745d1745d1746p-3 0x0p+0 0x0p+0 0x1.25f7200a508b1p+2 0x0p+0 0x1.2000000000000p+2
+point 0x1.0000000000000p+0 0x1.19f258bf258bfp+4 0x1.4a65c05a25a72p+3 0x1.7a7a2f4e8c7e9p-2 0x1.00a95b0a83aecp+4 0x1.67ea081e7e564p-2
+point 0x1.d1745d1745d17p+0 0x1.46da06d3a06d2p+7 0x1.ed3d93d7a2d5cp+4 0x1.8d2044a5e3a76p-6 0x1.42ac9a299af57p+7 0x1.745e7ec923578p-6
+)";
+
+TEST(SeriesTest, SameSeedSameBitsEverywhere)
+{
+    EXPECT_EQ(HexFigures(), StoredHexFigures);
 }
 
 // A series made in pieces, as the window makes it, is the same series, and the share done

@@ -148,6 +148,7 @@ void SeriesWindowTest::runCountsReadInTheirCase()
     for (TSampleStatistics *s : {&figures.queue, &figures.idle}) {
         s->count = runs;
         s->mean = s->low = s->high = 1;  // an interval already narrow enough
+        s->deviation = 1e-6;
     }
     QVERIFY2(SeriesCaption(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesCaption(figures)));
     QVERIFY2(SeriesTable(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesTable(figures)));
@@ -221,8 +222,10 @@ void SeriesWindowTest::tinySeriesCountWholeRuns()
             QVERIFY(!labels.isEmpty());
             for (const QString &label : labels)
                 QVERIFY2(!label.contains(u',') && !label.contains(u'.'), qPrintable(labels.join(u' ')));
-            // Bounds of 1: every service and gap 1 minute, nobody ever waits or idles.
-            QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("без дробной части, как в главном окне, — 0\u00A0мин у всех.")),
+            // Bounds of 1: every service and gap 1 minute, nobody ever waits or idles, and
+            // runs that all agree give no interval.
+            QVERIFY2(chart->accessibleDescription().contains(QStringLiteral("— 0,00\u00A0мин у всех. Интервал по одинаковым прогонам не строится; "
+                                                                            "математическое ожидание 0,00\u00A0мин.")),
                      qPrintable(chart->accessibleDescription()));
         }
     }
@@ -330,17 +333,21 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
     auto *table = Part<QTableWidget>(window, "tblFigures");
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("16,19\u00A0мин"));
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10,24\u00A0мин"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("от 15,55 до 16,82\u00A0мин"));
-    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("16,04\u00A0мин"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1,12"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("от 15,55 до 16,82\u00A0мин"));
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("16,04\u00A0мин"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34\u00A0мин"));
     const QString reading = Part<QLabel>(window, "lblSeriesReading")->text();
     QVERIFY2(reading.contains(QStringLiteral("математическое ожидание, 16,04\u00A0мин, лежит в 95-процентном доверительном интервале среднего")), qPrintable(reading));
-    QVERIFY2(reading.contains(QStringLiteral("нужно около 1611 прогонов")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("по разбросу этой серии нужно около 1614 прогонов")), qPrintable(reading));
+    // The idle time's spread of 0,29 мин: 4 runs by t for ±0,5 мин, where 1,96 would say 2.
+    QVERIFY2(reading.contains(QStringLiteral("Интервал простоя уже не шире ±0,5\u00A0мин")), qPrintable(reading));
+    QCOMPARE(window->ShownSeries()->idle.RunsFor(0.5), 4);
     // The spread of single runs told apart from the much narrower interval of their mean.
     const TSampleStatistics &shownWait = window->ShownSeries()->queue;
     QVERIFY2(reading.contains(QStringLiteral("Стандартное отклонение 10,24\u00A0мин — разброс отдельных прогонов; интервал "
                                              "среднего гораздо уже, ±%1\u00A0мин")
-                                  .arg(DecimalText((shownWait.high - shownWait.low) / 2))),
+                                  .arg(DecimalText(shownWait.high - shownWait.mean))),
              qPrintable(reading));
     // Every column says what it holds, in its header and its cells.
     auto *figures = window->findChild<QTableWidget *>("tblFigures");
@@ -349,11 +356,11 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
         QCOMPARE(figures->item(0, c)->toolTip(), figures->horizontalHeaderItem(c)->toolTip());
     }
     QVERIFY(figures->horizontalHeaderItem(1)->toolTip().contains(QStringLiteral("одного прогона")));
-    QVERIFY(figures->horizontalHeaderItem(2)->toolTip().contains(QStringLiteral("t · s / √n")));
+    QVERIFY(figures->horizontalHeaderItem(3)->toolTip().contains(QStringLiteral("t · s / √n")));
     QCOMPARE(Part<QLabel>(window, "lblSeedUsed")->text(), QStringLiteral("зерно этой серии: 2024"));
 
     // The histogram says its result in words, and hovering its bars says what each holds:
-    // bin 5 holds the truncated averages 10 and 11, 107 runs of the table's.
+    // bin 5 holds the averages from 10 up to 12, 107 runs of the table's.
     auto *histogram = Part<THistogramChart>(window, "chartQueueHistogram");
     QCOMPARE(histogram->accessibleName(), QStringLiteral("Гистограмма: время в очереди"));
     QVERIFY2(histogram->accessibleDescription().startsWith(QStringLiteral("1000 прогонов: среднее время в очереди")),
@@ -363,8 +370,19 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
         if (histogram->BinAt(QPointF(x, histogram->height() / 2.0)) == 5)
             hover = histogram->HoverText(QPointF(x, histogram->height() / 2.0));
     }
-    // The bar of the truncated 10 and 11 covers the axis from 10 to 12, as its tooltip says.
-    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 12\u00A0мин: 107 прогонов из 1000 (10,7\u00A0%)"));
+    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 12\u00A0мин, не включая 12: 107 прогонов из 1000 (10,7\u00A0%)"));
+    // The idle time's bins are tenths of a minute: its right skew shows, where bins of whole
+    // minutes held nearly every run in one.
+    auto *idleHistogram = Part<THistogramChart>(window, "chartIdleHistogram");
+    QString idleHover;
+    for (int x = 0; x < idleHistogram->width() && idleHover.isEmpty(); ++x) {
+        if (idleHistogram->BinAt(QPointF(x, idleHistogram->height() / 2.0)) == 0)
+            idleHover = idleHistogram->HoverText(QPointF(x, idleHistogram->height() / 2.0));
+    }
+    QCOMPARE(idleHover, QStringLiteral("Простой продавца от 0,0 до 0,1\u00A0мин, не включая 0,1: 243 прогона из 1000 (24,3\u00A0%)"));
+    QCOMPARE(window->ShownSeries()->idleHistogram.counts.size(), std::size_t{17});
+    QVERIFY2(idleHistogram->accessibleDescription().contains(QStringLiteral("с дробной частью (главное окно показывает его без неё)")),
+             qPrintable(idleHistogram->accessibleDescription()));
 
     // The same seed again gives the same series; an empty field, a new seed each time.
     QVERIFY(runSeries(window, "2024", 1000));

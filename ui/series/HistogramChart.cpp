@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,11 +56,10 @@ void THistogramChart::Describe()
 
 TSeriesChart::TPlot THistogramChart::Plot(const QRectF &area) const
 {
-    // A truncated average v stands for the averages from v up to v + 1: each bin covers its
-    // minutes whole, on the same axis as the mean and the expectation.
+    // The bins on the same axis as the mean and the expectation.
     const auto bins = histogram->counts.size();
-    const double from = static_cast<double>(histogram->first);
-    const double to = static_cast<double>(histogram->BinEnd(bins - 1) + 1);
+    const double from = histogram->BinStart(0);
+    const double to = histogram->BinEnd(bins - 1);
     const std::int64_t most = *std::max_element(histogram->counts.begin(), histogram->counts.end());
     return PlotIn(area, from, to, 0, static_cast<double>(most) * (1 + HeadRoom), 1);
 }
@@ -80,7 +80,7 @@ int THistogramChart::BinAt(QPointF at) const
     const TPlot plot = Plot(rect());
     if (!plot.area.contains(at))
         return -1;
-    const auto bin = static_cast<int>((plot.XAt(at.x()) - plot.xFrom) / static_cast<double>(histogram->width));
+    const auto bin = static_cast<int>(std::floor((plot.XAt(at.x()) - plot.xFrom) / histogram->Width()));
     return bin >= 0 && bin < static_cast<int>(histogram->counts.size()) ? bin : -1;
 }
 
@@ -103,8 +103,8 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
     // Bars with a line's gap between them where they are wide enough.
     const qreal gap = LineWidth(painter);
     for (std::size_t bin = 0; bin < histogram->counts.size(); ++bin) {
-        const qreal left = plot.X(static_cast<double>(histogram->BinStart(bin)));
-        const qreal right = plot.X(static_cast<double>(histogram->BinEnd(bin) + 1));
+        const qreal left = plot.X(histogram->BinStart(bin));
+        const qreal right = plot.X(histogram->BinEnd(bin));
         const qreal top = plot.Y(static_cast<double>(histogram->counts[bin]));
         const qreal inset = right - left > GappedBarLines * gap ? gap : 0;
         painter.fillRect(QRectF(QPointF(left + inset, top), QPointF(right, plot.area.bottom())), RunsColour);

@@ -10,9 +10,9 @@
 struct THistogram;
 struct TSampleStatistics;
 
-// The histogram of one average over a series: how many runs gave each truncated average, as
-// the main window's field shows it, with the series' mean, its 95 % interval and the exact
-// expectation drawn across it.
+// The histogram of one average over a series: how many runs gave an average in each bin, the
+// averages with their fraction, not truncated as the main window shows them, with the
+// series' mean, its 95 % interval and the exact expectation drawn across it.
 class THistogramChart : public TSeriesChart
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -34,11 +35,18 @@ const QString LoadMeaning = QStringLiteral("ρ = (s + 1) / (g + 1) — сред�
                                            "средний промежуток между приходами, при границах обслуживания s и промежутков g");
 
 
-// The averages a bin holds, as its bar covers them on the axis: from its first truncated
-// minute up to the one after its last, "от 10 до 12 мин" for the truncated 10 and 11.
+// The averages a bin holds, as its bar covers them on the axis: "от 10 до 12 мин",
+// "от 0,3 до 0,4 мин", its end not included.
 QString BinRange(const THistogram &histogram, std::size_t bin)
 {
-    return QStringLiteral("от %1 до %2").arg(NumberText(histogram.BinStart(bin)), MinutesInText(histogram.BinEnd(bin) + 1));
+    return QStringLiteral("от %1 до %2\u00A0мин")
+        .arg(FixedText(histogram.BinStart(bin), histogram.Decimals()), FixedText(histogram.BinEnd(bin), histogram.Decimals()));
+}
+
+// The half width of an interval by t, which its upper end keeps where its lower end is cut.
+double HalfWidth(const TSampleStatistics &s)
+{
+    return s.high - s.mean;
 }
 
 // "растёт", "убывает" or "меняется", from the first point's mean to the last one's.
@@ -85,7 +93,19 @@ const QString LoadAxisTitle = QStringLiteral("загрузка ρ");
 
 QString IntervalText(const TSampleStatistics &s)
 {
-    return QStringLiteral("от %1 до %2").arg(DecimalText(s.low), DecimalMinutesText(s.high));
+    if (s.Agrees())
+        return QStringLiteral("не строится: все прогоны равны");
+    // As many decimals as tell the ends apart.
+    int decimals = 2;
+    while (decimals < 6 && FixedText(s.low, decimals) == FixedText(s.high, decimals))
+        ++decimals;
+    const QString low = s.lowCut ? QStringLiteral("0 (обрезано)") : DecimalText(s.low, decimals);
+    return QStringLiteral("от %1 до %2\u00A0мин").arg(low, DecimalText(s.high, decimals));
+}
+
+QString SkewnessText(const TSampleStatistics &s)
+{
+    return s.skewness ? FixedText(*s.skewness, 2) : QStringLiteral("—");
 }
 
 const TNounForms Runs{QStringLiteral("прогон"),  QStringLiteral("прогона"), QStringLiteral("прогонов"),
@@ -119,31 +139,68 @@ QString SeriesReading(const TSeriesFigures &f)
         const TSampleStatistics &s = Of(f, average);
         const std::optional<double> exact = Exact(f.exact, average);
         const QString name = AverageInSentence(average);
+        if (s.Agrees()) {
+            // No spread, no interval: [mean, mean] would claim a certainty the runs do not give.
+            QString text = QStringLiteral("Каждый из %1 дал %2 %3: по ним разброс не оценить, и 95-процентный доверительный интервал не строится")
+                               .arg(RunsText(s.count, TGoverned::Genitive), name, DecimalMinutesText(s.mean));
+            if (!exact)
+                return text + QStringLiteral("; математическое ожидание при таких границах не вычисляется.");
+            if (std::abs(*exact - s.mean) <= 1e-9 * std::max(1.0, std::abs(s.mean)))
+                return text + QStringLiteral("; математическое ожидание то же: при этих границах иначе не бывает.");
+            return text + QStringLiteral("; математическое ожидание — %1: одинаковые прогоны его не показывают.")
+                              .arg(DecimalMinutesText(*exact));
+        }
+        QString text;
         if (!exact)
-            return QStringLiteral("Серия даёт %1 %2, 95-процентный доверительный интервал %3; математическое ожидание при таких границах не вычисляется.")
+            text = QStringLiteral("Серия даёт %1 %2, 95-процентный доверительный интервал %3; математическое ожидание при таких границах не вычисляется.")
                 .arg(name, DecimalMinutesText(s.mean), IntervalText(s));
-        if (s.Covers(*exact))
-            return QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит в 95-процентном доверительном интервале среднего, %4.")
+        else if (s.Covers(*exact))
+            text = QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит в 95-процентном доверительном интервале среднего, %4.")
                 .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
-        return QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит вне 95-процентного доверительного интервала среднего (%4): так "
-                              "выходит примерно в одной серии из двадцати.")
-            .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
+        else
+            text = QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит вне 95-процентного доверительного интервала среднего (%4): так "
+                                  "выходит примерно в одной серии из двадцати.")
+                .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
+        if (s.lowCut)
+            text += QStringLiteral(" Нижний конец этого интервала по t меньше нуля и обрезан до 0: время не бывает отрицательным.");
+        return text;
+    };
+    // How many runs would narrow an interval to ±0,5 мин, by t, from this series' spread.
+    const auto runsSentence = [&](TAverage average) {
+        const TSampleStatistics &s = Of(f, average);
+        const QString name = average == TAverage::Queue ? QStringLiteral("времени в очереди") : QStringLiteral("простоя");
+        const double half = HalfWidth(s);
+        if (half <= 0.5)
+            return QStringLiteral("Интервал %1 уже не шире ±0,5\u00A0мин: ±%2\u00A0мин при %3.")
+                .arg(name, DecimalText(half), RunsText(s.count, TGoverned::Prepositional));
+        QString text = QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, по разбросу этой серии нужно около %2; сейчас он ±%3\u00A0мин при %4.")
+                           .arg(name, RunsText(s.RunsFor(0.5), TGoverned::Genitive), DecimalText(half),
+                                RunsText(s.count, TGoverned::Prepositional));
+        if (s.count < SmallSeries)
+            text += QStringLiteral(" Разброс оценён всего из %1, так что это лишь прикидка.").arg(RunsText(s.count, TGoverned::Genitive));
+        return text;
     };
     sentences << exactSentence(TAverage::Queue);
     const TSampleStatistics &q = f.queue;
-    const double half = (q.high - q.low) / 2;
-    sentences << QStringLiteral("Стандартное отклонение %1 — разброс отдельных прогонов; интервал среднего гораздо уже, "
-                                "±%2\u00A0мин: его полуширина t · s / √n убывает с ростом числа прогонов, а разброс — нет.")
-                     .arg(DecimalMinutesText(q.deviation), DecimalText(half));
-    const std::int64_t needed = q.RunsFor(0.5);
-    if (half <= 0.5)
-        sentences << QStringLiteral("Интервал уже не шире ±0,5\u00A0мин: ±%1\u00A0мин при %2.")
-                         .arg(DecimalText(half), RunsText(q.count, TGoverned::Prepositional));
-    else
-        sentences << QStringLiteral("Чтобы сузить интервал до ±0,5\u00A0мин, нужно около %1; сейчас он ±%2\u00A0мин при %3.")
-                         .arg(RunsText(needed, TGoverned::Genitive), DecimalText(half),
-                              RunsText(q.count, TGoverned::Prepositional));
+    if (!q.Agrees()) {
+        sentences << QStringLiteral("Стандартное отклонение %1 — разброс отдельных прогонов; интервал среднего гораздо уже, "
+                                    "±%2\u00A0мин: его полуширина t · s / √n убывает с ростом числа прогонов, а разброс — нет.")
+                         .arg(DecimalMinutesText(q.deviation), DecimalText(HalfWidth(q)));
+        sentences << runsSentence(TAverage::Queue);
+    }
     sentences << exactSentence(TAverage::Idle);
+    if (!f.idle.Agrees())
+        sentences << runsSentence(TAverage::Idle);
+    // A small series of a skewed average: its interval keeps less than its 95 %.
+    if (q.count < SmallSeries) {
+        const auto skew = [](const TSampleStatistics &s) {
+            return s.skewness ? FixedText(*s.skewness, 2) : QStringLiteral("не оценить");
+        };
+        sentences << QStringLiteral("При %1 (меньше %2) интервал скошенной величины накрывает математическое ожидание реже, чем в 95\u00A0% серий, "
+                                    "и промахивается в основном в одну сторону. Асимметрия одного прогона в этой серии: времени в очереди %3, "
+                                    "простоя %4 (0 — симметрично). Сколько на деле накрывает интервал, покажет вкладка «Проверка интервала».")
+                         .arg(RunsText(q.count, TGoverned::Prepositional), NumberText(SmallSeries), skew(q), skew(f.idle));
+    }
     sentences << QStringLiteral("Зерно серии %1: с тем же зерном, границами и числом прогонов выходит та же серия.")
                      .arg(QString::number(f.seed));
     return sentences.join(u' ');
@@ -198,19 +255,24 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
         if (h.counts[i] > h.counts[most])
             most = i;
     }
-    // Every run in one bin of one minute: they all show the same truncated average.
-    const bool allOne = h.width == 1 && h.counts[most] == s.count;
-    QString text = allOne
-                       ? QStringLiteral("%1: %2 без дробной части, как в главном окне, — %3 у всех.")
-                             .arg(RunsText(s.count), AverageInSentence(average), MinutesInText(h.BinStart(most)))
-                       : QStringLiteral("%1: %2 без дробной части, как в главном окне, от %3 до %4; чаще всего %5 — %6.")
-                             .arg(RunsText(s.count), AverageInSentence(average), NumberText(h.BinStart(0)),
-                                  MinutesInText(h.BinEnd(h.counts.size() - 1) + 1), BinRange(h, most),
+    const QString what = QStringLiteral("%1 с дробной частью (главное окно показывает его без неё)").arg(AverageInSentence(average));
+    QString text = s.least == s.greatest
+                       ? QStringLiteral("%1: %2 — %3 у всех.").arg(RunsText(s.count), what, DecimalMinutesText(s.least))
+                       : QStringLiteral("%1: %2 от %3 до %4; чаще всего %5 — %6.")
+                             .arg(RunsText(s.count), what, DecimalText(s.least), DecimalMinutesText(s.greatest), BinRange(h, most),
                                   RunsText(h.counts[most]));
-    text += QStringLiteral(" Среднее серии %1, 95-процентный доверительный интервал %2").arg(DecimalMinutesText(s.mean), IntervalText(s));
+    if (s.Agrees()) {
+        text += QStringLiteral(" Интервал по одинаковым прогонам не строится");
+    } else {
+        text += QStringLiteral(" Среднее серии %1, 95-процентный доверительный интервал %2").arg(DecimalMinutesText(s.mean), IntervalText(s));
+        if (s.lowCut)
+            text += QStringLiteral(" (нижний конец обрезан до 0)");
+    }
     if (exact)
-        text += QStringLiteral("; математическое ожидание %1 — %2 интервала.")
-                    .arg(DecimalMinutesText(*exact), s.Covers(*exact) ? QStringLiteral("внутри") : QStringLiteral("вне"));
+        text += QStringLiteral("; математическое ожидание %1%2.")
+                    .arg(DecimalMinutesText(*exact), s.Agrees() ? QString()
+                                                                : s.Covers(*exact) ? QStringLiteral(" — внутри интервала")
+                                                                                   : QStringLiteral(" — вне интервала"));
     else
         text += QStringLiteral("; математическое ожидание не вычисляется.");
     return text;
@@ -219,14 +281,15 @@ QString HistogramDescription(TAverage average, const THistogram &h, const TSampl
 QString BinText(TAverage average, const THistogram &h, std::size_t bin, std::int64_t runs)
 {
     const double share = runs > 0 ? 100.0 * static_cast<double>(h.counts[bin]) / static_cast<double>(runs) : 0;
-    return QStringLiteral("%1 %2: %3 из %4 (%5\u00A0%)")
-        .arg(AverageName(average), BinRange(h, bin), RunsText(h.counts[bin]), NumberText(runs), DecimalText(share, 1));
+    return QStringLiteral("%1 от %2 до %3\u00A0мин, не включая %3: %4 из %5 (%6\u00A0%)")
+        .arg(AverageName(average), FixedText(h.BinStart(bin), h.Decimals()), FixedText(h.BinEnd(bin), h.Decimals()),
+             RunsText(h.counts[bin]), NumberText(runs), DecimalText(share, 1));
 }
 
 QString SeriesCaption(const TSeriesFigures &f)
 {
-    return QStringLiteral("Серия из %1: среднее время в очереди и простой продавца в прогоне, без дробной части. %2; "
-                          "зерно серии %3.")
+    return QStringLiteral("Серия из %1: среднее время в очереди и простой продавца в прогоне, с дробной частью (главное окно "
+                          "показывает их без неё). %2; зерно серии %3.")
         .arg(RunsText(f.queue.count, TGoverned::Genitive), BoundsText(f.maxService, f.maxInterval),
              QString::number(f.seed));
 }
@@ -284,15 +347,20 @@ QString SeriesTable(const TSeriesFigures &f)
     QStringList lines;
     lines << SeriesCaption(f);
     lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Прогонов"), QStringLiteral("Среднее, мин"),
-                         QStringLiteral("Стандартное отклонение, мин"), QStringLiteral("95-процентный доверительный интервал среднего: от, мин"),
-                         QStringLiteral("95-процентный доверительный интервал среднего: до, мин"), QStringLiteral("Наименьшее, мин"),
-                         QStringLiteral("Наибольшее, мин"), QStringLiteral("Математическое ожидание, мин")}
+                         QStringLiteral("Стандартное отклонение, мин"), QStringLiteral("Асимметрия"),
+                         QStringLiteral("95-процентный доверительный интервал среднего: от, мин"),
+                         QStringLiteral("95-процентный доверительный интервал среднего: до, мин"), QStringLiteral("Об интервале"),
+                         QStringLiteral("Наименьшее, мин"), QStringLiteral("Наибольшее, мин"), QStringLiteral("Математическое ожидание, мин")}
                  .join(u'\t');
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
         const TSampleStatistics &s = Of(f, average);
+        const QString note = s.Agrees() ? QStringLiteral("не строится: все прогоны равны")
+                             : s.lowCut ? QStringLiteral("нижний конец по t меньше нуля, обрезан до 0")
+                                        : QString();
         lines << QStringList{AverageName(average), QString::number(s.count), TableNumber(s.mean), TableNumber(s.deviation),
-                             TableNumber(s.low), TableNumber(s.high), TableNumber(s.least), TableNumber(s.greatest),
-                             TableExact(f.exact, average)}
+                             s.skewness ? TableNumber(*s.skewness) : QString(),
+                             s.Agrees() ? QString() : TableNumber(s.low), s.Agrees() ? QString() : TableNumber(s.high), note,
+                             TableNumber(s.least), TableNumber(s.greatest), TableExact(f.exact, average)}
                      .join(u'\t');
     }
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
@@ -300,7 +368,10 @@ QString SeriesTable(const TSeriesFigures &f)
         lines << QString();
         lines << QStringLiteral("%1: от, мин\tдо (не включая), мин\tПрогонов").arg(AverageName(average));
         for (std::size_t bin = 0; bin < h.counts.size(); ++bin)
-            lines << QStringLiteral("%1\t%2\t%3").arg(h.BinStart(bin)).arg(h.BinEnd(bin) + 1).arg(h.counts[bin]);
+            lines << QStringLiteral("%1\t%2\t%3")
+                         .arg(QString::number(h.BinStart(bin), 'f', h.Decimals()).replace(u'.', u','),
+                              QString::number(h.BinEnd(bin), 'f', h.Decimals()).replace(u'.', u','))
+                         .arg(h.counts[bin]);
     }
     return lines.join(u'\n') + u'\n';
 }

@@ -19,8 +19,16 @@ struct TSeriesFigures;
 // follow the explanations: numbers of five digits and more grouped in thousands with a
 // no-break space, a true minus sign, a decimal comma; very large ones in words («50 млрд»).
 
-// The 95 % interval of a series' mean: "от 15,55 до 16,82 мин".
+// The 95 % interval of a series' mean: "от 15,55 до 16,82 мин", with as many decimals as
+// tell its ends apart; "от 0 (обрезано) до 0,10 мин" where t's lower end is below 0; none
+// where every run gave the same value.
 QString IntervalText(const TSampleStatistics &statistics);
+// The skewness of one run's average: "1,37", "—" where it is not estimated.
+QString SkewnessText(const TSampleStatistics &statistics);
+
+// Below this many runs a series' spread and skewness are rough, and a skewed average's
+// interval covers less than its 95 %.
+constexpr std::int64_t SmallSeries = 30;
 
 // A count of runs: 1 прогон, 2 прогона, 5 прогонов.
 QString RunsText(std::int64_t runs);

@@ -31,6 +31,7 @@ const QString SeedUsed = QStringLiteral("зерно этой серии: %1");
 const QStringList FigureColumns = {
     QStringLiteral("Среднее"),
     QStringLiteral("Стандартное\nотклонение"),
+    QStringLiteral("Асимметрия"),
     QStringLiteral("95-процентный доверительный\nинтервал среднего"),
     QStringLiteral("Наименьшее"),
     QStringLiteral("Наибольшее"),
@@ -42,8 +43,12 @@ const QStringList FigureTips = {
     QStringLiteral("Среднее серии: сумма средних всех прогонов, делённая на их число."),
     QStringLiteral("Стандартное отклонение одного прогона: насколько средние отдельных прогонов разбросаны вокруг "
                    "среднего серии (с делителем n − 1). С числом прогонов оно не убывает."),
+    QStringLiteral("Асимметрия одного прогона (скорректированный коэффициент G1): 0 — средние прогонов разбросаны "
+                   "симметрично, больше 0 — у разброса длинный хвост вправо. Чем она больше, тем реже интервал небольшой "
+                   "серии накрывает математическое ожидание."),
     QStringLiteral("95-процентный доверительный интервал среднего серии по распределению Стьюдента: среднее ± t · s / √n. "
-                   "Он сужается с ростом числа прогонов n."),
+                   "Он сужается с ростом числа прогонов n. Время не бывает отрицательным, поэтому нижний конец ниже нуля "
+                   "обрезается до 0; если все прогоны дали одно значение, интервал по ним не строится."),
     QStringLiteral("Самое маленькое среднее одного прогона в серии."),
     QStringLiteral("Самое большое среднее одного прогона в серии."),
     QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно, без случайных чисел: "
@@ -264,6 +269,7 @@ void TSeriesWindow::ShowSeries()
     const auto row = [&](int r, const TSampleStatistics &s, std::optional<double> exact) {
         const QStringList cells = {DecimalMinutesText(s.mean),
                                    DecimalMinutesText(s.deviation),
+                                   SkewnessText(s),
                                    IntervalText(s),
                                    DecimalMinutesText(s.least),
                                    DecimalMinutesText(s.greatest),

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "IntervalCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// How often a 95 % t interval of a series covers the exact expectation, for skewed and
+// nearly symmetric averages, measured independently with 20 000 series in each cell. The
+// check's own 20 000 series must agree within 1 percentage point: both are estimates, and
+// that is about 3 standard errors of their difference.
+struct Coverage
+{
+    std::int32_t maxService, maxInterval;
+    bool idle;  // which average
+    std::int64_t runs;
+    double percent;
+};
+
+const Coverage CoverageTable[] = {
+    {10, 10, false, 2, 93.0},  {10, 10, false, 5, 90.7},  {10, 10, false, 30, 93.8},  {10, 10, false, 200, 95.2},
+    {5, 6, false, 2, 92.6},    {5, 6, false, 5, 88.2},    {5, 6, false, 30, 92.0},    {5, 6, false, 200, 94.0},
+    {6, 5, true, 2, 84.6},     {6, 5, true, 5, 87.7},     {6, 5, true, 30, 92.6},     {6, 5, true, 200, 94.7},
+    {12, 10, true, 2, 85.5},   {12, 10, true, 5, 87.8},   {12, 10, true, 30, 92.4},   {12, 10, true, 200, 94.4},
+    {3, 10, true, 2, 94.8},    {3, 10, true, 5, 94.9},    {3, 10, true, 30, 95.1},    {3, 10, true, 200, 95.2},
+};
+
+constexpr std::int64_t CheckedSeries = 20'000;
+constexpr double AllowedPoints = 1.0;
+
+TEST(IntervalCheckTest, SharesAgreeWithTheIndependentTable)
+{
+    for (const Coverage &c : CoverageTable) {
+        SCOPED_TRACE(testing::Message() << "bounds " << c.maxService << ", " << c.maxInterval << ", "
+                                        << (c.idle ? "idle" : "wait") << ", " << c.runs << " runs");
+        const TIntervalCheckFigures f = RunIntervalCheck(c.maxService, c.maxInterval, 2026, c.runs, CheckedSeries);
+        const TCoverage &coverage = c.idle ? f.idle : f.queue;
+        ASSERT_EQ(coverage.series, CheckedSeries);
+        EXPECT_EQ(coverage.covered + coverage.below + coverage.above, CheckedSeries);
+        EXPECT_NEAR(100 * coverage.Share(), c.percent, AllowedPoints);
+        // The range of the share holds it, and is about ±0.3 points wide here.
+        EXPECT_LT(coverage.ShareLow(), coverage.Share());
+        EXPECT_GT(coverage.ShareHigh(), coverage.Share());
+        EXPECT_NEAR(coverage.ShareHigh() - coverage.ShareLow(), 2 * 1.96 * std::sqrt(0.9 * 0.1 / CheckedSeries), 0.004);
+    }
+}
+
+// A skewed average's intervals miss on one side: the idle time at 6 and 5 with 5 runs lies
+// below the exact value in about 11.9 % of the series and above it in about 0.3 %.
+TEST(IntervalCheckTest, SkewedMissesAreOneSided)
+{
+    const TIntervalCheckFigures f = RunIntervalCheck(6, 5, 7, 5, CheckedSeries);
+    EXPECT_NEAR(100.0 * static_cast<double>(f.idle.below) / CheckedSeries, 11.9, 1.0);
+    EXPECT_NEAR(100.0 * static_cast<double>(f.idle.above) / CheckedSeries, 0.3, 0.3);
+}
+
+// The same seed gives the same check, made whole or in pieces; the kept intervals are the
+// first series', each the series «Повторения» makes from its seed.
+TEST(IntervalCheckTest, RepeatableFromItsSeed)
+{
+    const TIntervalCheckFigures whole = RunIntervalCheck(10, 10, 42, 5, 300);
+    TIntervalCheck check(10, 10, 42, 5, 300);
+    double done = 0;
+    while (!check.Advance(7)) {
+        EXPECT_GE(check.Done(), done);
+        done = check.Done();
+    }
+    EXPECT_EQ(check.Done(), 1);
+    const TIntervalCheckFigures pieces = check.Figures();
+    EXPECT_EQ(pieces.queue.covered, whole.queue.covered);
+    EXPECT_EQ(pieces.idle.below, whole.idle.below);
+    ASSERT_EQ(whole.queueIntervals.size(), KeptIntervals);
+    ASSERT_EQ(pieces.idleIntervals.size(), KeptIntervals);
+    for (std::size_t i = 0; i < KeptIntervals; ++i) {
+        EXPECT_EQ(pieces.idleIntervals[i].low, whole.idleIntervals[i].low);
+        EXPECT_EQ(pieces.queueIntervals[i].seed, whole.queueIntervals[i].seed);
+    }
+    for (std::size_t i : {std::size_t{0}, std::size_t{57}}) {
+        const TCheckedInterval &kept = whole.queueIntervals[i];
+        const TSeriesFigures series = RunSeries(10, 10, kept.seed, 5);
+        EXPECT_EQ(series.queue.mean, kept.mean);
+        EXPECT_EQ(series.queue.low, kept.low);
+        EXPECT_EQ(series.queue.high, kept.high);
+    }
+    EXPECT_NE(RunIntervalCheck(10, 10, 43, 5, 300).queue.covered + RunIntervalCheck(10, 10, 44, 5, 300).queue.covered,
+              2 * whole.queue.covered);
+    EXPECT_EQ(whole.exact.avgQueue, ExpectedAverages(10, 10)->avgQueue);
+}
+
+// Without an exact value there is nothing to check against: no series are made.
+TEST(IntervalCheckTest, NoExactValueNoCheck)
+{
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    ASSERT_FALSE(HasExactExpectation(Max, 10));
+    TIntervalCheck check(Max, 10, 1, 5, 1000);
+    EXPECT_TRUE(check.Advance(1000));
+    EXPECT_EQ(check.Figures().queue.series, 0);
+    EXPECT_EQ(check.Done(), 1);
+}
+
+} // namespace
