@@ -4,9 +4,11 @@
 # program on a virtual screen at 96 dpi with a window manager and, with the keyboard alone,
 # types the bounds, opens the context menu of the average wait and chooses «Серия
 # прогонов…», types the seed and the number of runs and starts the series (or, with
-# "dependence", the dependence on the service bound with its defaults); then saves the
-# series window, frame included. The environment reaches the program.
-# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence]]
+# "dependence", the dependence on the service bound with its defaults; with "customers", the
+# series, then its tab «По покупателям»; with "check", the interval check of 1000 series of
+# RUNS runs each); then saves the series window, frame included. The environment reaches
+# the program.
+# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check]]
 #        (defaults 10 10 2024 1000; build first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,9 +39,18 @@ xdotool type --delay 50 "$seed"                # the seed field has the focus
 if [ "$what" = dependence ]; then
     key Tab ctrl+Tab                           # the tabs, then the dependence's tab
     key Tab Tab Tab space                      # its top and runs per point as they are, and build
+elif [ "$what" = check ]; then
+    key Tab ctrl+Tab ctrl+Tab                  # the tabs, then «Проверка интервала»
+    key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
+    key Tab space                              # «Проверить интервал» with 1000 series
 else
     key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
     key Tab space                              # «Провести серию»
+    if [ "$what" = customers ]; then
+        sleep 2
+        # «По покупателям», the last tab, by the mouse: the keys would move in the table
+        xdotool mousemove --window "$series" 494 72 click 1
+    fi
 fi
 sleep 3
 frame=$(xwininfo -id "$series" -tree | awk '/Parent window id/{print $4}')

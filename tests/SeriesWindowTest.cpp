@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartAxis.h"
 #include "ContextMenu.h"
+#include "CustomerChart.h"
+#include "CustomerTexts.h"
 #include "DependenceChart.h"
 #include "FormFixture.h"
 #include "HeldSeriesRunner.h"
 #include "HistogramChart.h"
+#include "IntervalChart.h"
+#include "IntervalCheck.h"
 #include "NumberText.h"
 #include "PinnedClock.h"
 #include "QueueTestMain.h"
@@ -82,6 +86,9 @@ private slots:
     void dependenceHasAPointPerServiceBound();
     void negativeBoundOrBadSeedRunsNothing();
     void xAxisLabelsStandApartAtEveryWidth();
+    void edgesOfASeriesReadRight();
+    void customersTabReadsTheCurveByTheLoad();
+    void intervalCheckCountsWhatCovers();
 
 private:
     // Sets the bounds and opens the series window from edt3's menu.
@@ -577,6 +584,151 @@ void SeriesWindowTest::xAxisLabelsStandApartAtEveryWidth()
             previous = step;
         }
     }
+}
+
+void SeriesWindowTest::edgesOfASeriesReadRight()
+{
+    // An interval cut at 0, in the window's sentence, the table's cell, the copy and the
+    // screen reader's text.
+    const TSeriesFigures cut = RunSeries(6, 5, 1, 5);
+    QVERIFY(cut.idle.lowCut);
+    QVERIFY2(IntervalText(cut.idle).startsWith(QStringLiteral("от 0 (обрезано) до 0,1")), qPrintable(IntervalText(cut.idle)));
+    const QString reading = SeriesReading(cut);
+    QVERIFY2(reading.contains(QStringLiteral("обрезан до 0: время не бывает отрицательным")), qPrintable(reading));
+    QVERIFY2(SeriesTable(cut).contains(QStringLiteral("нижний конец по t меньше нуля, обрезан до 0")), qPrintable(SeriesTable(cut)));
+    QVERIFY(HistogramDescription(TAverage::Idle, cut.idleHistogram, cut.idle, cut.exact->avgIdle).contains(QStringLiteral("обрезан до 0")));
+    // Below 30 runs: the guess of the runs needed and the skewed average's interval.
+    QVERIFY2(reading.contains(QStringLiteral("Разброс оценён всего из 5 прогонов, так что это лишь прикидка.")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("При 5 прогонах (меньше 30) интервал скошенной величины накрывает математическое ожидание реже, чем в 95\u00A0% серий")),
+             qPrintable(reading));
+    QVERIFY(!SeriesReading(RunSeries(6, 5, 1, 30)).contains(QStringLiteral("меньше 30")));
+
+    // Runs that all agree give no interval, unless the bounds allow nothing else.
+    const TSeriesFigures agreeing = RunSeries(6, 5, 6, 2);
+    QCOMPARE(IntervalText(agreeing.idle), QStringLiteral("не строится: все прогоны равны"));
+    const QString agreed = SeriesReading(agreeing);
+    QVERIFY2(agreed.contains(QStringLiteral("Каждый из 2 прогонов дал средний простой продавца 0,00\u00A0мин: по ним разброс не оценить, "
+                                            "и 95-процентный доверительный интервал не строится; математическое ожидание — 0,05\u00A0мин")),
+             qPrintable(agreed));
+    QVERIFY(!agreed.contains(QStringLiteral("от 0,00 до 0,00")));
+    const QString ones = SeriesReading(RunSeries(1, 1, 3, 21));
+    QVERIFY2(ones.contains(QStringLiteral("Каждый из 21 прогона дал среднее время в очереди 0,00\u00A0мин")) &&
+                 ones.contains(QStringLiteral("математическое ожидание то же")),
+             qPrintable(ones));
+    // Ends that round to one value show the digits that tell them apart.
+    TSampleStatistics close;
+    close.count = 1000;
+    close.deviation = 0.01;
+    close.mean = 0.3512;
+    close.low = 0.3506;
+    close.high = 0.3518;
+    QCOMPARE(IntervalText(close), QStringLiteral("от 0,351 до 0,352\u00A0мин"));
+}
+
+void SeriesWindowTest::customersTabReadsTheCurveByTheLoad()
+{
+    // Below, at and above ρ = 1 the curve reads differently; customer 73 says how its wait is
+    // measured.
+    const QString level = CustomerReading(RunSeries(3, 10, 1, 200));
+    QVERIFY2(level.contains(QStringLiteral("При ρ = 0,36 < 1 ожидание выходит на постоянный уровень: у последних покупателей около 0,18\u00A0мин")),
+             qPrintable(level));
+    const QString growing = CustomerReading(RunSeries(10, 10, 1, 200));
+    QVERIFY2(growing.contains(QStringLiteral("При ρ = 1 установившегося значения нет")) && growing.contains(QStringLiteral("25,12\u00A0мин у 72-го")),
+             qPrintable(growing));
+    const QString over = CustomerReading(RunSeries(6, 5, 1, 200));
+    QVERIFY2(over.contains(QStringLiteral("ждёт в среднем на 0,50\u00A0мин дольше")) && over.contains(QStringLiteral("(6 − 5) / 2 = 0,50\u00A0мин")),
+             qPrintable(over));
+
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(runSeries(window, "2024", 1000));
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    tabs->setCurrentWidget(window->findChild<QWidget *>("tabCustomers"));
+    auto *chart = Part<TCustomerChart>(window, "chartCustomers");
+    QTRY_VERIFY(chart->isVisible() && chart->width() > 100);
+    std::vector<int> met;
+    for (int x = 0; x < chart->width(); ++x) {
+        const int n = chart->CustomerAt(QPointF(x, chart->height() / 2.0));
+        if (n > 0 && (met.empty() || met.back() != n))
+            met.push_back(n);
+    }
+    std::vector<int> everyCustomer(CustomerCount);
+    std::iota(everyCustomer.begin(), everyCustomer.end(), 1);
+    QCOMPARE(met, everyCustomer);
+    QString last;
+    for (int x = chart->width() - 1; x >= 0 && last.isEmpty(); --x) {
+        if (chart->CustomerAt(QPointF(x, chart->height() / 2.0)) == CustomerCount)
+            last = chart->HoverText(QPointF(x, chart->height() / 2.0));
+    }
+    QVERIFY2(last.startsWith(QStringLiteral("Покупатель 73:")) && last.contains(QStringLiteral("начало обслуживания минус приход")), qPrintable(last));
+    QVERIFY(last.contains(QStringLiteral("математическое ожидание 25,31\u00A0мин")));
+    QCOMPARE(Part<QLabel>(window, "lblCustomersReading")->text(), CustomerReading(*window->ShownSeries()));
+
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopyCustomersTable"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2 + CustomerCount);
+    QCOMPARE(lines[2].section(u'\t', 0, 2), QStringLiteral("1\t1000\t0,0000"));
+    QVERIFY2(lines.last().startsWith(QStringLiteral("73\t1000\t")) && lines.last().endsWith(QStringLiteral("\t25,3065")), qPrintable(lines.last()));
+}
+
+void SeriesWindowTest::intervalCheckCountsWhatCovers()
+{
+    TSeriesWindow *window = openSeries("6", "5");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    QCOMPARE(Part<QSpinBox>(window, "spnCheckSeries")->value(), 1000);
+    Part<QSpinBox>(window, "spnCheckSeries")->setValue(400);
+    Part<QSpinBox>(window, "spnCheckRuns")->setValue(5);
+    QSignalSpy shown(window, &TSeriesWindow::checkShown);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
+    QVERIFY(shown.count() == 1 || shown.wait(60000));
+
+    // The model's check for that seed, in the table, the reading and the chart.
+    const TIntervalCheckFigures expected = RunIntervalCheck(6, 5, 7, 5, 400);
+    QCOMPARE(window->ShownCheck()->idle.covered, expected.idle.covered);
+    auto *table = Part<QTableWidget>(window, "tblCheck");
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("%1 из 400").arg(expected.idle.covered));
+    QCOMPARE(table->item(1, 3)->text(), QString::number(expected.idle.below));
+    const QString reading = Part<QLabel>(window, "lblCheckReading")->text();
+    QVERIFY2(reading.startsWith(QStringLiteral("400 серий по 5 прогонов, каждая на своём зерне из зерна проверки 7")), qPrintable(reading));
+    // The skewed idle time at 6 and 5 with 5 runs: well below 95 %.
+    QVERIFY(expected.idle.ShareHigh() < 0.95);
+    QVERIFY2(reading.contains(QStringLiteral("Интервал простоя продавца накрыл математическое ожидание, 0,05\u00A0мин, в %1 сери")
+                                  .arg(expected.idle.covered)),
+             qPrintable(reading));
+    QVERIFY(reading.contains(QStringLiteral("Это заметно меньше обещанных 95\u00A0%.")));
+
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    tabs->setCurrentWidget(window->findChild<QWidget *>("tabCheck"));
+    auto *chart = Part<TIntervalChart>(window, "chartCheckIdle");
+    QTRY_VERIFY(chart->isVisible() && chart->width() > 100);
+    // A miss below the exact value says so, with the seed that makes that very series.
+    std::size_t miss = 0;
+    while (miss < expected.idleIntervals.size() && expected.idleIntervals[miss].high >= expected.exact.avgIdle)
+        ++miss;
+    QVERIFY(miss < expected.idleIntervals.size());
+    QString hover;
+    for (int x = 0; x < chart->width() && hover.isEmpty(); ++x) {
+        if (chart->IntervalAt(QPointF(x, chart->height() / 2.0)) == static_cast<int>(miss))
+            hover = chart->HoverText(QPointF(x, chart->height() / 2.0));
+    }
+    QVERIFY2(hover.startsWith(QStringLiteral("Серия %1 (зерно %2):").arg(miss + 1).arg(expected.idleIntervals[miss].seed)), qPrintable(hover));
+    QVERIFY2(hover.endsWith(QStringLiteral("ниже математического ожидания 0,05\u00A0мин")), qPrintable(hover));
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopyCheckTable"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4 + 2 * (1 + static_cast<int>(KeptIntervals)));
+
+    // Bounds without an exact value: the check is not offered, and says why.
+    window->SetBounds({2'000'000, 10});
+    QVERIFY(!Part<QPushButton>(window, "btnCheck")->isEnabled());
+    window->close();
+    TSeriesWindow fresh(form.get());
+    fresh.SetBounds({2'000'000, 10});
+    QVERIFY(!Part<QPushButton>(&fresh, "btnCheck")->isEnabled());
+    QCOMPARE(Part<QLabel>(&fresh, "lblCheckReading")->text(),
+             QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем."));
 }
 
 QUEUE_TEST_MAIN(SeriesWindowTest)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Average.h"
+#include "NumberText.h"
 
 #include <QString>
 
@@ -30,8 +31,10 @@ QString SkewnessText(const TSampleStatistics &statistics);
 // interval covers less than its 95 %.
 constexpr std::int64_t SmallSeries = 30;
 
-// A count of runs: 1 прогон, 2 прогона, 5 прогонов.
+// A count of runs: 1 прогон, 2 прогона, 5 прогонов; after a preposition, in the case it
+// governs: «из 21 прогона», «при 2 прогонах», «по 21 прогону».
 QString RunsText(std::int64_t runs);
+QString RunsText(std::int64_t runs, TGoverned governed);
 
 // What the two averages are called in the window's table and charts.
 QString AverageName(TAverage average);      // "Время в очереди"

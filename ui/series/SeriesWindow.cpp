@@ -2,7 +2,11 @@
 #include "SeriesWindow.h"
 #include "ui_SeriesWindow.h"
 
+#include "CustomerTexts.h"
 #include "Explanation.h"
+#include "Expectation.h"
+#include "IntervalCheck.h"
+#include "IntervalCheckTexts.h"
 #include "FrameFit.h"
 #include "NumberText.h"
 #include "QueueModel.h"
@@ -14,6 +18,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QRandomGenerator>
 #include <QScreen>
 
@@ -55,6 +61,55 @@ const QStringList FigureTips = {
                    "вокруг него ложатся средние серий."),
 };
 
+const QStringList CheckColumns = {
+    QStringLiteral("Накрыл"),
+    QStringLiteral("Доля"),
+    QStringLiteral("95-процентный\nдиапазон доли"),
+    QStringLiteral("Весь интервал\nниже"),
+    QStringLiteral("Весь интервал\nвыше"),
+    QStringLiteral("Математическое\nожидание"),
+};
+
+const QStringList CheckTips = {
+    QStringLiteral("В скольких сериях 95-процентный доверительный интервал среднего накрыл математическое ожидание."),
+    QStringLiteral("Доля таких серий: для честного 95-процентного интервала около 95 %."),
+    QStringLiteral("В каких пределах с вероятностью 95 % лежит сама доля (интервал Уилсона): проверка тоже случайна."),
+    QStringLiteral("В скольких сериях весь интервал лёг ниже математического ожидания."),
+    QStringLiteral("В скольких сериях весь интервал лёг выше математического ожидания."),
+    QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно."),
+};
+
+const QString NoExactNoCheck = QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем.");
+
+// A table's fixed look: columns as wide as their contents, two rows, no scroll bars.
+void SetUpTable(QTableWidget *table, const QStringList &columns, const QStringList &tips, const QStringList &rows)
+{
+    table->setColumnCount(static_cast<int>(columns.size()));
+    table->setHorizontalHeaderLabels(columns);
+    for (int c = 0; c < tips.size(); ++c)
+        table->horizontalHeaderItem(c)->setToolTip(tips[c]);
+    table->setRowCount(static_cast<int>(rows.size()));
+    table->setVerticalHeaderLabels(rows);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->setMaximumHeight(table->horizontalHeader()->sizeHint().height()
+                            + static_cast<int>(rows.size()) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+    // The table as wide as its columns, which the window then never cuts: a scroll bar
+    // across it would hide its last row.
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setSizePolicy(QSizePolicy::Minimum, table->sizePolicy().verticalPolicy());
+}
+
+void SetRow(QTableWidget *table, int row, const QStringList &cells, const QStringList &tips)
+{
+    for (int c = 0; c < cells.size(); ++c) {
+        auto *item = new QTableWidgetItem(cells[c]);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        item->setToolTip(tips.value(c));
+        table->setItem(row, c, item);  // the table takes it
+    }
+}
+
 } // namespace
 
 struct TSeriesWindow::TShownDependence
@@ -73,6 +128,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     , shownDependence(std::make_unique<TShownDependence>())
 {
     ui->setupUi(this);
+    checkPrompt = ui->lblCheckReading->text();
     runner->setParent(this);
     ui->chartQueueHistogram->SetAverage(TAverage::Queue);
     ui->chartIdleHistogram->SetAverage(TAverage::Idle);
@@ -92,21 +148,19 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     ui->spnPointRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostPointRuns));
     ui->spnPointRuns->setValue(static_cast<int>(DefaultPointRuns));
 
-    ui->tblFigures->setColumnCount(static_cast<int>(FigureColumns.size()));
-    ui->tblFigures->setHorizontalHeaderLabels(FigureColumns);
-    for (int c = 0; c < FigureTips.size(); ++c)
-        ui->tblFigures->horizontalHeaderItem(c)->setToolTip(FigureTips[c]);
-    ui->tblFigures->setRowCount(2);
-    ui->tblFigures->setVerticalHeaderLabels({AverageName(TAverage::Queue), AverageName(TAverage::Idle)});
-    ui->tblFigures->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->tblFigures->setMaximumHeight(ui->tblFigures->horizontalHeader()->sizeHint().height()
-                                     + 2 * ui->tblFigures->verticalHeader()->defaultSectionSize()
-                                     + 2 * ui->tblFigures->frameWidth());
-    // The table as wide as its columns, which the window then never cuts: a scroll bar
-    // across it would hide its second row.
-    ui->tblFigures->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    ui->tblFigures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->tblFigures->setSizePolicy(QSizePolicy::Minimum, ui->tblFigures->sizePolicy().verticalPolicy());
+    const QStringList averages{AverageName(TAverage::Queue), AverageName(TAverage::Idle)};
+    SetUpTable(ui->tblFigures, FigureColumns, FigureTips, averages);
+    SetUpTable(ui->tblCheck, CheckColumns, CheckTips, averages);
+    ui->chartCheckQueue->SetAverage(TAverage::Queue);
+    ui->chartCheckIdle->SetAverage(TAverage::Idle);
+    for (QSpinBox *spin : {ui->spnCheckSeries, ui->spnCheckRuns})
+        spin->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+    ui->spnCheckSeries->setToolTip(ui->spnCheckSeries->toolTip().arg(NumberText(MostCheckSeries)));
+    ui->spnCheckRuns->setToolTip(ui->spnCheckRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
+    ui->spnCheckSeries->setRange(1, static_cast<int>(MostCheckSeries));
+    ui->spnCheckSeries->setValue(static_cast<int>(DefaultCheckSeries));
+    ui->spnCheckRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostCheckRuns));
+    ui->spnCheckRuns->setValue(static_cast<int>(DefaultCheckRuns));
     SetRunning(false);
     // No larger than the screen's area for windows, frame included, once shown and again
     // once the frame is known; beside or below the main window's fields and button where the
@@ -130,6 +184,11 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(ui->btnCopySeriesChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopySeriesChartClick);
     connect(ui->btnCopyDependenceTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopyDependenceTableClick);
     connect(ui->btnCopyDependenceChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopyDependenceChartClick);
+    connect(ui->btnCheck, &QPushButton::clicked, this, &TSeriesWindow::btnCheckClick);
+    connect(ui->btnCopyCheckTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCheckTableClick);
+    connect(ui->btnCopyCheckChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCheckChartClick);
+    connect(ui->btnCopyCustomersTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCustomersTableClick);
+    connect(ui->btnCopyCustomersChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCustomersChartClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
     connect(runner, &TSeriesRunner::finished, this, &TSeriesWindow::RunnerFinished);
 }
@@ -148,6 +207,15 @@ void TSeriesWindow::SetClearOf(std::function<QRect()> controls)
 void TSeriesWindow::SetBounds(TSeriesBounds bounds)
 {
     boundsInForce = bounds;
+    OfferCheck();
+}
+
+void TSeriesWindow::OfferCheck()
+{
+    const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
+    ui->btnCheck->setEnabled(exact && !IsRunning());
+    if (!shownCheck)
+        ui->lblCheckReading->setText(exact ? checkPrompt : NoExactNoCheck);
 }
 
 bool TSeriesWindow::IsRunning() const
@@ -168,6 +236,7 @@ void TSeriesWindow::showEvent(QShowEvent *event)
         ui->lblBounds->setText(BoundsText(bounds.maxService, bounds.maxInterval));
         ui->spnTop->setValue(DefaultTopService(bounds.maxInterval));
     }
+    OfferCheck();
     QWidget::showEvent(event);
 }
 
@@ -204,6 +273,7 @@ void TSeriesWindow::SetRunning(bool running)
     ui->progress->setValue(0);
     ui->btnRunSeries->setEnabled(!running);
     ui->btnRunDependence->setEnabled(!running);
+    ui->btnCheck->setEnabled(!running && HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval));
     if (running)
         ui->lblStatus->clear();
 }
@@ -216,6 +286,7 @@ void TSeriesWindow::btnRunSeriesClick()
         return;
     runner->Cancel();
     dependence.reset();
+    check.reset();
     series = std::make_unique<TSeries>(bounds->maxService, bounds->maxInterval, *seed, ui->spnRuns->value());
     ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
     SetRunning(true);
@@ -231,10 +302,32 @@ void TSeriesWindow::btnRunDependenceClick()
         return;
     runner->Cancel();
     series.reset();
+    check.reset();
     dependence = std::make_unique<TDependence>(bounds->maxInterval, ui->spnTop->value(), ui->spnPointRuns->value(), *seed);
     ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
     SetRunning(true);
     TDependence *work = dependence.get();
+    runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
+}
+
+void TSeriesWindow::btnCheckClick()
+{
+    const std::optional<TSeriesBounds> bounds = BoundsToUse();
+    const std::optional<std::uint32_t> seed = bounds ? SeedToUse() : std::nullopt;
+    if (!seed)
+        return;
+    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
+        ui->lblStatus->setText(NoExactNoCheck);
+        return;
+    }
+    runner->Cancel();
+    series.reset();
+    dependence.reset();
+    check = std::make_unique<TIntervalCheck>(bounds->maxService, bounds->maxInterval, *seed, ui->spnCheckRuns->value(),
+                                             ui->spnCheckSeries->value());
+    ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
+    SetRunning(true);
+    TIntervalCheck *work = check.get();
     runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
 }
 
@@ -243,6 +336,7 @@ void TSeriesWindow::btnCancelClick()
     runner->Cancel();
     series.reset();
     dependence.reset();
+    check.reset();
     SetRunning(false);
     ui->lblStatus->setText(Cancelled);
 }
@@ -259,6 +353,8 @@ void TSeriesWindow::RunnerFinished()
         ShowSeries();
     else if (dependence)
         ShowDependence();
+    else if (check)
+        ShowCheck();
 }
 
 void TSeriesWindow::ShowSeries()
@@ -267,25 +363,19 @@ void TSeriesWindow::ShowSeries()
     series.reset();
     const TSeriesFigures &f = *shownSeries;
     const auto row = [&](int r, const TSampleStatistics &s, std::optional<double> exact) {
-        const QStringList cells = {DecimalMinutesText(s.mean),
-                                   DecimalMinutesText(s.deviation),
-                                   SkewnessText(s),
-                                   IntervalText(s),
-                                   DecimalMinutesText(s.least),
-                                   DecimalMinutesText(s.greatest),
-                                   exact ? DecimalMinutesText(*exact) : QStringLiteral("не вычисляется")};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setToolTip(FigureTips.value(c));
-            ui->tblFigures->setItem(r, c, item);  // the table takes it
-        }
+        SetRow(ui->tblFigures, r,
+               {DecimalMinutesText(s.mean), DecimalMinutesText(s.deviation), SkewnessText(s), IntervalText(s),
+                DecimalMinutesText(s.least), DecimalMinutesText(s.greatest),
+                exact ? DecimalMinutesText(*exact) : QStringLiteral("не вычисляется")},
+               FigureTips);
     };
     row(0, f.queue, f.exact ? std::optional(f.exact->avgQueue) : std::nullopt);
     row(1, f.idle, f.exact ? std::optional(f.exact->avgIdle) : std::nullopt);
     ui->lblSeriesReading->setText(SeriesReading(f));
     ui->chartQueueHistogram->SetSeries(f.queueHistogram, f.queue, f.exact ? std::optional(f.exact->avgQueue) : std::nullopt);
     ui->chartIdleHistogram->SetSeries(f.idleHistogram, f.idle, f.exact ? std::optional(f.exact->avgIdle) : std::nullopt);
+    ui->lblCustomersReading->setText(CustomerReading(f));
+    ui->chartCustomers->SetSeries(f);
     emit seriesShown();
 }
 
@@ -302,6 +392,51 @@ void TSeriesWindow::ShowDependence()
     ui->chartDependenceQueue->SetPoints(shown.points, shown.maxInterval);
     ui->chartDependenceIdle->SetPoints(shown.points, shown.maxInterval);
     emit dependenceShown();
+}
+
+void TSeriesWindow::ShowCheck()
+{
+    shownCheck = std::make_unique<TIntervalCheckFigures>(check->Figures());
+    check.reset();
+    const TIntervalCheckFigures &f = *shownCheck;
+    for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
+        const TCoverage &c = average == TAverage::Queue ? f.queue : f.idle;
+        const double exact = average == TAverage::Queue ? f.exact.avgQueue : f.exact.avgIdle;
+        SetRow(ui->tblCheck, average == TAverage::Queue ? 0 : 1,
+               {QStringLiteral("%1 из %2").arg(NumberText(c.covered), NumberText(c.series)), PercentText(c.Share()),
+                QStringLiteral("от %1 до %2").arg(DecimalText(100 * c.ShareLow(), 1), PercentText(c.ShareHigh())),
+                NumberText(c.below), NumberText(c.above), DecimalMinutesText(exact)},
+               CheckTips);
+    }
+    ui->lblCheckReading->setText(CheckReading(f));
+    ui->chartCheckQueue->SetIntervals(f.queueIntervals, f.exact.avgQueue);
+    ui->chartCheckIdle->SetIntervals(f.idleIntervals, f.exact.avgIdle);
+    emit checkShown();
+}
+
+void TSeriesWindow::btnCopyCheckTableClick()
+{
+    if (shownCheck)
+        QGuiApplication::clipboard()->setText(CheckTable(*shownCheck));
+}
+
+void TSeriesWindow::btnCopyCheckChartClick()
+{
+    if (shownCheck)
+        QGuiApplication::clipboard()->setImage(
+            TSeriesChart::Picture({ui->chartCheckQueue, ui->chartCheckIdle}, CheckCaption(*shownCheck)));
+}
+
+void TSeriesWindow::btnCopyCustomersTableClick()
+{
+    if (shownSeries)
+        QGuiApplication::clipboard()->setText(CustomerTable(*shownSeries));
+}
+
+void TSeriesWindow::btnCopyCustomersChartClick()
+{
+    if (shownSeries)
+        QGuiApplication::clipboard()->setImage(TSeriesChart::Picture({ui->chartCustomers}, CustomerCaption(*shownSeries)));
 }
 
 void TSeriesWindow::btnCopySeriesTableClick()

@@ -10,9 +10,11 @@
 #include <vector>
 
 class TDependence;
+class TIntervalCheck;
 class TSeries;
 class TSeriesRunner;
 struct TDependencePoint;
+struct TIntervalCheckFigures;
 struct TSeriesFigures;
 
 namespace Ui {
@@ -28,7 +30,8 @@ struct TSeriesBounds
 
 // Many runs beside the exact expectation, in a window of its own beside the main window:
 // a series of runs on the bounds in force, with the statistics of both averages and their
-// histograms, and the dependence of both on the service bound, the gap bound held. The work
+// histograms, each customer's wait, a check of how often the 95 % interval covers the exact
+// expectation, and the dependence of both on the service bound, the gap bound held. The work
 // goes on away from the handlers, with a progress bar and a button to cancel it; the series
 // draw from a source of their own, so the main window's runs are untouched. Layout and
 // texts come from SeriesWindow.ui and SeriesTexts.
@@ -51,12 +54,14 @@ public:
     bool IsRunning() const;
     // What the window shows: the last series and the last dependence, once made.
     const TSeriesFigures *ShownSeries() const { return shownSeries.get(); }
+    const TIntervalCheckFigures *ShownCheck() const { return shownCheck.get(); }
     const std::vector<TDependencePoint> &ShownPoints() const;
 
 signals:
     // A series or a dependence has been made and shown.
     void seriesShown();
     void dependenceShown();
+    void checkShown();
 
 private slots:
     void btnRunSeriesClick();
@@ -66,6 +71,11 @@ private slots:
     void btnCopySeriesChartClick();
     void btnCopyDependenceTableClick();
     void btnCopyDependenceChartClick();
+    void btnCheckClick();
+    void btnCopyCheckTableClick();
+    void btnCopyCheckChartClick();
+    void btnCopyCustomersTableClick();
+    void btnCopyCustomersChartClick();
     void RunnerProgressed(double done);
     void RunnerFinished();
 
@@ -81,16 +91,22 @@ private:
     void SetRunning(bool running);
     void ShowSeries();
     void ShowDependence();
+    void ShowCheck();
+    // The check is offered only where there is an exact expectation to check against.
+    void OfferCheck();
 
     std::unique_ptr<Ui::TSeriesWindow> ui;
     TSeriesBounds boundsInForce;
     std::function<QRect()> clearOf;
+    QString checkPrompt;  // what the check's reading says before the first check
     TSeriesRunner *runner;  // a child of the window
     // The work under way, if any.
     std::unique_ptr<TSeries> series;
     std::unique_ptr<TDependence> dependence;
+    std::unique_ptr<TIntervalCheck> check;
     // What is shown.
     std::unique_ptr<TSeriesFigures> shownSeries;
+    std::unique_ptr<TIntervalCheckFigures> shownCheck;
     struct TShownDependence;
     std::unique_ptr<TShownDependence> shownDependence;
 };

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CustomerChart.h"
+
+#include "ChartAxis.h"
+#include "ChartSizes.h"
+#include "CustomerTexts.h"
+#include "QueueModel.h"
+#include "Series.h"
+#include "SeriesTexts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using namespace ChartSizes;
+
+constexpr qreal CapWidth = 2;
+constexpr double HeadRoom = 0.05;
+constexpr int ExactLines = 2;
+
+} // namespace
+
+TCustomerChart::TCustomerChart(QWidget *parent)
+    : TSeriesChart(parent)
+{
+    Describe();
+}
+
+TCustomerChart::~TCustomerChart() = default;
+
+void TCustomerChart::SetSeries(const TSeriesFigures &shown)
+{
+    figures = std::make_unique<TSeriesFigures>(shown);
+    Describe();
+    update();
+}
+
+void TCustomerChart::Describe()
+{
+    setAccessibleName(CustomerChartName);
+    setAccessibleDescription(figures ? CustomerReading(*figures) : NoSeriesForCustomers);
+}
+
+TSeriesChart::TPlot TCustomerChart::Plot(const QRectF &area) const
+{
+    double top = 0;
+    if (figures) {
+        for (int n = 1; n <= CustomerCount; ++n) {
+            top = std::max(top, figures->customerWait[static_cast<std::size_t>(n)].high);
+            if (figures->exact)
+                top = std::max(top, figures->exact->customerWait[static_cast<std::size_t>(n)]);
+        }
+    }
+    return PlotIn(area, 0.5, CustomerCount + 0.5, 0, top > 0 ? top * (1 + HeadRoom) : 1, 1);
+}
+
+int TCustomerChart::CustomerAt(QPointF at) const
+{
+    if (!figures)
+        return 0;
+    const TPlot plot = Plot(rect());
+    if (!plot.area.contains(at))
+        return 0;
+    const auto n = static_cast<int>(std::lround(plot.XAt(at.x())));
+    return IsGenerated(n) ? n : 0;
+}
+
+QString TCustomerChart::HoverText(QPointF at) const
+{
+    const int n = CustomerAt(at);
+    return n == 0 ? QString() : CustomerText(*figures, n);
+}
+
+void TCustomerChart::Draw(QPainter &painter, const QRectF &area) const
+{
+    DrawLegend(painter, area);
+    if (!figures)
+        return;
+    const TPlot plot = Plot(area);
+    DrawYAxis(painter, plot, CustomerWaitAxisTitle);
+    const double step = std::max(1.0, AxisStep(1, CustomerCount, XTicksFor(plot, AxisLabel(CustomerCount, 1))));
+    std::vector<double> ticks{1};
+    for (double t = step; t <= CustomerCount; t += step)
+        ticks.push_back(t);
+    ticks.push_back(CustomerCount);
+    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
+    if (ticks.size() >= 3 && CustomerCount - ticks[ticks.size() - 2] < step / 2)
+        ticks.erase(ticks.end() - 2);  // 73 stands alone, not crowded by 70
+    DrawXAxis(painter, plot, ticks, 1, CustomerAxisTitle);
+
+    painter.setClipRect(plot.area.adjusted(-PointRadius, -PointRadius, PointRadius, 0));
+    if (figures->exact) {
+        QPainterPath exact;
+        for (int n = 1; n <= CustomerCount; ++n) {
+            const QPointF at(plot.X(n), plot.Y(figures->exact->customerWait[static_cast<std::size_t>(n)]));
+            if (n == 1)
+                exact.moveTo(at);
+            else
+                exact.lineTo(at);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.strokePath(exact, QPen(ExactColour, ExactLines * LineWidth(painter)));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    for (int n = 1; n <= CustomerCount; ++n) {
+        const TSampleStatistics &s = figures->customerWait[static_cast<std::size_t>(n)];
+        const qreal x = plot.X(n), low = plot.Y(s.low), high = plot.Y(s.high);
+        VerticalLine(painter, x, high, low, RunsColour);
+        HorizontalLine(painter, x - CapWidth, x + CapWidth, high, RunsColour);
+        HorizontalLine(painter, x - CapWidth, x + CapWidth, low, RunsColour);
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(RunsColour);
+    for (int n = 1; n <= CustomerCount; ++n)
+        painter.drawEllipse(QPointF(plot.X(n), plot.Y(figures->customerWait[static_cast<std::size_t>(n)].mean)), PointRadius - 1,
+                            PointRadius - 1);
+    painter.setClipping(false);
+}
+
+TChartLegend TCustomerChart::Legend() const
+{
+    using Sample = TLegendEntry::TSample;
+    return TChartLegend({{Sample::Point, RunsColour, LegendCustomerMean},
+                         {Sample::Bar, RunsColour, LegendInterval},
+                         {Sample::Line, ExactColour, LegendExact}});
+}
