@@ -2,8 +2,10 @@
 // The model's cost: a run on the real clock against its floor, the same work written
 // straight in one loop; the model alone on a pinned clock, and its cost across the bounds;
 // the exact expectation of a run's averages; and the series window's work: a series of
-// 100 000 runs and the dependence on the service bound with its defaults.
+// 100 000 runs (with and without each customer's wait), the interval check and the
+// dependence on the service bound with its defaults.
 #include "Expectation.h"
+#include "IntervalCheck.h"
 #include "MedianReporter.h"
 #include "QueueModel.h"
 #include "Series.h"
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,43 @@ void RunFloor(benchmark::State &state)
 }
 BENCHMARK(RunFloor);
 
+// The floor of a run on a pinned clock: the clock, the generator and the recurrence all
+// written in one function that the compiler sees whole, nothing called out of line.
+TSimulationResult InlinedRun(std::uint32_t &reading, std::int32_t maxService, std::int32_t maxInterval)
+{
+    TSimulationResult r;
+    std::uint32_t seed = reading += 2654435761u;
+    const auto s = static_cast<std::uint32_t>(maxService), g = static_cast<std::uint32_t>(maxInterval);
+    const auto draw = [&seed](std::uint32_t n) {
+        seed = seed * 134775813u + 1;
+        return static_cast<std::int64_t>((std::uint64_t{seed} * n) >> 32) + 1;
+    };
+    r.service[1] = draw(s);
+    for (int i = 2; i <= CustomerCount; ++i) {
+        r.arrival[i] = r.arrival[i - 1] + draw(g);
+        r.service[i] = draw(s);
+        const std::int64_t end = r.serviceStart[i - 1] + r.service[i - 1];
+        r.serviceEnd[i - 1] = end;
+        r.serviceStart[i] = std::max(end, r.arrival[i]);
+        r.timeInShop[i - 1] = end - r.arrival[i - 1];
+        r.timeInQueue[i - 1] = r.timeInShop[i - 1] - r.service[i - 1];
+        r.sellerIdle[i] = r.serviceStart[i] - end;
+        r.queueSum += r.timeInQueue[i - 1];
+        r.idleSum += r.sellerIdle[i];
+    }
+    r.avgQueue = r.queueSum / AveragedCount;
+    r.avgIdle = r.idleSum / AveragedCount;
+    return r;
+}
+
+void RunInlinedFloor(benchmark::State &state)
+{
+    std::uint32_t reading = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(InlinedRun(reading, 10, 10));
+}
+BENCHMARK(RunInlinedFloor);
+
 void RunOnSystemClock(benchmark::State &state)
 {
     for (auto _ : state)
@@ -103,6 +143,42 @@ void Series100000(benchmark::State &state)
 }
 BENCHMARK(Series100000)->Unit(benchmark::kMillisecond);
 
+// The same series without each customer's wait: what the per-customer figures add.
+void Series100000WithoutCustomers(benchmark::State &state)
+{
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        TSeriesSource clock(++seed);
+        TRandomSource source([&clock] { return clock.NextReading(); });
+        TSample queue, idle;
+        std::vector<std::int64_t> queueSums, idleSums;
+        queueSums.reserve(100'000);
+        idleSums.reserve(100'000);
+        for (int i = 0; i < 100'000; ++i) {
+            const TSimulationResult run = RunSimulation(10, 10, source);
+            queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
+            idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
+            queueSums.push_back(run.queueSum);
+            idleSums.push_back(run.idleSum);
+        }
+        benchmark::DoNotOptimize(queue.Statistics());
+        benchmark::DoNotOptimize(idle.Statistics());
+        benchmark::DoNotOptimize(MakeHistogram(queueSums, AveragedCount));
+        benchmark::DoNotOptimize(MakeHistogram(idleSums, AveragedCount));
+        benchmark::DoNotOptimize(ExpectedAverages(10, 10));
+    }
+}
+BENCHMARK(Series100000WithoutCustomers)->Unit(benchmark::kMillisecond);
+
+// The interval check with its default 1000 series, of 30 runs each, at bounds 10 and 10.
+void IntervalCheck1000x30(benchmark::State &state)
+{
+    std::uint32_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunIntervalCheck(10, 10, ++seed, 30, DefaultCheckSeries));
+}
+BENCHMARK(IntervalCheck1000x30)->Unit(benchmark::kMillisecond);
+
 // The dependence with its defaults for gap bound 10: service bounds 1 to 20, 200 runs each,
 // and the exact expectation at each.
 void DependenceDefaults(benchmark::State &state)
@@ -127,12 +203,22 @@ int main(int argc, char **argv)
     const double real = reporter.Median("RunOnSystemClock");
     if (floor > 0 && real > 0)
         std::printf("Run on the system clock / its floor: %.2f (goal: at most 1.3)\n", real / floor);
+    const double inlined = reporter.Median("RunInlinedFloor");
+    const double pinned = reporter.Median("RunOnPinnedClock/10");
+    if (inlined > 0 && pinned > 0)
+        std::printf("Run on a pinned clock / its floor with everything inlined: %.2f (goal: at most 1.05)\n", pinned / inlined);
     const double exact = reporter.Median("Expectation/1000");
     if (exact > 0)
         std::printf("Exact expectation at bounds 1000 and 1000: %.1f ms (goal: under 20)\n", exact * 1e3);
     const double series = reporter.Median("Series100000");
     if (series > 0)
         std::printf("Series of 100 000 runs at bounds 10 and 10: %.1f ms (goal: under 50)\n", series * 1e3);
+    const double bare = reporter.Median("Series100000WithoutCustomers");
+    if (series > 0 && bare > 0)
+        std::printf("Series of 100 000 runs / the same without each customer's wait: %.2f (goal: at most 1.10)\n", series / bare);
+    const double check = reporter.Median("IntervalCheck1000x30");
+    if (check > 0)
+        std::printf("Interval check of 1000 series of 30 runs at bounds 10 and 10: %.1f ms (goal: under 50)\n", check * 1e3);
     const double dependence = reporter.Median("DependenceDefaults");
     if (dependence > 0)
         std::printf("Dependence for gap bound 10 with its defaults: %.1f ms (goal: under 100)\n", dependence * 1e3);

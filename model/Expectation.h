@@ -23,6 +23,9 @@ struct TExpectedAverages
 // many values, so this bounds the whole sum to a fraction of a second.
 constexpr std::int64_t LongestExactSupport = 1'000'000;
 
+// The largest service bound with an exact expectation for a run of CustomerCount customers.
+constexpr std::int32_t LargestExactService = static_cast<std::int32_t>((LongestExactSupport - 1) / (CustomerCount - 2) + 1);
+
 // Whether ExpectedAverages computes a value for these bounds: both accepted, and the
 // last wait's support within LongestExactSupport.
 bool HasExactExpectation(std::int32_t maxService, std::int32_t maxInterval, int customers = CustomerCount);

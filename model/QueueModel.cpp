@@ -5,9 +5,9 @@ namespace {
 
 // The next draw from 1 to bound. A bound is taken as an unsigned 32-bit number, so a
 // bound of 0 draws 1 and a negative bound draws from nearly the whole 32-bit range.
-std::int64_t Draw(TRandomSource &source, std::int32_t bound)
+std::int64_t Draw(std::uint32_t &seed, std::int32_t bound)
 {
-    return std::int64_t{source.RandomBelow(static_cast<std::uint32_t>(bound))} + 1;
+    return std::int64_t{TRandomSource::Below(seed, static_cast<std::uint32_t>(bound))} + 1;
 }
 
 } // namespace
@@ -28,15 +28,16 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
     // they are as independent as the generator makes them. Reseeding before every draw
     // would make them follow the clock's steps instead.
     source.ReseedFromClock();
+    std::uint32_t seed = source.Seed();
 
     // Customer 1 arrives at time 0 and is served at once.
-    service[1] = Draw(source, maxService);
+    service[1] = Draw(seed, maxService);
 
     // Each pass starts customer i and finishes customer i - 1, so customer 73 gets an
     // arrival, a start of service and an idle gap, but no end of service.
     for (int i = 2; i <= CustomerCount; ++i) {
-        const std::int64_t interval = Draw(source, maxInterval);
-        service[i] = Draw(source, maxService);
+        const std::int64_t interval = Draw(seed, maxInterval);
+        service[i] = Draw(seed, maxService);
         arrival[i] = arrival[i - 1] + interval;
         serviceEnd[i - 1] = serviceStart[i - 1] + service[i - 1];
         serviceStart[i] = serviceEnd[i - 1] > arrival[i] ? serviceEnd[i - 1] : arrival[i];
@@ -46,6 +47,8 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
         result.queueSum += timeInQueue[i - 1];
         result.idleSum += sellerIdle[i];
     }
+
+    source.Continue(seed);
 
     // Whole-number division truncates toward zero, as the averages must.
     result.avgQueue = result.queueSum / AveragedCount;

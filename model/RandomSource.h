@@ -20,12 +20,18 @@ public:
 
     // Advances the seed and returns a whole number from 0 to n - 1 (0 for n = 0). Inline,
     // as a run makes 145 of these in its loop.
-    std::uint32_t RandomBelow(std::uint32_t n)
+    std::uint32_t RandomBelow(std::uint32_t n) { return Below(seed, n); }
+
+    // The same step on a copy of the seed, for a loop of draws that keeps it in a register
+    // (a member is reloaded after every store the compiler cannot tell apart from it);
+    // Continue then hands the source the seed the loop reached.
+    static std::uint32_t Below(std::uint32_t &seed, std::uint32_t n)
     {
         // Unsigned arithmetic wraps modulo 2^32 by definition.
         seed = seed * SeedMultiplier + 1;
         return static_cast<std::uint32_t>((std::uint64_t{seed} * n) >> 32);
     }
+    void Continue(std::uint32_t reached) { seed = reached; }
 
     std::uint32_t Seed() const { return seed; }
 

@@ -174,6 +174,9 @@ TSeries::TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_
 {
     queueSums.reserve(static_cast<std::size_t>(this->runs));
     idleSums.reserve(static_cast<std::size_t>(this->runs));
+    // The longest wait, squared, times the runs, within 64 bits.
+    const double longest = static_cast<double>(AveragedCount) * (static_cast<double>(LongestDraw(maxService)) - 1);
+    wholeSquares = longest * longest * static_cast<double>(this->runs) < 1.8e19;
 }
 
 bool TSeries::Advance(std::int64_t most)
@@ -186,7 +189,7 @@ bool TSeries::Advance(std::int64_t most)
         idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
         queueSums.push_back(run.queueSum);
         idleSums.push_back(run.idleSum);
-        AddWaits(run, i == 0);
+        AddWaits(run);
     }
     if (until == runs && until == made && !finished) {
         exact = ExpectedAverages(maxService, maxInterval);
@@ -195,15 +198,22 @@ bool TSeries::Advance(std::int64_t most)
     return finished;
 }
 
-void TSeries::AddWaits(const TSimulationResult &run, bool first)
+void TSeries::AddWaits(const TSimulationResult &run)
 {
-    // Customer 73's wait too: it starts its service, though it never ends it.
+    // Customer 73's wait too: it starts its service, though it never ends it. A wait is at
+    // most 72 (s - 1) minutes, so it fits 32 bits where the squares stay whole.
+    if (wholeSquares) {
+        for (int n = 1; n <= CustomerCount; ++n) {
+            const auto wait = static_cast<std::uint32_t>(run.serviceStart[n] - run.arrival[n]);
+            waitSums[n] += wait;
+            waitSquares[n] += std::uint64_t{wait} * wait;
+        }
+        return;
+    }
     for (int n = 1; n <= CustomerCount; ++n) {
-        const std::int64_t wait = run.serviceStart[n] - run.arrival[n];
+        const auto wait = static_cast<std::uint64_t>(run.serviceStart[n] - run.arrival[n]);
         waitSums[n] += wait;
-        waitSquares[n] += static_cast<double>(wait) * static_cast<double>(wait);
-        waitLeast[n] = first ? wait : std::min(waitLeast[n], wait);
-        waitGreatest[n] = first ? wait : std::max(waitGreatest[n], wait);
+        waitRealSquares[n] += static_cast<double>(wait) * static_cast<double>(wait);
     }
 }
 
@@ -225,8 +235,8 @@ TSeriesFigures TSeries::Figures() const
     const auto count = static_cast<std::int64_t>(queueSums.size());
     for (int n = 1; n <= CustomerCount && count > 0; ++n) {
         const double sum = static_cast<double>(waitSums[n]), mean = sum / static_cast<double>(count);
-        figures.customerWait[n] = SampleStatistics(count, mean, waitSquares[n] - sum * mean,
-                                                   static_cast<double>(waitLeast[n]), static_cast<double>(waitGreatest[n]));
+        const double squares = wholeSquares ? static_cast<double>(waitSquares[n]) : waitRealSquares[n];
+        figures.customerWait[n] = SampleStatistics(count, mean, squares - sum * mean, 0, 0);
     }
     figures.exact = exact;
     return figures;

@@ -113,8 +113,8 @@ using TCustomerStatistics = std::array<TSampleStatistics, CustomerCount + 1>;
 // What a series found, for the wait in the queue (queueSum / 72) and the seller's idle time
 // (idleSum / 72): the statistics of the averages before they drop their fraction (the main
 // window shows them with it dropped) and their histograms; the wait in the queue of each
-// customer 1 to 73, its start of service less its arrival; and the exact expectation where
-// it is computed.
+// customer 1 to 73, its start of service less its arrival (its least and greatest are not
+// gathered, and stay 0); and the exact expectation where it is computed.
 struct TSeriesFigures
 {
     std::int32_t maxService = 0;
@@ -146,7 +146,7 @@ public:
     TSeriesFigures Figures() const;
 
 private:
-    void AddWaits(const TSimulationResult &run, bool first);
+    void AddWaits(const TSimulationResult &run);
 
     std::int32_t maxService, maxInterval;
     std::uint32_t seed;
@@ -155,11 +155,13 @@ private:
     TRandomSource source;
     TSample queue, idle;
     std::vector<std::int64_t> queueSums, idleSums;
-    // Each customer's waits, summed and squared: whole minutes, so the sums are exact while
-    // they stay below 2^53.
-    std::array<std::int64_t, CustomerCount + 1> waitSums{};
-    std::array<double, CustomerCount + 1> waitSquares{};
-    std::array<std::int64_t, CustomerCount + 1> waitLeast{}, waitGreatest{};
+    // Each customer's waits, summed and squared: whole minutes, in whole numbers while the
+    // bounds keep every square sum within 64 bits (a loop the compiler runs in vector
+    // registers), in doubles beyond.
+    bool wholeSquares = true;
+    std::array<std::uint64_t, CustomerCount + 1> waitSums{};
+    std::array<std::uint64_t, CustomerCount + 1> waitSquares{};
+    std::array<double, CustomerCount + 1> waitRealSquares{};
     std::optional<TExpectedAverages> exact;
     bool finished = false;
 };

@@ -9,13 +9,13 @@
 # RUNS runs each); then saves the series window, frame included. The environment reaches
 # the program.
 # usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check]]
-#        (defaults 10 10 2024 1000; build first)
+#        (defaults 10 10 2024 1000; build first; SCREEN=1366x768 for another screen)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "$1")
 "$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
 
-xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" \
+xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" \
     "${2:-10}" "${3:-10}" "${4:-2024}" "${5:-1000}" "${6:-}" <<'SCREEN'
 set -euo pipefail
 source "$1"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <cstdio>
 #include <cmath>
 #include <numeric>
@@ -273,7 +273,8 @@ TEST(SeriesTest, CustomersWaitsEstimateTheirExactExpectation)
 // expectation's and the dependence's doubles, written as hexadecimal floats.
 std::string HexFloat(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);  // the browser's library has no std::bit_cast
     const int exponent = static_cast<int>(bits >> 52 & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const char *sign = bits >> 63 ? "-" : "";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartAxis.h"
 #include "ContextMenu.h"
+#include "CountEdit.h"
 #include "CustomerChart.h"
 #include "CustomerTexts.h"
 #include "DependenceChart.h"
@@ -89,6 +90,9 @@ private slots:
     void edgesOfASeriesReadRight();
     void customersTabReadsTheCurveByTheLoad();
     void intervalCheckCountsWhatCovers();
+    void countsOutOfRangeAreRefusedAsTyped_data();
+    void countsOutOfRangeAreRefusedAsTyped();
+    void figuresOfOtherNumbersAreMarkedAsPrevious();
 
 private:
     // Sets the bounds and opens the series window from edt3's menu.
@@ -113,7 +117,7 @@ TSeriesWindow *SeriesWindowTest::openSeries(const QString &service, const QStrin
 bool SeriesWindowTest::runSeries(TSeriesWindow *window, const QString &seed, int runs)
 {
     Part<QLineEdit>(window, "edtSeed")->setText(seed);
-    Part<QSpinBox>(window, "spnRuns")->setValue(runs);
+    Part<TCountEdit>(window, "edtRuns")->SetCount(runs);
     QSignalSpy shown(window, &TSeriesWindow::seriesShown);
     QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
     return shown.count() == 1 || shown.wait(60000);
@@ -285,12 +289,13 @@ void SeriesWindowTest::standsClearOfTheMainWindowsFields()
     for (const char *name : {"edt1", "edt2", "edt8", "Button1"})
         controls |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
     QVERIFY(area.contains(frame));
-    const QSize usable = window->minimumSizeHint();
+    const QSize usable = window->UnscrolledSize();
     const bool room = area.right() - controls.right() >= usable.width() || controls.left() - area.left() >= usable.width()
                       || area.bottom() - controls.bottom() >= usable.height() || controls.top() - area.top() >= usable.height();
     QCOMPARE(!frame.intersects(controls), room);
     if (room)
-        QVERIFY(frame.width() >= usable.width() && frame.height() >= usable.height());
+        QVERIFY2(frame.width() >= usable.width() && frame.height() >= usable.height(),
+                 qPrintable(QStringLiteral("frame %1x%2, usable %3x%4").arg(frame.width()).arg(frame.height()).arg(usable.width()).arg(usable.height())));
 }
 
 void SeriesWindowTest::everyOutputFieldsMenuHasTheSeriesUnderTheRun_data()
@@ -453,7 +458,7 @@ void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
 
     // A series cancelled while under way: nothing of it is shown.
     Part<QLineEdit>(&window, "edtSeed")->setText("7");
-    Part<QSpinBox>(&window, "spnRuns")->setValue(SeriesRuns);
+    Part<TCountEdit>(&window, "edtRuns")->SetCount(SeriesRuns);
     QTest::mouseClick(Part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
     QVERIFY(window.IsRunning());
     QVERIFY(!runner->Release(1));
@@ -508,8 +513,8 @@ void SeriesWindowTest::dependenceHasAPointPerServiceBound()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The top defaults to twice the gap bound, the runs per point to 200.
-    QCOMPARE(Part<QSpinBox>(window, "spnTop")->value(), 20);
-    QCOMPARE(Part<QSpinBox>(window, "spnPointRuns")->value(), 200);
+    QCOMPARE(Part<TCountEdit>(window, "edtTop")->Count(), 20);
+    QCOMPARE(Part<TCountEdit>(window, "edtPointRuns")->Count(), 200);
     Part<QLineEdit>(window, "edtSeed")->setText("2024");
     QSignalSpy shown(window, &TSeriesWindow::dependenceShown);
     QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
@@ -678,9 +683,9 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     Part<QLineEdit>(window, "edtSeed")->setText("7");
-    QCOMPARE(Part<QSpinBox>(window, "spnCheckSeries")->value(), 1000);
-    Part<QSpinBox>(window, "spnCheckSeries")->setValue(400);
-    Part<QSpinBox>(window, "spnCheckRuns")->setValue(5);
+    QCOMPARE(Part<TCountEdit>(window, "edtCheckSeries")->Count(), 1000);
+    Part<TCountEdit>(window, "edtCheckSeries")->SetCount(400);
+    Part<TCountEdit>(window, "edtCheckRuns")->SetCount(5);
     QSignalSpy shown(window, &TSeriesWindow::checkShown);
     QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
     QVERIFY(shown.count() == 1 || shown.wait(60000));
@@ -729,6 +734,83 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     QVERIFY(!Part<QPushButton>(&fresh, "btnCheck")->isEnabled());
     QCOMPARE(Part<QLabel>(&fresh, "lblCheckReading")->text(),
              QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем."));
+}
+
+void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    const QString runs = QStringLiteral("«Число прогонов» — целое число от 2 до 1\u00A0000\u00A0000; серия не проведена.");
+    for (const char *typed : {"", "0", "1", "-5", "99999999999", "12a", "1000001"})
+        QTest::addRow("runs '%s'", typed) << "edtRuns" << "btnRunSeries" << QString::fromUtf8(typed) << runs;
+    QTest::addRow("top 999999999") << "edtTop" << "btnRunDependence" << "999999999"
+                                   << QStringLiteral("«Наибольшая граница обслуживания» — целое число от 1 до 14\u00A0085; зависимость не построена.");
+    QTest::addRow("series 0") << "edtCheckSeries" << "btnCheck" << "0"
+                              << QStringLiteral("«Число серий» — целое число от 1 до 100\u00A0000; проверка не проведена.");
+}
+
+void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped()
+{
+    // What is typed stays as typed, and is refused beside its field with the range taken;
+    // nothing runs.
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *edit = Part<TCountEdit>(window, qPrintable(field));
+    edit->selectAll();
+    edit->del();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    QTest::mouseClick(Part<QPushButton>(window, qPrintable(button)), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    QCOMPARE(edit->text(), typed);
+    const QString refusalLabel = field == "edtRuns" ? "lblSeriesRefusal" : field == "edtTop" ? "lblDependenceRefusal" : "lblCheckRefusal";
+    QCOMPARE(Part<QLabel>(window, qPrintable(refusalLabel))->text(), refusal);
+    QCOMPARE(edit->accessibleDescription(), refusal);
+    QVERIFY(!window->ShownSeries() && !window->ShownCheck() && window->ShownPoints().empty());
+    // Grouped as the field shows it, a count is taken.
+    edit->setText(QStringLiteral("1 000"));
+    QCOMPARE(edit->Count(), std::optional<std::int64_t>(1000));
+}
+
+void SeriesWindowTest::figuresOfOtherNumbersAreMarkedAsPrevious()
+{
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(runSeries(window, "2024", 1000));
+    auto *reading = Part<QLabel>(window, "lblSeriesReading");
+    QVERIFY(reading->text().startsWith(QStringLiteral("Серия даёт")));
+    // A seed that is none: refused beside its field, the figures marked as the previous.
+    Part<QLineEdit>(window, "edtSeed")->setText("12x");
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    QVERIFY(Part<QLabel>(window, "lblSeedUsed")->text().startsWith(QStringLiteral("Зерно серии — целое число от 0 до")));
+    QVERIFY2(reading->text().startsWith(QStringLiteral("Ниже — прежние итоги (зерно 2024, 1000 прогонов)")), qPrintable(reading->text()));
+    // Back to the numbers of the figures: no mark.
+    Part<QLineEdit>(window, "edtSeed")->setText("2024");
+    QTest::keyClick(Part<QLineEdit>(window, "edtSeed"), Qt::Key_End);
+    QTest::keyClicks(Part<TCountEdit>(window, "edtRuns"), QString());
+    window->SetBounds({10, 10});
+    QVERIFY(reading->text().startsWith(QStringLiteral("Серия даёт")));
+    // Other bounds in the main window: marked again.
+    window->SetBounds({6, 5});
+    QVERIFY(reading->text().startsWith(QStringLiteral("Ниже — прежние итоги")));
+
+    // A bound of 0 is read as draws of 1 minute, and the first line says so.
+    window->close();
+    TSeriesWindow fresh(form.get());
+    fresh.SetBounds({0, 10});
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QVERIFY2(Part<QLabel>(&fresh, "lblBounds")->text().startsWith(QStringLiteral("Границы: обслуживание всегда 1\u00A0мин, промежутки от 1 до 10\u00A0мин (граница 0")),
+             qPrintable(Part<QLabel>(&fresh, "lblBounds")->text()));
 }
 
 QUEUE_TEST_MAIN(SeriesWindowTest)

@@ -34,7 +34,7 @@ PROGRESS_ROW = 764
 CANCEL_FROM_RIGHT = 64
 # What the desktop shows for bounds 10 and 10, seed 2024 and 1000 runs: the wait's cells,
 # by column from the first; and the copied table's row of the wait, with four decimals.
-SHOWN = [(0, '16,19\u00a0мин'), (2, 'от 15,55 до 16,82\u00a0мин'), (5, '16,04\u00a0мин')]
+SHOWN = [(0, '16,19\u00a0мин'), (2, '1,12'), (3, 'от 15,55 до 16,82\u00a0мин'), (6, '16,04\u00a0мин')]
 COPIED_WAIT = ['Время в очереди', '1000', '16,1859', '10,2392']
 
 

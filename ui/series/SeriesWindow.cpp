@@ -2,6 +2,7 @@
 #include "SeriesWindow.h"
 #include "ui_SeriesWindow.h"
 
+#include "CountEdit.h"
 #include "CustomerTexts.h"
 #include "Explanation.h"
 #include "Expectation.h"
@@ -22,6 +23,7 @@
 #include <QTableWidget>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <limits>
 
@@ -32,6 +34,11 @@ const QString BadSeed = QStringLiteral("Зерно серии — целое ч�
                             .arg(NumberText(std::numeric_limits<std::uint32_t>::max()));
 const QString Cancelled = QStringLiteral("Серия отменена; показаны прежние итоги.");
 const QString SeedUsed = QStringLiteral("зерно этой серии: %1");
+const QString NotRunSeries = QStringLiteral("; серия не проведена.");
+const QString NotRunDependence = QStringLiteral("; зависимость не построена.");
+const QString NotRunCheck = QStringLiteral("; проверка не проведена.");
+// Figures shown under fields that now hold other numbers.
+const QString PreviousFigures = QStringLiteral("Ниже — прежние итоги (зерно %1, %2): в полях или в главном окне теперь другие числа. ");
 
 // Two lines each where the words are long, so that the table stays narrow.
 const QStringList FigureColumns = {
@@ -80,6 +87,16 @@ const QStringList CheckTips = {
 };
 
 const QString NoExactNoCheck = QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем.");
+
+// The bounds a series takes, with how the model reads a bound of 0.
+QString BoundsLine(TSeriesBounds bounds)
+{
+    QString line = BoundsText(bounds.maxService, bounds.maxInterval);
+    if (bounds.maxService == 0 || bounds.maxInterval == 0)
+        line += QStringLiteral(" (граница 0 — и поле главного окна, куда ещё ничего не введено, — даёт, как граница 1, "
+                               "длительности в 1\u00A0мин)");
+    return line;
+}
 
 // A table's fixed look: columns as wide as their contents, two rows, no scroll bars.
 void SetUpTable(QTableWidget *table, const QStringList &columns, const QStringList &tips, const QStringList &rows)
@@ -134,33 +151,35 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     ui->chartIdleHistogram->SetAverage(TAverage::Idle);
     ui->chartDependenceQueue->SetAverage(TAverage::Queue);
     ui->chartDependenceIdle->SetAverage(TAverage::Idle);
-    // Counts grouped as Russian writes them.
-    for (QWidget *spin : {static_cast<QWidget *>(ui->spnRuns), static_cast<QWidget *>(ui->spnTop),
-                          static_cast<QWidget *>(ui->spnPointRuns)})
-        spin->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    // The limits the tooltips name are the model's.
+    // The counts' ranges are the model's, and their tooltips name them.
+    const auto count = [](TCountEdit *field, std::int64_t least, std::int64_t most, std::int64_t value) {
+        field->SetRange(least, most);
+        field->SetCount(value);
+    };
+    count(ui->edtRuns, FewestSeriesRuns, MostSeriesRuns, DefaultSeriesRuns);
+    // The top of the dependence: up to the largest bound with an exact expectation, whose
+    // load the axes show.
+    count(ui->edtTop, 1, LargestExactService, DefaultTopService(0));
+    count(ui->edtPointRuns, FewestSeriesRuns, MostPointRuns, DefaultPointRuns);
+    count(ui->edtCheckSeries, 1, MostCheckSeries, DefaultCheckSeries);
+    count(ui->edtCheckRuns, FewestSeriesRuns, MostCheckRuns, DefaultCheckRuns);
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
-    ui->spnRuns->setToolTip(ui->spnRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
-    ui->spnTop->setToolTip(ui->spnTop->toolTip().arg(NumberText(MostDependencePoints)));
-    ui->spnPointRuns->setToolTip(ui->spnPointRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostPointRuns)));
-    ui->spnRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostSeriesRuns));
-    ui->spnRuns->setValue(static_cast<int>(DefaultSeriesRuns));
-    ui->spnPointRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostPointRuns));
-    ui->spnPointRuns->setValue(static_cast<int>(DefaultPointRuns));
-
+    ui->edtRuns->setToolTip(ui->edtRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
+    ui->edtTop->setToolTip(ui->edtTop->toolTip().arg(NumberText(MostDependencePoints)) + u' '
+                           + QStringLiteral("Не больше %1: дальше модель не вычисляет математическое ожидание.").arg(NumberText(LargestExactService)));
+    ui->edtPointRuns->setToolTip(ui->edtPointRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostPointRuns)));
+    ui->edtCheckSeries->setToolTip(ui->edtCheckSeries->toolTip().arg(NumberText(MostCheckSeries)));
+    ui->edtCheckRuns->setToolTip(ui->edtCheckRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
+    // Edits that no longer match the figures shown mark them as the previous ones'.
+    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->edtSeed), static_cast<QLineEdit *>(ui->edtRuns),
+                             static_cast<QLineEdit *>(ui->edtTop), static_cast<QLineEdit *>(ui->edtPointRuns),
+                             static_cast<QLineEdit *>(ui->edtCheckSeries), static_cast<QLineEdit *>(ui->edtCheckRuns)})
+        connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
     const QStringList averages{AverageName(TAverage::Queue), AverageName(TAverage::Idle)};
     SetUpTable(ui->tblFigures, FigureColumns, FigureTips, averages);
     SetUpTable(ui->tblCheck, CheckColumns, CheckTips, averages);
     ui->chartCheckQueue->SetAverage(TAverage::Queue);
     ui->chartCheckIdle->SetAverage(TAverage::Idle);
-    for (QSpinBox *spin : {ui->spnCheckSeries, ui->spnCheckRuns})
-        spin->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
-    ui->spnCheckSeries->setToolTip(ui->spnCheckSeries->toolTip().arg(NumberText(MostCheckSeries)));
-    ui->spnCheckRuns->setToolTip(ui->spnCheckRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
-    ui->spnCheckSeries->setRange(1, static_cast<int>(MostCheckSeries));
-    ui->spnCheckSeries->setValue(static_cast<int>(DefaultCheckSeries));
-    ui->spnCheckRuns->setRange(static_cast<int>(FewestSeriesRuns), static_cast<int>(MostCheckRuns));
-    ui->spnCheckRuns->setValue(static_cast<int>(DefaultCheckRuns));
     SetRunning(false);
     // No larger than the screen's area for windows, frame included, once shown and again
     // once the frame is known; beside or below the main window's fields and button where the
@@ -170,7 +189,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
         const QRect area = screen()->availableGeometry();
         const QWidget *main = parentWidget();
         if (clearOf && !(main && FillsScreen(main))) {
-            const QRect outer = ClearOf(designed.grownBy(frame), minimumSizeHint().grownBy(frame), area, clearOf());
+            const QRect outer = ClearOf(designed.grownBy(frame), UnscrolledSize().grownBy(frame).boundedTo(area.size()), area, clearOf());
             setGeometry(outer.marginsRemoved(frame));
             return;
         }
@@ -199,6 +218,18 @@ TSeriesWindow::~TSeriesWindow()
     runner->Cancel();
 }
 
+QSize TSeriesWindow::UnscrolledSize() const
+{
+    // What lies around a tab's scrolled part, from the tab shown; the same on every tab but
+    // for its row of fields, which the largest part then counts once more than it needs.
+    const auto *shown = ui->tabs->currentWidget()->findChild<QScrollArea *>();
+    const QSize around = size() - shown->size();
+    QSize unscrolled = minimumSizeHint();
+    for (const QScrollArea *area : findChildren<QScrollArea *>())
+        unscrolled = unscrolled.expandedTo(area->widget()->minimumSizeHint() + around);
+    return unscrolled;
+}
+
 void TSeriesWindow::SetClearOf(std::function<QRect()> controls)
 {
     clearOf = std::move(controls);
@@ -208,6 +239,7 @@ void TSeriesWindow::SetBounds(TSeriesBounds bounds)
 {
     boundsInForce = bounds;
     OfferCheck();
+    MarkPrevious();
 }
 
 void TSeriesWindow::OfferCheck()
@@ -233,8 +265,8 @@ void TSeriesWindow::showEvent(QShowEvent *event)
     // Until a series is made, the bounds the next one would take; then those it took.
     if (!IsRunning() && !shownSeries && shownDependence->points.empty()) {
         const TSeriesBounds bounds = boundsInForce;
-        ui->lblBounds->setText(BoundsText(bounds.maxService, bounds.maxInterval));
-        ui->spnTop->setValue(DefaultTopService(bounds.maxInterval));
+        ui->lblBounds->setText(BoundsLine(bounds));
+        ui->edtTop->SetCount(std::min(DefaultTopService(bounds.maxInterval), LargestExactService));
     }
     OfferCheck();
     QWidget::showEvent(event);
@@ -249,10 +281,57 @@ std::optional<std::uint32_t> TSeriesWindow::SeedToUse()
     const qulonglong seed = text.toULongLong(&ok);
     const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (!ok || !digits || seed > std::numeric_limits<std::uint32_t>::max()) {
+        // Beside the field, and in the status line under the tabs.
+        ui->lblSeedUsed->setText(BadSeed);
         ui->lblStatus->setText(BadSeed);
+        MarkPrevious();
         return std::nullopt;
     }
     return static_cast<std::uint32_t>(seed);
+}
+
+std::optional<std::int64_t> TSeriesWindow::CountToUse(TCountEdit *field, QLabel *refusal, const QString &notRun)
+{
+    const std::optional<std::int64_t> count = field->Count();
+    refusal->setText(count ? QString() : field->RangeText() + notRun);
+    field->setAccessibleDescription(count ? QString() : refusal->text());
+    if (!count)
+        MarkPrevious();
+    return count;
+}
+
+void TSeriesWindow::FieldEdited()
+{
+    MarkPrevious();
+}
+
+void TSeriesWindow::MarkPrevious()
+{
+    // Empty, the seed field asks for a new seed: any seed belongs to it.
+    const QString seedText = ui->edtSeed->text().trimmed();
+    const auto seedIs = [&](std::uint32_t seed) { return seedText.isEmpty() || seedText == QString::number(seed); };
+    const auto boundsAre = [&](std::int32_t maxService, std::int32_t maxInterval) {
+        return boundsInForce.maxService == maxService && boundsInForce.maxInterval == maxInterval;
+    };
+    if (shownSeries) {
+        const TSeriesFigures &f = *shownSeries;
+        const bool same = seedIs(f.seed) && ui->edtRuns->Count() == f.queue.count && boundsAre(f.maxService, f.maxInterval);
+        ui->lblSeriesReading->setText((same ? QString() : PreviousFigures.arg(f.seed).arg(RunsText(f.queue.count))) + SeriesReading(f));
+    }
+    if (!shownDependence->points.empty()) {
+        const TShownDependence &d = *shownDependence;
+        const bool same = seedIs(d.seed) && ui->edtTop->Count() == d.topService && ui->edtPointRuns->Count() == d.runs
+                          && boundsInForce.maxInterval == d.maxInterval;
+        ui->lblDependenceReading->setText((same ? QString() : PreviousFigures.arg(d.seed).arg(RunsText(d.runs, TGoverned::Distributive)))
+                                          + DependenceReading(d.points, d.maxInterval, d.runs, d.seed));
+    }
+    if (shownCheck) {
+        const TIntervalCheckFigures &c = *shownCheck;
+        const bool same = seedIs(c.seed) && ui->edtCheckSeries->Count() == c.queue.series
+                          && ui->edtCheckRuns->Count() == c.runsPerSeries && boundsAre(c.maxService, c.maxInterval);
+        ui->lblCheckReading->setText((same ? QString() : PreviousFigures.arg(c.seed).arg(RunsText(c.runsPerSeries, TGoverned::Distributive)))
+                                     + CheckReading(c));
+    }
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse()
@@ -262,7 +341,7 @@ std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse()
         ui->lblStatus->setText(NegativeBound);
         return std::nullopt;
     }
-    ui->lblBounds->setText(BoundsText(bounds.maxService, bounds.maxInterval));
+    ui->lblBounds->setText(BoundsLine(bounds));
     return bounds;
 }
 
@@ -281,13 +360,14 @@ void TSeriesWindow::SetRunning(bool running)
 void TSeriesWindow::btnRunSeriesClick()
 {
     const std::optional<TSeriesBounds> bounds = BoundsToUse();
-    const std::optional<std::uint32_t> seed = bounds ? SeedToUse() : std::nullopt;
+    const std::optional<std::int64_t> runs = bounds ? CountToUse(ui->edtRuns, ui->lblSeriesRefusal, NotRunSeries) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse() : std::nullopt;
     if (!seed)
         return;
     runner->Cancel();
     dependence.reset();
     check.reset();
-    series = std::make_unique<TSeries>(bounds->maxService, bounds->maxInterval, *seed, ui->spnRuns->value());
+    series = std::make_unique<TSeries>(bounds->maxService, bounds->maxInterval, *seed, *runs);
     ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
     SetRunning(true);
     TSeries *work = series.get();
@@ -297,13 +377,15 @@ void TSeriesWindow::btnRunSeriesClick()
 void TSeriesWindow::btnRunDependenceClick()
 {
     const std::optional<TSeriesBounds> bounds = BoundsToUse();
-    const std::optional<std::uint32_t> seed = bounds ? SeedToUse() : std::nullopt;
+    std::optional<std::int64_t> top = bounds ? CountToUse(ui->edtTop, ui->lblDependenceRefusal, NotRunDependence) : std::nullopt;
+    const std::optional<std::int64_t> runs = top ? CountToUse(ui->edtPointRuns, ui->lblDependenceRefusal, NotRunDependence) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse() : std::nullopt;
     if (!seed)
         return;
     runner->Cancel();
     series.reset();
     check.reset();
-    dependence = std::make_unique<TDependence>(bounds->maxInterval, ui->spnTop->value(), ui->spnPointRuns->value(), *seed);
+    dependence = std::make_unique<TDependence>(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed);
     ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
     SetRunning(true);
     TDependence *work = dependence.get();
@@ -313,7 +395,9 @@ void TSeriesWindow::btnRunDependenceClick()
 void TSeriesWindow::btnCheckClick()
 {
     const std::optional<TSeriesBounds> bounds = BoundsToUse();
-    const std::optional<std::uint32_t> seed = bounds ? SeedToUse() : std::nullopt;
+    std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCheckSeries, ui->lblCheckRefusal, NotRunCheck) : std::nullopt;
+    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtCheckRuns, ui->lblCheckRefusal, NotRunCheck) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse() : std::nullopt;
     if (!seed)
         return;
     if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
@@ -323,8 +407,7 @@ void TSeriesWindow::btnCheckClick()
     runner->Cancel();
     series.reset();
     dependence.reset();
-    check = std::make_unique<TIntervalCheck>(bounds->maxService, bounds->maxInterval, *seed, ui->spnCheckRuns->value(),
-                                             ui->spnCheckSeries->value());
+    check = std::make_unique<TIntervalCheck>(bounds->maxService, bounds->maxInterval, *seed, *runs, *count);
     ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
     SetRunning(true);
     TIntervalCheck *work = check.get();

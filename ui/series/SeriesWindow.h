@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QLabel;
+class TCountEdit;
 class TDependence;
 class TIntervalCheck;
 class TSeries;
@@ -50,6 +52,10 @@ public:
     // window's input fields and its button.
     void SetClearOf(std::function<QRect()> controls);
 
+    // The smallest size at which no tab needs scrolling: what the window takes, where the
+    // screen has room, beside the main window's fields.
+    QSize UnscrolledSize() const;
+
     // Whether a series or a dependence is under way.
     bool IsRunning() const;
     // What the window shows: the last series and the last dependence, once made.
@@ -78,6 +84,7 @@ private slots:
     void btnCopyCustomersChartClick();
     void RunnerProgressed(double done);
     void RunnerFinished();
+    void FieldEdited();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -88,6 +95,11 @@ private:
     std::optional<std::uint32_t> SeedToUse();
     // The bounds in force, shown; empty, with the reason shown, when the model refuses them.
     std::optional<TSeriesBounds> BoundsToUse();
+    // The count typed in `field`; empty, with the refusal beside it, for one out of range.
+    std::optional<std::int64_t> CountToUse(TCountEdit *field, QLabel *refusal, const QString &notRun);
+    // Marks the figures shown as the previous ones where the fields or the bounds in force
+    // no longer give them.
+    void MarkPrevious();
     void SetRunning(bool running);
     void ShowSeries();
     void ShowDependence();

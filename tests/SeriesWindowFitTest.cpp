@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ContextMenu.h"
+#include "FormFixture.h"
+#include "QueueTestMain.h"
+#include "SeriesChart.h"
+#include "SeriesWindow.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+QRect Frame(const QWidget &window)
+{
+    return window.windowHandle()->frameGeometry();
+}
+
+} // namespace
+
+// The window «Серия прогонов» within the screen's area for windows, frame included, on the
+// screen and at the scale factor the test command chooses: on every tab its fields and
+// buttons whole and in view, its charts shrinking or scrolled to.
+class SeriesWindowFitTest : public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void frameLiesWithinTheArea();
+    void everyTabsControlsShowWhole();
+
+private:
+    // Opens the series window from edt3's menu, as a user does; waits for it to be shown
+    // within the area, its frame known.
+    TSeriesWindow *openSeriesWindow();
+    QRect area() const { return form->screen()->availableGeometry(); }
+};
+
+TSeriesWindow *SeriesWindowFitTest::openSeriesWindow()
+{
+    control("edt1")->setText("10");
+    control("edt2")->setText("10");
+    QMenu *menu = OpenContextMenu(control("edt3"));
+    if (!menu)
+        return nullptr;
+    menu->actions().value(1)->trigger();
+    menu->close();
+    auto *window = form->findChild<TSeriesWindow *>();
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    if (framed && !QTest::qWaitFor([&] {
+            return !window->windowHandle()->frameMargins().isNull() && area().contains(Frame(*window));
+        }, 30000))
+        return nullptr;
+    return window;
+}
+
+void SeriesWindowFitTest::frameLiesWithinTheArea()
+{
+    TSeriesWindow *window = openSeriesWindow();
+    QVERIFY(window);
+    const QRect frame = Frame(*window);
+    QVERIFY2(area().contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the area %5,%6 %7x%8")
+                                                    .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                                    .arg(area().x()).arg(area().y()).arg(area().width()).arg(area().height())));
+}
+
+void SeriesWindowFitTest::everyTabsControlsShowWhole()
+{
+    TSeriesWindow *window = openSeriesWindow();
+    QVERIFY(window);
+    window->findChild<QLineEdit *>("edtSeed")->setText("7");
+    window->findChild<QLineEdit *>("edtRuns")->setText("100");
+    QSignalSpy shown(window, &TSeriesWindow::seriesShown);
+    QTest::mouseClick(window->findChild<QPushButton *>("btnRunSeries"), Qt::LeftButton);
+    QVERIFY(shown.count() == 1 || shown.wait(30000));
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QTRY_VERIFY(tabs->currentWidget()->isVisible());
+        QCoreApplication::processEvents();
+        QList<QWidget *> parts;
+        for (QPushButton *button : tabs->currentWidget()->findChildren<QPushButton *>())
+            parts << button;
+        for (QLineEdit *field : tabs->currentWidget()->findChildren<QLineEdit *>())
+            parts << field;
+        parts << window->findChild<QLineEdit *>("edtSeed");
+        QVERIFY(parts.size() >= 3);
+        for (QWidget *part : parts) {
+            const QString name = tabs->tabText(i) + u' ' + part->objectName();
+            const QRect place(part->mapTo(window, QPoint()), part->size());
+            QVERIFY2(part->isVisible() && window->rect().contains(place), qPrintable(name));
+            QVERIFY2(part->width() >= part->minimumSizeHint().width() && part->height() >= part->minimumSizeHint().height(),
+                     qPrintable(name));
+            // Not hidden under the edge of a scrolled area either.
+            for (QWidget *up = part->parentWidget(); up && up != window; up = up->parentWidget()) {
+                if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+                    const QRect inView(scroll->viewport()->mapTo(window, QPoint()), scroll->viewport()->size());
+                    QVERIFY2(inView.contains(place), qPrintable(name + QStringLiteral(" scrolled out of view")));
+                }
+            }
+        }
+        // Each chart is whole or reached by scrolling, never squeezed below its smallest.
+        for (TSeriesChart *chart : tabs->currentWidget()->findChildren<TSeriesChart *>())
+            QVERIFY2(chart->height() >= chart->minimumSizeHint().height() && chart->width() >= chart->minimumSizeHint().width(),
+                     qPrintable(tabs->tabText(i) + u' ' + chart->objectName()));
+    }
+}
+
+QUEUE_TEST_MAIN(SeriesWindowFitTest)
+
+#include "SeriesWindowFitTest.moc"
