@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -39,6 +40,9 @@ TEST(IntervalCheckTest, SharesAgreeWithTheIndependentTable)
                                         << (c.idle ? "idle" : "wait") << ", " << c.runs << " runs");
         const TIntervalCheckFigures f = RunIntervalCheck(c.maxService, c.maxInterval, 2026, c.runs, CheckedSeries);
         const TCoverage &coverage = c.idle ? f.idle : f.queue;
+        // The shares found, for the record of each platform's run.
+        std::printf("coverage %d, %d, %s, %d runs: %.2f %% (table %.1f %%)\n", c.maxService, c.maxInterval,
+                    c.idle ? "idle" : "wait", static_cast<int>(c.runs), 100 * coverage.Share(), c.percent);
         ASSERT_EQ(coverage.series, CheckedSeries);
         EXPECT_EQ(coverage.covered + coverage.below + coverage.above, CheckedSeries);
         EXPECT_NEAR(100 * coverage.Share(), c.percent, AllowedPoints);

@@ -10,6 +10,7 @@
 #include "HistogramChart.h"
 #include "IntervalChart.h"
 #include "IntervalCheck.h"
+#include "IntervalCheckTexts.h"
 #include "NumberText.h"
 #include "PinnedClock.h"
 #include "QueueTestMain.h"
@@ -90,6 +91,8 @@ private slots:
     void edgesOfASeriesReadRight();
     void customersTabReadsTheCurveByTheLoad();
     void intervalCheckCountsWhatCovers();
+    void newSentencesReadInTheirCase_data();
+    void newSentencesReadInTheirCase();
     void countsOutOfRangeAreRefusedAsTyped_data();
     void countsOutOfRangeAreRefusedAsTyped();
     void figuresOfOtherNumbersAreMarkedAsPrevious();
@@ -734,6 +737,64 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     QVERIFY(!Part<QPushButton>(&fresh, "btnCheck")->isEnabled());
     QCOMPARE(Part<QLabel>(&fresh, "lblCheckReading")->text(),
              QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем."));
+}
+
+void SeriesWindowTest::newSentencesReadInTheirCase_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("series");   // «… серий по 5 прогонов»
+    QTest::addColumn<QString>("covered");  // «в … из»
+    QTest::addColumn<QString>("each");     // «по … серии»
+    QTest::addColumn<QString>("points");   // «при … ожидается …»
+    const auto row = [](int n, const char *series, const char *covered, const char *each, const char *points) {
+        QTest::addRow("%d", n) << n << QString::fromUtf8(series) << QString::fromUtf8(covered) << QString::fromUtf8(each)
+                               << QString::fromUtf8(points);
+    };
+    row(1, "1 серия по", "в 1 серии из 1 ", "по 1 прогону серии", "при 1 точке ожидается 0,05 промаха");
+    row(2, "2 серии по", "в 2 сериях из 2 ", "по 2 прогона серии", "при 2 точках ожидается 0,10 промаха");
+    row(5, "5 серий по", "в 5 сериях из 5 ", "по 5 прогонов серии", "при 5 точках ожидается 0,25 промаха");
+    row(11, "11 серий по", "в 11 сериях из 11 ", "по 11 прогонов серии", "при 11 точках ожидается 0,55 промаха");
+    row(21, "21 серия по", "в 21 серии из 21 ", "по 21 прогону серии", "при 21 точке ожидается 1,05 промаха");
+    row(1000, "1000 серий по", "в 1000 сериях из 1000 ", "по 1000 прогонов серии", "при 1000 точках ожидается 50 промахов");
+}
+
+void SeriesWindowTest::newSentencesReadInTheirCase()
+{
+    // The check's, the customers' and the dependence's sentences with their counts in the
+    // case their words govern.
+    QFETCH(int, count);
+    QFETCH(QString, series);
+    QFETCH(QString, covered);
+    QFETCH(QString, each);
+    QFETCH(QString, points);
+    TIntervalCheckFigures check;
+    check.maxService = check.maxInterval = 10;
+    check.runsPerSeries = 5;
+    check.exact = *ExpectedAverages(10, 10);
+    for (TCoverage *c : {&check.queue, &check.idle})
+        c->series = c->covered = count;
+    const QString reading = CheckReading(check);
+    QVERIFY2(reading.startsWith(series), qPrintable(reading));
+    QVERIFY2(reading.contains(covered), qPrintable(reading));
+    QVERIFY2(CheckCaption(check).contains(series), qPrintable(CheckCaption(check)));
+
+    TSeriesFigures figures = RunSeries(3, 10, 1, 2);
+    figures.queue.count = count;
+    QVERIFY2(CustomerReading(figures).contains(each), qPrintable(CustomerReading(figures)));
+
+    std::vector<TDependencePoint> sweep;
+    for (int k = 1; k <= count && k <= 1000; ++k) {
+        TDependencePoint p;
+        p.maxService = k;
+        p.load = (k + 1.0) / 11.0;
+        p.exact = TExpectedAverages{1, 1, {}};
+        for (TSampleStatistics *st : {&p.queue, &p.idle})
+            st->count = 200, st->mean = st->low = st->high = 1;
+        sweep.push_back(p);
+    }
+    const QString dependence = DependenceReading(sweep, 10, 200, 7);
+    QVERIFY2(dependence.contains(points), qPrintable(dependence));
+    QVERIFY(!dependence.contains(QStringLiteral("в 1 точках")));
 }
 
 void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped_data()

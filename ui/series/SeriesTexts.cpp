@@ -76,6 +76,18 @@ QString LoadRange(double first, double last)
     return from == to ? QStringLiteral("ρ = %1").arg(from) : QStringLiteral("ρ от %1 до %2").arg(from, to);
 }
 
+const TNounForms Points{QStringLiteral("точка"), QStringLiteral("точки"), QStringLiteral("точек"),
+                        QStringLiteral("точке"), QStringLiteral("точке"), QStringLiteral("точках")};
+
+// The misses a sound 95 % interval makes at `points` points, one in twenty: "1 промах",
+// "0,25 промаха", "2 промаха".
+QString ExpectedMisses(std::int64_t points)
+{
+    if (points % 20 == 0)
+        return CountedText(points / 20, QStringLiteral("промах"), QStringLiteral("промаха"), QStringLiteral("промахов"));
+    return QStringLiteral("%1 промаха").arg(DecimalText(static_cast<double>(points) / 20));
+}
+
 QString AverageInSentence(TAverage average)
 {
     return average == TAverage::Queue ? QStringLiteral("среднее время в очереди") : QStringLiteral("средний простой продавца");
@@ -231,8 +243,9 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
         sentences << QStringLiteral("Математическое ожидание при таких границах не вычисляется.");
     else
         sentences << QStringLiteral("Математическое ожидание лежит в 95-процентном доверительном интервале среднего: времени в очереди — в %1 из %2, "
-                                    "простоя — в %3; в среднем интервал промахивается в одной точке из двадцати.")
-                         .arg(CountedText(queueCovered, QStringLiteral("точке"), QStringLiteral("точках"), QStringLiteral("точках")), NumberText(exact), NumberText(idleCovered));
+                                    "простоя — в %3. Интервал промахивается в среднем в одной точке из двадцати: при %4 ожидается %5 на каждую величину.")
+                         .arg(CountedText(queueCovered, Points, TGoverned::Prepositional), NumberText(exact), NumberText(idleCovered),
+                              CountedText(exact, Points, TGoverned::Prepositional), ExpectedMisses(exact));
     sentences << QStringLiteral("Загрузка %1; здесь %2.").arg(LoadMeaning, LoadRange(first.load, last.load));
     // The load grows with the service bound: the last point has the highest.
     if (last.load >= 1)
@@ -317,7 +330,7 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
                             AverageInSentence(average), Change(a.mean, b.mean));
     if (exact > 0)
         text += QStringLiteral(" Математическое ожидание лежит в 95-процентном доверительном интервале среднего в %1 из %2.")
-                    .arg(CountedText(covered, QStringLiteral("точке"), QStringLiteral("точках"), QStringLiteral("точках")), NumberText(exact));
+                    .arg(CountedText(covered, Points, TGoverned::Prepositional), NumberText(exact));
     return text;
 }
 
