@@ -12,6 +12,7 @@
 #include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
+#include "SeriesChart.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
 #include "WithinArea.h"
@@ -180,6 +181,15 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     SetUpTable(ui->tblCheck, CheckColumns, CheckTips, averages);
     ui->chartCheckQueue->SetAverage(TAverage::Queue);
     ui->chartCheckIdle->SetAverage(TAverage::Idle);
+    // In a tab's scrolled part a chart takes the height left, down to its smallest: were its
+    // preferred height counted, the wrapped sentence above it would make the part scroll
+    // where it need not.
+    for (TSeriesChart *chart : findChildren<TSeriesChart *>()) {
+        chart->setMinimumHeight(chart->minimumSizeHint().height());
+        QSizePolicy policy = chart->sizePolicy();
+        policy.setVerticalPolicy(QSizePolicy::Ignored);
+        chart->setSizePolicy(policy);
+    }
     SetRunning(false);
     // No larger than the screen's area for windows, frame included, once shown and again
     // once the frame is known; beside or below the main window's fields and button where the
