@@ -198,23 +198,43 @@ bool TSeries::Advance(std::int64_t most)
     return finished;
 }
 
+namespace {
+
+// Adds each wait (start of service less arrival) and its square, for `count` customers. The
+// arrays never overlap, and saying so (__restrict, which every compiler the project uses
+// takes) lets the compiler add them in vector registers rather than reload each after each
+// store. A wait is at most 72 (s - 1) minutes, within 32 bits where the squares stay whole.
+void AddWholeWaits(const std::int64_t *__restrict start, const std::int64_t *__restrict arrival,
+                   std::uint64_t *__restrict sums, std::uint64_t *__restrict squares, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto wait = static_cast<std::uint32_t>(start[i] - arrival[i]);
+        sums[i] += wait;
+        squares[i] += std::uint64_t{wait} * wait;
+    }
+}
+
+void AddRealWaits(const std::int64_t *__restrict start, const std::int64_t *__restrict arrival,
+                  std::uint64_t *__restrict sums, double *__restrict squares, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto wait = static_cast<std::uint64_t>(start[i] - arrival[i]);
+        sums[i] += wait;
+        squares[i] += static_cast<double>(wait) * static_cast<double>(wait);
+    }
+}
+
+} // namespace
+
 void TSeries::AddWaits(const TSimulationResult &run)
 {
-    // Customer 73's wait too: it starts its service, though it never ends it. A wait is at
-    // most 72 (s - 1) minutes, so it fits 32 bits where the squares stay whole.
-    if (wholeSquares) {
-        for (int n = 1; n <= CustomerCount; ++n) {
-            const auto wait = static_cast<std::uint32_t>(run.serviceStart[n] - run.arrival[n]);
-            waitSums[n] += wait;
-            waitSquares[n] += std::uint64_t{wait} * wait;
-        }
-        return;
-    }
-    for (int n = 1; n <= CustomerCount; ++n) {
-        const auto wait = static_cast<std::uint64_t>(run.serviceStart[n] - run.arrival[n]);
-        waitSums[n] += wait;
-        waitRealSquares[n] += static_cast<double>(wait) * static_cast<double>(wait);
-    }
+    // Customers 2 to 73, customer 73's wait too: it starts its service, though it never ends
+    // it. Customer 1 never waits.
+    constexpr std::size_t First = 2, Count = CustomerCount - 1;
+    if (wholeSquares)
+        AddWholeWaits(&run.serviceStart[First], &run.arrival[First], &waitSums[First], &waitSquares[First], Count);
+    else
+        AddRealWaits(&run.serviceStart[First], &run.arrival[First], &waitSums[First], &waitRealSquares[First], Count);
 }
 
 double TSeries::Done() const

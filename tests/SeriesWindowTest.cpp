@@ -494,6 +494,22 @@ void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
     const TSeriesFigures expected = RunSeries(10, 10, 7, SeriesRuns);
     QCOMPARE(window.ShownSeries()->queue.mean, expected.queue.mean);
     QCOMPARE(window.ShownSeries()->idle.deviation, expected.idle.deviation);
+
+    // The longest interval check, 100 000 series of 30 runs, shows its progress and is
+    // cancelled as a series is.
+    Part<TCountEdit>(&window, "edtCheckSeries")->SetCount(MostCheckSeries);
+    Part<TCountEdit>(&window, "edtCheckRuns")->SetCount(30);
+    QSignalSpy checked(&window, &TSeriesWindow::checkShown);
+    QTest::mouseClick(Part<QPushButton>(&window, "btnCheck"), Qt::LeftButton);
+    QVERIFY(window.IsRunning());
+    QVERIFY(!runner->Release(3));
+    QVERIFY(progress->isVisible() && progress->value() < progress->maximum());
+    QVERIFY(!Part<QPushButton>(&window, "btnCheck")->isEnabled());
+    QTest::mouseClick(Part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
+    QVERIFY(!window.IsRunning());
+    QCOMPARE(checked.count(), 0);
+    QCOMPARE(window.ShownCheck(), nullptr);
+    QVERIFY(Part<QPushButton>(&window, "btnCheck")->isEnabled());
 }
 
 void SeriesWindowTest::aLongSeriesEndsOnThePlatformsRunner()
