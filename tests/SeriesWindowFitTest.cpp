@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 QRect Frame(const QWidget &window)
@@ -36,6 +38,7 @@ class SeriesWindowFitTest : public FormFixture
 private slots:
     void frameLiesWithinTheArea();
     void everyTabsControlsShowWhole();
+    void narrowWindowStacksItsCharts();
 
 private:
     // Opens the series window from edt3's menu, as a user does; waits for it to be shown
@@ -114,6 +117,24 @@ void SeriesWindowFitTest::everyTabsControlsShowWhole()
             QVERIFY2(chart->height() >= chart->minimumSizeHint().height() && chart->width() >= chart->minimumSizeHint().width(),
                      qPrintable(tabs->tabText(i) + u' ' + chart->objectName()));
     }
+}
+
+void SeriesWindowFitTest::narrowWindowStacksItsCharts()
+{
+    // As narrow as a phone's page: the histograms one under the other, each at least its
+    // smallest and as wide as the part; wide again, side by side.
+    TSeriesWindow *window = openSeriesWindow();
+    QVERIFY(window);
+    auto *queue = window->findChild<TSeriesChart *>("chartQueueHistogram");
+    auto *idle = window->findChild<TSeriesChart *>("chartIdleHistogram");
+    const int both = queue->minimumSizeHint().width() + idle->minimumSizeHint().width();
+    window->resize(std::max(window->minimumSizeHint().width(), queue->minimumSizeHint().width() + 80), window->height());
+    QTRY_VERIFY(idle->y() > queue->y() + queue->minimumSizeHint().height() - 1);
+    QVERIFY(queue->width() >= queue->minimumSizeHint().width() && idle->height() >= idle->minimumSizeHint().height());
+    QCOMPARE(idle->x(), queue->x());
+    window->resize(std::min(area().width() - 20, both + 200), window->height());
+    QTRY_COMPARE(idle->y(), queue->y());
+    QVERIFY(idle->x() > queue->x());
 }
 
 QUEUE_TEST_MAIN(SeriesWindowFitTest)

@@ -19,12 +19,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 #include <limits>
 
@@ -268,6 +270,28 @@ bool TSeriesWindow::IsRunning() const
 const std::vector<TDependencePoint> &TSeriesWindow::ShownPoints() const
 {
     return shownDependence->points;
+}
+
+void TSeriesWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ArrangeCharts();
+}
+
+void TSeriesWindow::ArrangeCharts()
+{
+    for (QBoxLayout *pair : {static_cast<QBoxLayout *>(ui->histograms), static_cast<QBoxLayout *>(ui->checkCharts)}) {
+        const QWidget *first = pair->itemAt(0)->widget(), *second = pair->itemAt(1)->widget();
+        const int both = first->minimumSizeHint().width() + second->minimumSizeHint().width() + pair->spacing();
+        // The room a row of charts has: the shown tab's scrolled part, which every tab shares,
+        // less its scroll bar whether shown or not, so that a scroll bar coming and going
+        // never turns the row back and forth.
+        const QScrollArea *area = ui->tabs->currentWidget()->findChild<QScrollArea *>();
+        const int room = area->width() - area->verticalScrollBar()->sizeHint().width();
+        const auto direction = room >= both ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (pair->direction() != direction)
+            pair->setDirection(direction);
+    }
 }
 
 void TSeriesWindow::showEvent(QShowEvent *event)

@@ -88,6 +88,7 @@ private slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The seed typed, or a new one where none is; empty, with the reason shown, for a text
@@ -101,6 +102,9 @@ private:
     // no longer give them.
     void MarkPrevious();
     void SetRunning(bool running);
+    // Charts side by side where the window is wide enough for both at their smallest, one
+    // under the other (the tab's part scrolling) where it is narrow, as on a phone.
+    void ArrangeCharts();
     void ShowSeries();
     void ShowDependence();
     void ShowCheck();
