@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
+
+#include "TouchInput.h"
 #include "Platform.h"
 #include "ShownMessage.h"
 #include "Unit1.h"
@@ -53,6 +55,8 @@ TApplication::TApplication(int &argc, char **argv)
     // window caption.
     setApplicationName(title);
     SetUpPlatform(*this);
+    // A finger held on a field opens its menu, as a right click does.
+    installEventFilter(new TTouchInput(this));
     // The window shows with the 32 x 32 picture; the other sizes follow once the event loop
     // runs, so that the window does not wait for seven more images to be decoded before it
     // appears.

@@ -47,6 +47,13 @@ RUN_HEADERS = ['Покупатель', 'Промежуток', 'Обслужив
 # A phone's screen in CSS pixels, three device pixels to each, and what it says it is: an
 # Android phone, on which the toolkit gives an on-screen keyboard a text box of its own.
 PHONE = (390, 844)
+# In the series window at the page's top left, in the page's CSS pixels, which on the phone
+# are the window's: the middle of «Провести серию», the box of its text (black once the
+# series has ended, grey while the button is disabled) and a box across the figures' second
+# row (whose cells never show the selection, in whatever colour it is drawn).
+PHONE_RUN_SERIES = (245, 136)
+PHONE_RUN_SERIES_TEXT = (215, 130, 285, 142)
+PHONE_FIRST_CELL = (138, 222, 400, 238)
 PHONE_RATIO = 3
 ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
            'Chrome/156.0 Mobile Safari/537.36', 'Linux armv8l')
@@ -505,6 +512,8 @@ async def on_a_phone(page, server, check):
     await shot_like_expected(page, 'phone-typed', lambda image: image.crop(field), check,
                              'text from an on-screen keyboard reaches the field whole')
 
+    await by_touch_alone(page, check, scale)
+
     # Two fingers put down and moved apart on the window.
     x, y = middle('Button1')
     for kind, spread in (('touchStart', 20), ('touchMove', 60), ('touchMove', 100)):
@@ -526,6 +535,89 @@ async def on_a_phone(page, server, check):
     except TimeoutError:
         check(False, 'a touchpad\'s pinch, Ctrl with the wheel, zooms the page',
               f'{await session.evaluate("visualViewport.width")} CSS pixels wide in view')
+    await page.shot('phone-pinched')
+
+
+def text_rows(image, box):
+    """The rows of text in `box` (left, top, right, bottom) of a screenshot: (top, bottom)
+    of each run of rows with dark pixels."""
+    left, top, right, bottom = box
+    rows, start = [], None
+    for y in range(top, bottom):
+        dark = any(max(image.getpixel((x, y))) < 100 for x in range(left, right))
+        if dark and start is None:
+            start = y
+        if not dark and start is not None:
+            rows.append((start, y))
+            start = None
+    return rows
+
+
+async def by_touch_alone(page, check, scale):
+    """On the phone, with fingers only: a tap on the button makes a run; a finger held on an
+    output field opens its menu, which stays open when it is lifted; a tap on «Серия
+    прогонов…» there opens the series window, and a tap on «Провести серию» makes a series."""
+    session = page.session
+    x, y, w, h = CONTROLS['edt3']
+    field = tuple(round(v * scale) for v in (x + 2, y + 2, x + w - 2, y + h - 2))
+    await session.tap(*middle('Button1'))
+    try:
+        await page.shot_when('phone-run', 'a tap on the button to fill the average wait',
+                             lambda image: ink(image, field) is not None)
+        check(True, 'on a phone a tap on the button makes a run')
+    except TimeoutError:
+        check(False, 'on a phone a tap on the button makes a run')
+
+    before = await page.drawn()
+    mx, my = middle('edt3')
+    menu = None
+    await session.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[dict(x=mx, y=my)])
+    try:
+        image = await page.shot_when('phone-menu', 'the menu under a finger held on edt3',
+                                     lambda image: (changed_area(before, image, (0, 0, 0, 0)) or (0, 0, 0, 0))[3]
+                                     > (my + 60) * scale)
+        menu = changed_area(before, image, (0, 0, 0, 0))
+    except TimeoutError:
+        pass
+    finally:
+        await session.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+    check(menu is not None, 'on a phone a finger held on a field opens its menu')
+    if menu is None:
+        return
+    image = await page.drawn()
+    check(changed_area(before, image, (0, 0, 0, 0)) == menu, 'the menu stays open when the finger is lifted')
+    # The menu opens at the finger, moved left where the page ends: its white runs left from
+    # under the finger to its frame. Its second row of text is «Серия прогонов…».
+    inside = (round(mx * scale), round((my + 10) * scale))
+    left = inside[0]
+    while left > 0 and image.getpixel((left - 1, inside[1]))[:3] == image.getpixel(inside)[:3]:
+        left -= 1
+    rows = text_rows(image, (left + 4, inside[1] - round(8 * scale), left + round(120 * scale), menu[3] - 2))
+    check(len(rows) >= 2, 'the menu shows its items', str(rows))
+    if len(rows) < 2:
+        return
+    item_y = (rows[1][0] + rows[1][1]) / 2 / scale
+    await session.tap(left / scale + 40, item_y)
+    main_window = before
+    try:
+        image = await page.shot_when('phone-series-window', 'the series window to open under a tap',
+                                     lambda image: title_bar_end(image, main_window, round(8 * scale)) is not None)
+        check(True, 'on a phone a tap on «Серия прогонов…» opens the series window')
+    except TimeoutError:
+        check(False, 'on a phone a tap on «Серия прогонов…» opens the series window')
+        return
+    # «Провести серию», beside «Число прогонов», with its default of 1000 runs; the figures'
+    # row, empty until then, filled once it has ended.
+    cell = tuple(round(v * scale) for v in PHONE_FIRST_CELL)
+    button = tuple(round(v * scale) for v in PHONE_RUN_SERIES_TEXT)
+    check(ink(image, cell) is None, 'the series window opens with no figures')
+    await session.tap(*PHONE_RUN_SERIES)
+    try:
+        await page.shot_when('phone-series', 'a series made by a tap',
+                             lambda image: ink(image, button) is not None and ink(image, cell) is not None)
+        check(True, 'on a phone a tap on «Провести серию» makes a series')
+    except TimeoutError:
+        check(False, 'on a phone a tap on «Провести серию» makes a series')
 
 
 async def drive(folder, steps, check=None):
