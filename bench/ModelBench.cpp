@@ -30,12 +30,11 @@ TRandomSource PinnedSource()
     return TRandomSource{[reading = std::uint32_t{0}]() mutable { return reading += 2654435761u; }};
 }
 
-// The floor of a run: one clock read, then the 145 draws of the generator and the
-// recurrence in one loop, filling the same figures a run hands back.
-TSimulationResult FloorRun(std::int32_t maxService, std::int32_t maxInterval)
+// The work of a run from its seed, written straight in one loop: the 145 draws of the
+// generator and the recurrence, filling the same figures a run hands back.
+TSimulationResult RunFrom(std::uint32_t seed, std::int32_t maxService, std::int32_t maxInterval)
 {
     TSimulationResult r;
-    std::uint32_t seed = ReadSystemClock();
     const auto s = static_cast<std::uint32_t>(maxService), g = static_cast<std::uint32_t>(maxInterval);
     const auto draw = [&seed](std::uint32_t n) {
         seed = seed * 134775813u + 1;
@@ -57,6 +56,12 @@ TSimulationResult FloorRun(std::int32_t maxService, std::int32_t maxInterval)
     r.avgQueue = r.queueSum / AveragedCount;
     r.avgIdle = r.idleSum / AveragedCount;
     return r;
+}
+
+// The floor of a run: one clock read, then the run's work in one loop.
+TSimulationResult FloorRun(std::int32_t maxService, std::int32_t maxInterval)
+{
+    return RunFrom(ReadSystemClock(), maxService, maxInterval);
 }
 
 void RunFloor(benchmark::State &state)
@@ -67,32 +72,10 @@ void RunFloor(benchmark::State &state)
 BENCHMARK(RunFloor);
 
 // The floor of a run on a pinned clock: the clock, the generator and the recurrence all
-// written in one function that the compiler sees whole, nothing called out of line.
+// in code the compiler sees whole, nothing called out of line.
 TSimulationResult InlinedRun(std::uint32_t &reading, std::int32_t maxService, std::int32_t maxInterval)
 {
-    TSimulationResult r;
-    std::uint32_t seed = reading += 2654435761u;
-    const auto s = static_cast<std::uint32_t>(maxService), g = static_cast<std::uint32_t>(maxInterval);
-    const auto draw = [&seed](std::uint32_t n) {
-        seed = seed * 134775813u + 1;
-        return static_cast<std::int64_t>((std::uint64_t{seed} * n) >> 32) + 1;
-    };
-    r.service[1] = draw(s);
-    for (int i = 2; i <= CustomerCount; ++i) {
-        r.arrival[i] = r.arrival[i - 1] + draw(g);
-        r.service[i] = draw(s);
-        const std::int64_t end = r.serviceStart[i - 1] + r.service[i - 1];
-        r.serviceEnd[i - 1] = end;
-        r.serviceStart[i] = std::max(end, r.arrival[i]);
-        r.timeInShop[i - 1] = end - r.arrival[i - 1];
-        r.timeInQueue[i - 1] = r.timeInShop[i - 1] - r.service[i - 1];
-        r.sellerIdle[i] = r.serviceStart[i] - end;
-        r.queueSum += r.timeInQueue[i - 1];
-        r.idleSum += r.sellerIdle[i];
-    }
-    r.avgQueue = r.queueSum / AveragedCount;
-    r.avgIdle = r.idleSum / AveragedCount;
-    return r;
+    return RunFrom(reading += 2654435761u, maxService, maxInterval);
 }
 
 void RunInlinedFloor(benchmark::State &state)

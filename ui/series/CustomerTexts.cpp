@@ -13,11 +13,6 @@
 
 namespace {
 
-QString TableNumber(double value)
-{
-    return QString::number(value, 'f', 4).replace(u'.', u',');
-}
-
 // How customer 73's wait is measured: it starts its service, but never ends it.
 const QString LastCustomer = QStringLiteral("у 73-го — начало его обслуживания минус приход: обслуживание он не заканчивает, "
                                             "и в средние главного окна не входит");

@@ -16,11 +16,6 @@ const TNounForms Series{QStringLiteral("серия"), QStringLiteral("серии
 // The promised share.
 constexpr double Promised = 0.95;
 
-QString TableNumber(double value)
-{
-    return QString::number(value, 'f', 4).replace(u'.', u',');
-}
-
 const TCoverage &CoverageOf(const TIntervalCheckFigures &f, TAverage average)
 {
     return average == TAverage::Queue ? f.queue : f.idle;

@@ -13,12 +13,6 @@
 
 namespace {
 
-// A number as a spreadsheet reads it: four decimals, a decimal comma, no grouping.
-QString TableNumber(double value)
-{
-    return QString::number(value, 'f', 4).replace(u'.', u',');
-}
-
 QString TableExact(const std::optional<TExpectedAverages> &exact, TAverage average)
 {
     const std::optional<double> value = Exact(exact, average);
@@ -94,6 +88,11 @@ QString AverageInSentence(TAverage average)
 }
 
 } // namespace
+
+QString TableNumber(double value)
+{
+    return QString::number(value, 'f', 4).replace(u'.', u',');
+}
 
 const QString LegendRuns = QStringLiteral("прогоны");
 const QString LegendInterval = QStringLiteral("95-процентный доверительный интервал среднего");

@@ -62,6 +62,9 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
 QString PointText(TAverage average, const TDependencePoint &point);
 QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint32_t seed, std::int32_t topService);
 
+// A number as a spreadsheet reads it: four decimals, a decimal comma, no grouping.
+QString TableNumber(double value);
+
 // The tables as tab-separated text with their header lines, numbers with a decimal comma
 // and no grouping, as spreadsheets read them.
 QString SeriesTable(const TSeriesFigures &figures);
