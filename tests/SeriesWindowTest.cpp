@@ -385,7 +385,8 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
         if (histogram->BinAt(QPointF(x, histogram->height() / 2.0)) == 5)
             hover = histogram->HoverText(QPointF(x, histogram->height() / 2.0));
     }
-    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 12\u00A0мин, не включая 12: 107 прогонов из 1000 (10,7\u00A0%)"));
+    QCOMPARE(hover, QStringLiteral("Время в очереди от 10 до 12\u00A0мин, не включая 12: 107 прогонов из 1000 (10,7\u00A0%)\n"
+                                   "Средние прогонов с дробной частью; главное окно показывает их без неё."));
     // The idle time's bins are tenths of a minute: its right skew shows, where bins of whole
     // minutes held nearly every run in one.
     auto *idleHistogram = Part<THistogramChart>(window, "chartIdleHistogram");
@@ -394,7 +395,8 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
         if (idleHistogram->BinAt(QPointF(x, idleHistogram->height() / 2.0)) == 0)
             idleHover = idleHistogram->HoverText(QPointF(x, idleHistogram->height() / 2.0));
     }
-    QCOMPARE(idleHover, QStringLiteral("Простой продавца от 0,0 до 0,1\u00A0мин, не включая 0,1: 243 прогона из 1000 (24,3\u00A0%)"));
+    QVERIFY2(idleHover.startsWith(QStringLiteral("Простой продавца от 0,0 до 0,1\u00A0мин, не включая 0,1: 243 прогона из 1000 (24,3\u00A0%)\n")),
+             qPrintable(idleHover));
     QCOMPARE(window->ShownSeries()->idleHistogram.counts.size(), std::size_t{17});
     QVERIFY2(idleHistogram->accessibleDescription().contains(QStringLiteral("с дробной частью (главное окно показывает его без неё)")),
              qPrintable(idleHistogram->accessibleDescription()));

@@ -253,6 +253,13 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
     return sentences.join(u' ');
 }
 
+namespace {
+
+// The histograms' averages are not the main window's.
+const QString FractionKept = QStringLiteral("Средние прогонов с дробной частью; главное окно показывает их без неё.");
+
+} // namespace
+
 QString HistogramName(TAverage average)
 {
     return QStringLiteral("Гистограмма: %1").arg(AverageName(average).toLower());
@@ -294,8 +301,9 @@ QString BinText(TAverage average, const THistogram &h, std::size_t bin, std::int
 {
     const double share = runs > 0 ? 100.0 * static_cast<double>(h.counts[bin]) / static_cast<double>(runs) : 0;
     return QStringLiteral("%1 от %2 до %3\u00A0мин, не включая %3: %4 из %5 (%6\u00A0%)")
-        .arg(AverageName(average), FixedText(h.BinStart(bin), h.Decimals()), FixedText(h.BinEnd(bin), h.Decimals()),
-             RunsText(h.counts[bin]), NumberText(runs), DecimalText(share, 1));
+               .arg(AverageName(average), FixedText(h.BinStart(bin), h.Decimals()), FixedText(h.BinEnd(bin), h.Decimals()),
+                    RunsText(h.counts[bin]), NumberText(runs), DecimalText(share, 1))
+           + u'\n' + FractionKept;
 }
 
 QString SeriesCaption(const TSeriesFigures &f)
