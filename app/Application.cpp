@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include "PopupMenus.h"
 #include "TouchInput.h"
 #include "Platform.h"
 #include "ShownMessage.h"
@@ -57,6 +58,8 @@ TApplication::TApplication(int &argc, char **argv)
     SetUpPlatform(*this);
     // A finger held on a field opens its menu, as a right click does.
     installEventFilter(new TTouchInput(this));
+    // Scroll bars' and spin boxes' menus open without an event loop of their own.
+    installEventFilter(new TPopupMenus(this));
     // The window shows with the 32 x 32 picture; the other sizes follow once the event loop
     // runs, so that the window does not wait for seven more images to be decoded before it
     // appears.

@@ -268,14 +268,14 @@ void RunPlayerTest::playsOnTheTimerAndStopsAtTheEnd()
     auto *speed = Part<QToolButton>(window, "btnSpeed");
     QCOMPARE(speed->text(), QStringLiteral("5\u00A0мин/с"));
     QStringList speeds, checked;
-    for (const QAction *choice : speed->menu()->actions()) {
+    for (const QAction *choice : speed->findChild<QMenu *>()->actions()) {
         speeds << choice->text();
         if (choice->isChecked())
             checked << choice->text();
     }
     QCOMPARE(speeds, QStringList({"1\u00A0мин/с", "2\u00A0мин/с", "5\u00A0мин/с", "10\u00A0мин/с", "20\u00A0мин/с", "50\u00A0мин/с"}));
     QCOMPARE(checked, QStringList{"5\u00A0мин/с"});
-    speed->menu()->actions().value(5)->trigger();
+    speed->findChild<QMenu *>()->actions().value(5)->trigger();
     QCOMPARE(speed->text(), QStringLiteral("50\u00A0мин/с"));
     player.Play();
     timer->Fire(200);

@@ -83,8 +83,10 @@ TRunWindow::TRunWindow(QWidget *parent)
 
     // The player: its controls, the chart's time axis, and the keys on each of them.
     // The speeds in the speed button's menu, one of them checked: a menu rather than a
-    // combo box, which the page's toolkit leaves out.
-    auto *speeds = new QMenu(ui->btnSpeed);  // the button owns it
+    // combo box, which the page's toolkit leaves out. A click opens it under the button
+    // and returns at once: a button's own menu would wait in an event loop of its own,
+    // which the page cannot run.
+    speeds = new QMenu(ui->btnSpeed);  // the button owns it
     auto *speedGroup = new QActionGroup(speeds);
     for (const int speed : TRunPlayer::Speeds) {
         QAction *choice = speeds->addAction(SpeedText(speed));
@@ -93,11 +95,10 @@ TRunWindow::TRunWindow(QWidget *parent)
         choice->setChecked(speed == TRunPlayer::DefaultSpeed);
         speedGroup->addAction(choice);
     }
-    ui->btnSpeed->setMenu(speeds);
-    // As wide as its widest text beside the arrow its menu shows, which its size leaves out.
+    connect(ui->btnSpeed, &QToolButton::clicked, this, &TRunWindow::btnSpeedClick);
+    // As wide as its widest text beside its arrow.
     ui->btnSpeed->setText(SpeedText(TRunPlayer::Speeds.back()));
-    ui->btnSpeed->setMinimumWidth(ui->btnSpeed->sizeHint().width()
-                                  + ui->btnSpeed->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, ui->btnSpeed));
+    ui->btnSpeed->setMinimumWidth(ui->btnSpeed->sizeHint().width());
     ui->btnSpeed->setText(SpeedText(TRunPlayer::DefaultSpeed));
     connect(speedGroup, &QActionGroup::triggered, this, &TRunWindow::speedTriggered);
     ui->chart->setFocusPolicy(Qt::StrongFocus);
@@ -246,6 +247,11 @@ QImage TRunWindow::ChartPicture() const
 {
     const qreal ratio = 2 * ui->chart->devicePixelRatioF();
     return ui->chart->Picture(ChartCaption(), ratio, ui->picture->Picture(ui->chart->width(), ratio));
+}
+
+void TRunWindow::btnSpeedClick()
+{
+    speeds->popup(ui->btnSpeed->mapToGlobal(QPoint(0, ui->btnSpeed->height())));
 }
 
 void TRunWindow::speedTriggered(QAction *choice)

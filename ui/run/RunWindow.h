@@ -16,6 +16,7 @@ class QAction;
 class QHideEvent;
 class QImage;
 class QKeyEvent;
+class QMenu;
 
 namespace Ui {
 class TRunWindow;
@@ -61,6 +62,7 @@ signals:
 private slots:
     void btnCopyTableClick();
     void btnCopyChartClick();
+    void btnSpeedClick();
     void speedTriggered(QAction *choice);
     void playerMomentChange(std::int64_t minute);
     void playerPlayingChange(bool playing);
@@ -93,4 +95,5 @@ private:
     std::unique_ptr<Ui::TRunWindow> ui;
     QSize designedSize;                 // the form file's size, without the frame
     std::function<QRect()> clearOf;
+    QMenu *speeds = nullptr;  // the speed button's menu; the button owns it
 };
