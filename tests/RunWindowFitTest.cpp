@@ -183,8 +183,10 @@ void RunWindowFitTest::tableShowsEveryColumnWhereThereIsRoom()
         QVERIFY(lastShown());
     if (!lastShown()) {
         // The chart keeps two fifths of the width, or its narrowest where that is more.
-        const int shared = table->width() + chartArea->width();
-        QVERIFY(chartArea->width() >= std::max(shared * 2 / 5, chartArea->minimumWidth()) - 1);
+        // (the chart's side: the chart, and the picture above or beside it)
+        const auto *stage = window->findChild<QWidget *>("stage");
+        const int shared = table->width() + stage->width();
+        QVERIFY(stage->width() >= std::max(shared * 2 / 5, chartArea->minimumWidth()) - 1);
         table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
         QVERIFY(lastShown());
     }

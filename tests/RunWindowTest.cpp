@@ -397,7 +397,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     const int captionHeight = chart->CaptionHeight(caption);
     QVERIFY(captionHeight >= 3 * chart->fontMetrics().height());  // three lines at least, wrapped or not
     auto *picture = Part<TShopPicture>(window, "picture");
-    const int top = captionHeight + picture->height();
+    const int top = captionHeight + picture->heightForWidth(chart->width());
     QCOMPARE(image.size(), QSize(chart->width(), top + chart->height()) * ratio);
     // The caption is written above the shop, the shop with customer 1 at the counter in the
     // services' colour, and the chart below it is the one on screen: customer 10's service,
@@ -408,8 +408,12 @@ void RunWindowTest::copiesAreTabSeparatedTables()
         for (int x = 0; x < image.width(); x += 2)
             written += image.pixelColor(x, y) != colours.background;
     QVERIFY(written > 100);
-    const QPointF served = picture->ServedFigure().center() + QPointF(0, captionHeight + picture->ServedFigure().height() / 4);
-    QCOMPARE(image.pixelColor((served * ratio).toPoint()), colours.service);
+    // The shop is the one on screen, drawn at the chart's width.
+    const QImage shop = picture->Picture(chart->width(), ratio);
+    QCOMPARE(image.copy(QRect(QPoint(0, qRound(captionHeight * ratio)), shop.size())).convertToFormat(shop.format()), shop);
+    const QImage onScreen = picture->Picture(picture->width(), 1);
+    const QPointF served = picture->ServedFigure().center() + QPointF(0, picture->ServedFigure().height() / 4);
+    QCOMPARE(onScreen.pixelColor(served.toPoint()), colours.service);
     const QPointF service((chart->TimeX(63) + chart->TimeX(67)) / 2, chart->Lane(10).center().y() + top);
     QCOMPARE(image.pixelColor((service * ratio).toPoint()), colours.service);
     // The caption follows the player's moment.
@@ -500,7 +504,7 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("4"));  // customer 2 arrives at 4
     // The chart's area has at least two fifths of the width the table and it share.
     const auto *splitter = Part<QSplitter>(window, "splitter");
-    QVERIFY(5 * Part<QScrollArea>(window, "chartArea")->width() >= 2 * (splitter->width() - splitter->handleWidth()) - 5);
+    QVERIFY(5 * Part<QWidget>(window, "stage")->width() >= 2 * (splitter->width() - splitter->handleWidth()) - 5);
 
     // The growing queue on bounds 10 and 4: customer 2 arrives at 1 and waits 9.
     {

@@ -292,11 +292,15 @@ void SeriesWindowTest::standsClearOfTheMainWindowsFields()
     for (const char *name : {"edt1", "edt2", "edt8", "Button1"})
         controls |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
     QVERIFY(area.contains(frame));
-    const QSize usable = window->UnscrolledSize();
-    const bool room = area.right() - controls.right() >= usable.width() || controls.left() - area.left() >= usable.width()
-                      || area.bottom() - controls.bottom() >= usable.height() || controls.top() - area.top() >= usable.height();
-    QCOMPARE(!frame.intersects(controls), room);
-    if (room)
+    // Unscrolled where a side has room for that, and scrolled where one has room for that.
+    const QSize unscrolled = window->UnscrolledSize(), least = window->minimumSizeHint();
+    const auto room = [&](const QSize &usable) {
+        return area.right() - controls.right() >= usable.width() || controls.left() - area.left() >= usable.width()
+               || area.bottom() - controls.bottom() >= usable.height() || controls.top() - area.top() >= usable.height();
+    };
+    QCOMPARE(!frame.intersects(controls), room(least));
+    const QSize usable = room(unscrolled) ? unscrolled : least;
+    if (room(least))
         QVERIFY2(frame.width() >= usable.width() && frame.height() >= usable.height(),
                  qPrintable(QStringLiteral("frame %1x%2, usable %3x%4").arg(frame.width()).arg(frame.height()).arg(usable.width()).arg(usable.height())));
 }

@@ -128,15 +128,15 @@ constexpr QSize Usable(700, 400);
 
 const ClearCase ClearCases[] = {
     // 1920 x 1080: below the fields is the largest room, the whole width high.
-    {"fullHdGoesBelowTheFields", {0, 0, 1920, 1080}, {430, 250, 634, 136}, {0, 386, 1440, 694}, true},
+    {"fullHdGoesBelowTheFields", {0, 0, 1920, 1080}, {430, 250, 634, 136}, {0, 387, 1440, 693}, true},
     // A screen with the fields low down: above them.
-    {"fieldsLowDownGoAbove", {0, 0, 1920, 1080}, {430, 700, 634, 136}, {0, 0, 1440, 700}, true},
+    {"fieldsLowDownGoAbove", {0, 0, 1920, 1080}, {430, 700, 634, 136}, {0, 0, 1440, 699}, true},
     // A wide screen with the fields at the left: right of them, at its whole size.
-    {"wideScreenGoesRight", {0, 0, 2560, 1080}, {100, 100, 600, 400}, {700, 0, 1440, 800}, true},
+    {"wideScreenGoesRight", {0, 0, 2560, 1080}, {100, 100, 600, 400}, {701, 0, 1440, 800}, true},
     // Fields at the right: left of them, next to them.
-    {"fieldsAtTheRightGoLeft", {0, 0, 2560, 1080}, {1800, 100, 600, 900}, {360, 0, 1440, 800}, true},
+    {"fieldsAtTheRightGoLeft", {0, 0, 2560, 1080}, {1800, 100, 600, 900}, {359, 0, 1440, 800}, true},
     // An area that starts below a panel and right of a dock.
-    {"panelsBoundTheRoom", {48, 27, 1872, 1053}, {430, 250, 634, 136}, {48, 386, 1440, 694}, true},
+    {"panelsBoundTheRoom", {48, 27, 1872, 1053}, {430, 250, 634, 136}, {48, 387, 1440, 693}, true},
     // No side has room: the whole area, which covers what it must.
     {"laptopTakesTheArea", {0, 0, 1366, 768}, {300, 250, 634, 300}, {0, 0, 1366, 768}, false},
     // No side has room for the window's usable size, and the right corners cover less of

@@ -154,7 +154,7 @@ void TForm1::RunItemClick()
         runWindow = new TRunWindow(this);
         // «Новый прогон» there is a click on the button here.
         connect(runWindow, &TRunWindow::NewRunRequested, ui->Button1, &QPushButton::click);
-        runWindow->SetClearOf([this] { return InputControls(); });
+        runWindow->SetClearOf([this] { return ClearOf(runWindow); });
     }
     // A closed window missed the presses and the numbers typed since: it shows the last
     // run and the customer now in force.
@@ -171,7 +171,7 @@ void TForm1::SeriesItemClick()
     // now and at every change.
     if (!seriesWindow) {
         seriesWindow = new TSeriesWindow(this);
-        seriesWindow->SetClearOf([this] { return InputControls(); });
+        seriesWindow->SetClearOf([this] { return ClearOf(seriesWindow); });
     }
     seriesWindow->SetBounds({maxService, maxInterval});
     seriesWindow->show();
@@ -232,13 +232,25 @@ void TForm1::Guarded(Body body)
     }
 }
 
-QRect TForm1::InputControls() const
+QRect TForm1::OnScreen(std::initializer_list<const QWidget *> controls) const
 {
     // Where they show on the screen: within the window's frame, however it scrolls.
-    QRect controls;
-    for (const QWidget *control : std::initializer_list<const QWidget *>{ui->edt1, ui->edt2, ui->edt8, ui->Button1})
-        controls |= QRect(control->mapToGlobal(QPoint()), control->size());
-    return windowHandle() ? controls & windowHandle()->frameGeometry() : controls;
+    QRect shown;
+    for (const QWidget *control : controls)
+        shown |= QRect(control->mapToGlobal(QPoint()), control->size());
+    return windowHandle() ? shown & windowHandle()->frameGeometry() : shown;
+}
+
+TClearOf TForm1::ClearOf(const QWidget *window) const
+{
+    TClearOf keep{windowHandle() ? windowHandle()->frameGeometry() : frameGeometry(),
+                  OnScreen({ui->edt1, ui->edt2, ui->edt8, ui->Button1, ui->edt3, ui->edt4, ui->edt6, ui->edt7, ui->edt9}),
+                  OnScreen({ui->edt1, ui->edt2, ui->edt8, ui->Button1}),
+                  {}};
+    for (const QWidget *other : std::initializer_list<const QWidget *>{runWindow, seriesWindow})
+        if (other && other != window && other->isVisible() && other->windowHandle())
+            keep.others << other->windowHandle()->frameGeometry();
+    return keep;
 }
 
 void TForm1::PlaceWithinScreen()

@@ -7,12 +7,14 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class FieldTips;
 class QLineEdit;
 class TRunWindow;
 class TSeriesWindow;
+struct TClearOf;
 enum class TInputText;
 struct TSimulationResult;
 
@@ -69,8 +71,11 @@ private:
 
     // The designed place and outer size, within the screen's area for windows.
     void PlaceWithinScreen();
-    // The input fields and the button, on the screen: what the other windows stand clear of.
-    QRect InputControls() const;
+    // Where the controls show on the screen.
+    QRect OnScreen(std::initializer_list<const QWidget *> controls) const;
+    // What `window`, one of ours, stands clear of: this window's fields and button, and our
+    // other window where it is shown.
+    TClearOf ClearOf(const QWidget *window) const;
     void FitLabelsAndScrollRange();
 
     std::unique_ptr<Ui::TForm1> ui;

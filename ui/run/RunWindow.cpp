@@ -23,25 +23,31 @@
 #include <QStyle>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int RowPadding = 6;
-// How much of a main window that fills the screen stays in view, in logical pixels: its
-// first row of fields with their labels.
-constexpr int MainWindowStrip = 96;
 // How strongly the row of the customer at the counter is tinted with the services' colour.
 constexpr int InServiceAlpha = 70;
 // The least share of the width the chart keeps beside a table as wide as its columns:
 // two fifths, so that on a screen 1600 pixels wide the whole table stands beside it.
 constexpr int ChartShareOf = 5;
 constexpr int ChartShare = 2;
+// How much of the chart shows beside the picture at the least: its lanes of the seller and
+// the queue, and this many customers' lanes of this many pixels.
+constexpr int ChartLanesShown = 10;
+constexpr int ChartLaneShown = 4;
+// Side by side, the picture's share of the width the two take.
+constexpr int SceneShareOf = 5;
+constexpr int SceneShare = 2;
 
 const QString PlayText = QStringLiteral("Воспроизвести");
 const QString PauseText = QStringLiteral("Пауза");
@@ -54,7 +60,7 @@ QString SpeedText(int minutesPerSecond)
 } // namespace
 
 TRunWindow::TRunWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, KeptAboveMainWindow)
     , ui(std::make_unique<Ui::TRunWindow>())
 {
     ui->setupUi(this);
@@ -69,6 +75,11 @@ TRunWindow::TRunWindow(QWidget *parent)
     // is at least as wide as the chart's narrowest.
     ui->chartArea->setMinimumWidth(ui->chart->minimumSizeHint().width()
                                    + ui->chartArea->verticalScrollBar()->sizeHint().width());
+    // The picture and its sentence above the chart or beside it, as the room allows; the
+    // sentence as high as the longest of the run's, so that nothing moves while it plays.
+    FitStageMinimum();
+    ui->stage->installEventFilter(this);
+    ui->lblMoment->installEventFilter(this);
     // The sums' customers, as the model counts them.
     ui->lblQueueSum->setText(ui->lblQueueSum->text().arg(AveragedCount));
     ui->lblIdleSum->setText(ui->lblIdleSum->text().arg(CustomerCount));
@@ -132,6 +143,13 @@ void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32
     ui->picture->SetRun(run);
     ui->sldMoment->setMaximum(static_cast<int>(LastShownMoment(result)));
     ui->spnMoment->setMaximum(static_cast<int>(LastShownMoment(result)));
+    momentTexts.clear();
+    for (const std::int64_t moment : EventMoments(result))
+        for (const std::int64_t minute : {moment, moment + 1})
+            if (minute <= LastShownMoment(result))
+                momentTexts << MomentExplanation(ShopAt(result, minute));
+    ReserveMomentHeight();
+    FitStageMinimum();
     const TLittlesLaw law = LittlesLaw(result, QueueSteps(result));
     ui->lblLittle->setText(LittlesLawText(law));
     ui->lblLittle->setToolTip(LittlesLawExplanation(law));
@@ -168,9 +186,9 @@ int TRunWindow::TableWidth() const
            + 2 * ui->table->frameWidth();
 }
 
-void TRunWindow::SetClearOf(std::function<QRect()> controls)
+void TRunWindow::SetClearOf(std::function<TClearOf()> keep)
 {
-    clearOf = std::move(controls);
+    clearOf = std::move(keep);
 }
 
 void TRunWindow::FitToScreen(const QMargins &frame)
@@ -183,23 +201,15 @@ void TRunWindow::FitToScreen(const QMargins &frame)
                        + std::max(chartBeside, ui->chartArea->minimumWidth()) + margins.right();
     const QRect area = screen()->availableGeometry();
     const QSize wanted = designedSize.expandedTo({needed, 0}).grownBy(frame);
-    const QSize smallest = minimumSizeHint().grownBy(frame);
-    QRect outer = WithinArea(QRect(area.topLeft(), wanted), area);
+    const QSize smallest = UsableSize().grownBy(frame);
+
+    // Beside the main window's fields and button, and beside our other window, where the
+    // screen has room; a main window that fills the screen (as it always does in the page,
+    // which has no task bar to bring it back) otherwise keeps a strip in view.
     const QWidget *main = parentWidget();
-    if (main && main->windowHandle() && FillsScreen(main)) {
-        // A main window that fills the screen (as it always does in the page, which has no
-        // task bar to bring it back) keeps a strip along its top in view, to be clicked;
-        // where the window is too low for that, the strip another side leaves.
-        const QRect mainFrame = main->windowHandle()->frameGeometry() & area;
-        QRect below = area;
-        below.setTop(mainFrame.top() + MainWindowStrip);
-        outer = below.height() >= smallest.height()
-                    ? WithinArea(QRect(below.topLeft(), wanted), below)
-                    : LeavingInView(outer, mainFrame, MainWindowStrip, smallest);
-    } else if (clearOf) {
-        // Beside or below the main window's fields and button where the screen has room.
-        outer = ClearOf(wanted, smallest, area, clearOf());
-    }
+    const QRect filledMain = main && main->windowHandle() && FillsScreen(main) ? main->windowHandle()->frameGeometry() : QRect();
+    const QRect outer = clearOf ? PlaceOpened(wanted, smallest, minimumSizeHint().grownBy(frame), area, clearOf(), filledMain)
+                                : WithinArea(QRect(area.topLeft(), wanted), area);
     // The window's own place and size inside that frame: a move would place the frame by
     // the frame the toolkit knew last, which is none until the window is framed.
     setGeometry(outer.marginsRemoved(frame));
@@ -211,11 +221,90 @@ void TRunWindow::SplitWidth()
     // The table as wide as its columns, as far as the chart keeps at least two fifths of the
     // width and its narrowest; the chart the rest. A narrower table scrolls its columns.
     const QMargins margins = layout()->contentsMargins();
+    // In a window too low for the picture above the chart, the chart's side is wide enough
+    // for the two side by side, and the table scrolls the more.
     const int room = width() - margins.left() - margins.right() - ui->splitter->handleWidth();
-    const int chart = std::max({room - TableWidth(), (room * ChartShare + ChartShareOf - 1) / ChartShareOf,
-                                ui->chartArea->minimumWidth()});
+    const int stageHigh = height() - (minimumSizeHint().height() - ui->stage->minimumHeight());
+    const int least = stageHigh < SceneHeight() + ui->stage->layout()->spacing() + ChartShownHeight()
+                          ? SideBySideWidth()
+                          : ui->chartArea->minimumWidth();
+    const int chart = std::max({room - TableWidth(), (room * ChartShare + ChartShareOf - 1) / ChartShareOf, least});
     const int table = std::max(0, room - chart);
     ui->splitter->setSizes({table, room - table});
+    ArrangeStage(room - table);
+}
+
+int TRunWindow::SideBySideWidth() const
+{
+    return ui->scene->minimumSizeHint().width() + ui->stage->layout()->spacing() + ui->chartArea->minimumWidth();
+}
+
+QSize TRunWindow::UsableSize() const
+{
+    // The least size with the picture and the chart side by side, as the stage puts them in
+    // a window too low for one above the other.
+    const QSize least = minimumSizeHint(), stage = ui->stage->minimumSize();
+    return QSize(least.width() - stage.width() + SideBySideWidth(), least.height() - stage.height() + SceneHeight());
+}
+
+int TRunWindow::ChartShownHeight() const
+{
+    return static_cast<int>(std::ceil(ui->chart->Lane(1).top())) + ChartLanesShown * ChartLaneShown;
+}
+
+void TRunWindow::ArrangeStage(int width)
+{
+    // Above the chart where the stage is high enough for the picture, its sentence and the
+    // chart's first lanes; beside the chart where it is not, but wide enough for both.
+    auto *stage = static_cast<QBoxLayout *>(ui->stage->layout());
+    const int spacing = stage->spacing();
+    const int sceneHigh = ui->scene->layout()->totalHeightForWidth(width);
+    const bool above = ui->stage->height() >= sceneHigh + spacing + ChartShownHeight() || width < SideBySideWidth();
+    const QBoxLayout::Direction direction = above ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (stage->direction() != direction) {
+        stage->setDirection(direction);
+        stage->setStretch(0, above ? 0 : SceneShare);
+        stage->setStretch(1, above ? 1 : SceneShareOf - SceneShare);
+    }
+    // Above the chart the picture's area is as high as the picture and its sentence, which
+    // scroll only where the window is lower than that.
+    ui->sceneArea->setMaximumHeight(above ? sceneHigh : QWIDGETSIZE_MAX);
+}
+
+int TRunWindow::MomentHeight(int width) const
+{
+    int highest = 0;
+    for (const QString &text : std::as_const(momentTexts))
+        highest = std::max(highest, ui->lblMoment->fontMetrics()
+                                        .boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, text)
+                                        .height());
+    const QMargins margins = ui->lblMoment->contentsMargins();
+    return highest + margins.top() + margins.bottom() + 2 * ui->lblMoment->margin();
+}
+
+void TRunWindow::ReserveMomentHeight()
+{
+    // As high as the longest of the run's sentences at the label's width, and before the
+    // label has one, at the width of the narrowest picture above it.
+    const int reserved = MomentHeight(std::max(ui->lblMoment->width(), ui->picture->minimumSizeHint().width()));
+    if (ui->lblMoment->minimumHeight() != reserved)
+        ui->lblMoment->setMinimumHeight(reserved);
+}
+
+void TRunWindow::FitStageMinimum()
+{
+    // The same whichever way the stage is arranged, so that arranging it never makes the
+    // window larger than it was fitted: as narrow as the wider of the picture and the chart,
+    // as low as the higher of their two scrolled areas.
+    ui->stage->setMinimumSize(std::max(ui->picture->minimumSizeHint().width(), ui->chartArea->minimumWidth()),
+                              std::max(ui->sceneArea->minimumSizeHint().height(), ui->chartArea->minimumSizeHint().height()));
+}
+
+int TRunWindow::SceneHeight() const
+{
+    // The narrowest picture, with the run's sentences at the picture's preferred width.
+    const int narrowest = ui->picture->minimumSizeHint().width();
+    return ui->picture->heightForWidth(narrowest) + ui->scene->layout()->spacing() + MomentHeight(ui->picture->sizeHint().width());
 }
 
 void TRunWindow::FitColumns()
@@ -341,6 +430,14 @@ void TRunWindow::btnCopyChartClick()
 
 bool TRunWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (watched == ui->stage)
+            ArrangeStage(ui->stage->width());
+        if (watched == ui->lblMoment && resize->size().width() != resize->oldSize().width())
+            ReserveMomentHeight();
+        return QWidget::eventFilter(watched, event);
+    }
     // Ctrl+C in the table copies the selected rows whole, not the current cell alone.
     if (watched != ui->table && event->type() == QEvent::KeyPress
         && PlayerKey(watched, *static_cast<QKeyEvent *>(event)))

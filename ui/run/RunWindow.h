@@ -6,6 +6,7 @@
 #include "SharedRun.h"
 
 #include <QMargins>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class QHideEvent;
 class QImage;
 class QKeyEvent;
 class QMenu;
+struct TClearOf;
 
 namespace Ui {
 class TRunWindow;
@@ -42,8 +44,8 @@ public:
     // Chooses another customer of the run shown.
     void ShowCustomer(std::int32_t customerNo);
     // What the window stands clear of where the screen has room, on the screen: the main
-    // window's input fields and its button.
-    void SetClearOf(std::function<QRect()> controls);
+    // window's fields and its button, and our other window.
+    void SetClearOf(std::function<TClearOf()> keep);
 
     // The caption the copied picture carries, with the player's moment, and the copy
     // itself: the shop and the chart with its cursor under it, at twice the screen's
@@ -79,6 +81,18 @@ private:
     int TableWidth() const;  // every column, the scroll bar and the frame
     void SplitWidth();
     void FitColumns();
+    // The picture and its sentence above the chart, or beside it where the stage, `width`
+    // wide, is too low for both and a part of the chart; and the chart's least part shown.
+    void ArrangeStage(int width);
+    int ChartShownHeight() const;
+    int SideBySideWidth() const;  // the least width of the picture beside the chart
+    // The least size at which the window shows the picture and the chart together.
+    QSize UsableSize() const;
+    // The sentence's height: that of the run's longest at the label's width.
+    void ReserveMomentHeight();
+    int MomentHeight(int width) const;
+    void FitStageMinimum();
+    int SceneHeight() const;  // the picture and its sentence, at the narrowest
     // The selected rows, as text and as a table, to the clipboard.
     void CopyRows(const QList<int> &rows);
     // The player's keys on the picture, the chart and the player's controls; true when
@@ -94,6 +108,7 @@ private:
     bool showingRun = false;  // the player's moment 0 of a new run is being shown
     std::unique_ptr<Ui::TRunWindow> ui;
     QSize designedSize;                 // the form file's size, without the frame
-    std::function<QRect()> clearOf;
+    std::function<TClearOf()> clearOf;
+    QStringList momentTexts;  // the sentences of the run's moments, to reserve their height
     QMenu *speeds = nullptr;  // the speed button's menu; the button owns it
 };

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWindow>
 
 #include <limits>
 
@@ -142,7 +143,7 @@ struct TSeriesWindow::TShownDependence
 };
 
 TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, KeptAboveMainWindow)
     , ui(std::make_unique<Ui::TSeriesWindow>())
     , runner(given ? given : MakeSeriesRunner(this))
     , shownDependence(std::make_unique<TShownDependence>())
@@ -194,18 +195,22 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     }
     SetRunning(false);
     // No larger than the screen's area for windows, frame included, once shown and again
-    // once the frame is known; beside or below the main window's fields and button where the
-    // screen has room, unless the main window fills the screen, which the window then stands
-    // over as before.
+    // once the frame is known; beside the main window's fields and button, and beside the
+    // run window, where the screen has room, or else leaving a strip of a main window that
+    // fills the screen in view, as the run window does.
     new TFrameFit(this, [this, designed = size()](const QMargins &frame) {
         const QRect area = screen()->availableGeometry();
         const QWidget *main = parentWidget();
-        if (clearOf && !(main && FillsScreen(main))) {
-            const QRect outer = ClearOf(designed.grownBy(frame), UnscrolledSize().grownBy(frame).boundedTo(area.size()), area, clearOf());
-            setGeometry(outer.marginsRemoved(frame));
+        const QSize wanted = designed.grownBy(frame);
+        const QSize smallest = UnscrolledSize().grownBy(frame).boundedTo(area.size());
+        if (!clearOf) {
+            resize(wanted.boundedTo(area.size()).shrunkBy(frame));
             return;
         }
-        resize(designed.grownBy(frame).boundedTo(area.size()).shrunkBy(frame));
+        const QRect filledMain = main && main->windowHandle() && FillsScreen(main) ? main->windowHandle()->frameGeometry() : QRect();
+        // Where no side has room for every tab unscrolled, where one has for its scrolled size.
+        const QSize least = minimumSizeHint().grownBy(frame).boundedTo(area.size());
+        setGeometry(PlaceOpened(wanted, smallest, least, area, clearOf(), filledMain).marginsRemoved(frame));
     }, [this] { return KnownFrame(this); });  // the window owns it
 
     connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);
@@ -242,9 +247,9 @@ QSize TSeriesWindow::UnscrolledSize() const
     return unscrolled;
 }
 
-void TSeriesWindow::SetClearOf(std::function<QRect()> controls)
+void TSeriesWindow::SetClearOf(std::function<TClearOf()> keep)
 {
-    clearOf = std::move(controls);
+    clearOf = std::move(keep);
 }
 
 void TSeriesWindow::SetBounds(TSeriesBounds bounds)

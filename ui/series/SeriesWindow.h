@@ -15,6 +15,7 @@ class TDependence;
 class TIntervalCheck;
 class TSeries;
 class TSeriesRunner;
+struct TClearOf;
 struct TDependencePoint;
 struct TIntervalCheckFigures;
 struct TSeriesFigures;
@@ -49,8 +50,8 @@ public:
     // The bounds in force in the main window, which the next series or dependence takes.
     void SetBounds(TSeriesBounds bounds);
     // What the window stands clear of where the screen has room, on the screen: the main
-    // window's input fields and its button.
-    void SetClearOf(std::function<QRect()> controls);
+    // window's fields and its button, and the run window.
+    void SetClearOf(std::function<TClearOf()> keep);
 
     // The smallest size at which no tab needs scrolling: what the window takes, where the
     // screen has room, beside the main window's fields.
@@ -113,7 +114,7 @@ private:
 
     std::unique_ptr<Ui::TSeriesWindow> ui;
     TSeriesBounds boundsInForce;
-    std::function<QRect()> clearOf;
+    std::function<TClearOf()> clearOf;
     QString checkPrompt;  // what the check's reading says before the first check
     TSeriesRunner *runner;  // a child of the window
     // The work under way, if any.

@@ -9,6 +9,14 @@
 
 class QWidget;
 
+// The kind of window the run and series windows are: kept above the main window they are
+// opened from on every platform (a dialog's kind, which the window systems stack over the
+// window it belongs to), with a title, a system menu, and boxes to minimise and close it,
+// but none to maximise it: maximised, it would hide the main window for good.
+constexpr Qt::WindowFlags KeptAboveMainWindow = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                                | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                | Qt::WindowCloseButtonHint;
+
 // Whether a window is maximised or fills the screen: then its size is the window system's.
 bool FillsScreen(const QWidget *window);
 

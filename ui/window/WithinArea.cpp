@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -39,30 +40,113 @@ QRect LeavingInView(const QRect &frame, const QRect &other, int strip, const QSi
     return frame;
 }
 
+namespace {
+
+// The four sides of `keep` within the area, in the order a place is looked for: right of it,
+// below, left and above.
+enum class TSide { Right, Below, Left, Above };
+constexpr std::array<TSide, 4> Sides{TSide::Right, TSide::Below, TSide::Left, TSide::Above};
+
+// A pixel between the window and `keep`, so that rounding a frame to the screen's pixels
+// at a scale factor such as 150 % never makes the two overlap.
+constexpr int Gap = 1;
+
+QRect SideOf(TSide side, const QRect &area, const QRect &keep)
+{
+    QRect room = area;
+    switch (side) {
+    case TSide::Right: room.setLeft(keep.right() + 1 + Gap); break;
+    case TSide::Below: room.setTop(keep.bottom() + 1 + Gap); break;
+    case TSide::Left: room.setRight(keep.left() - 1 - Gap); break;
+    case TSide::Above: room.setBottom(keep.top() - 1 - Gap); break;
+    }
+    return room;
+}
+
+// The window as large as `room` allows up to `wanted`, at the room's edge nearest `keep`
+// (its left for the right side, its top below, ...), at the start of that edge (its top or
+// left) or at its end.
+QRect PlaceIn(TSide side, const QRect &room, const QSize &wanted, bool atEnd = false)
+{
+    const QSize size = wanted.boundedTo(room.size());
+    const bool across = side == TSide::Below || side == TSide::Above;
+    QPoint corner(side == TSide::Left ? room.right() - size.width() + 1 : room.left(),
+                  side == TSide::Above ? room.bottom() - size.height() + 1 : room.top());
+    if (atEnd && across)
+        corner.setX(room.right() - size.width() + 1);
+    else if (atEnd)
+        corner.setY(room.bottom() - size.height() + 1);
+    return QRect(corner, size);
+}
+
+int AreaOf(const QRect &rect)
+{
+    return rect.isEmpty() ? 0 : rect.width() * rect.height();
+}
+
+int Covered(const QRect &place, const QList<QRect> &others)
+{
+    int covered = 0;
+    for (const QRect &other : others)
+        covered += AreaOf(place & other);
+    return covered;
+}
+
+// The largest place beside `keep` with room for `smallest` that covers none of `others`;
+// where every one covers some, the one that covers least of them; none where no side has
+// room.
+QRect Beside(const QSize &wanted, const QSize &smallest, const QRect &area, const QRect &keep, const QList<QRect> &others)
+{
+    QRect best;
+    int bestCovered = 0;
+    for (const TSide side : Sides) {
+        const QRect room = SideOf(side, area, keep);
+        // The side itself, and each part of it that one of the others leaves free.
+        QList<QRect> rooms{room};
+        for (const QRect &other : others) {
+            if (!other.intersects(room))
+                continue;
+            QRect left = room, right = room, above = room, below = room;
+            left.setRight(other.left() - 1);
+            right.setLeft(other.right() + 1);
+            above.setBottom(other.top() - 1);
+            below.setTop(other.bottom() + 1);
+            rooms << left << right << above << below;
+        }
+        for (const QRect &part : rooms) {
+            if (part.width() < smallest.width() || part.height() < smallest.height())
+                continue;
+            for (const bool atEnd : {false, true}) {
+                const QRect place = PlaceIn(side, part, wanted, atEnd);
+                const int covered = Covered(place, others);
+                if (best.isNull() || covered < bestCovered || (covered == bestCovered && AreaOf(place) > AreaOf(best))) {
+                    best = place;
+                    bestCovered = covered;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area, const TClearOf &keep)
+{
+    for (const QSize &size : {smallest, least})
+        for (const QRect &kept : {keep.window, keep.fields, keep.inputs}) {
+            const QRect place = Beside(wanted, size, area, kept, keep.others);
+            if (!place.isNull())
+                return place;
+        }
+    return ClearOf(wanted, least, area, keep.inputs);
+}
+
 QRect ClearOf(const QSize &wanted, const QSize &smallest, const QRect &area, const QRect &keep)
 {
-    // The four sides of `keep` within the area, each with the corner the window is put in:
-    // next to `keep`, at the area's top or left.
-    QRect right = area, below = area, left = area, above = area;
-    right.setLeft(keep.right() + 1);
-    below.setTop(keep.bottom() + 1);
-    left.setRight(keep.left() - 1);
-    above.setBottom(keep.top() - 1);
-    const std::array<QRect, 4> sides{right, below, left, above};
-    QRect best;
-    for (std::size_t i = 0; i < sides.size(); ++i) {
-        const QRect &side = sides[i];
-        if (side.width() < smallest.width() || side.height() < smallest.height())
-            continue;
-        const QSize size = wanted.boundedTo(side.size());
-        const QPoint corner(i == 2 ? side.right() - size.width() + 1 : side.left(),
-                            i == 3 ? side.bottom() - size.height() + 1 : side.top());
-        const QRect place(corner, size);
-        if (best.isNull() || place.width() * place.height() > best.width() * best.height())
-            best = place;
-    }
-    if (!best.isNull())
-        return best;
+    const QRect beside = Beside(wanted, smallest, area, keep, {});
+    if (!beside.isNull())
+        return beside;
     // No room: the window's whole size, at whichever corner of the area covers least.
     const QSize size = wanted.boundedTo(area.size());
     const std::array<QPoint, 4> corners{area.topLeft(), QPoint(area.right() - size.width() + 1, area.top()),
@@ -77,4 +161,18 @@ QRect ClearOf(const QSize &wanted, const QSize &smallest, const QRect &area, con
         if (covered(corner) < covered(least))
             least = corner;
     return QRect(least, size);
+}
+
+QRect PlaceOpened(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area,
+                  const TClearOf &keep, const QRect &filledMain, int strip)
+{
+    const QRect beside = PlaceBeside(wanted, smallest, least, area, keep);
+    if (filledMain.isNull() || !beside.intersects(keep.inputs))
+        return beside;
+    const QRect main = filledMain & area;
+    QRect below = area;
+    below.setTop(main.top() + strip);
+    if (below.height() >= least.height())
+        return WithinArea(QRect(below.topLeft(), wanted), below);
+    return LeavingInView(WithinArea(QRect(area.topLeft(), wanted), area), main, strip, least);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QRect>
 
 class QSize;
@@ -23,3 +24,32 @@ QRect LeavingInView(const QRect &frame, const QRect &other, int strip, const QSi
 // largest such place first, at the edge nearest `keep`'s; where no side has room, at
 // `wanted` within the area, placed to cover as little of `keep` as it can.
 QRect ClearOf(const QSize &wanted, const QSize &smallest, const QRect &area, const QRect &keep);
+
+// How much of a main window that fills the screen stays in view under one of our windows
+// where nothing else can, in logical pixels: its first row of fields with their labels.
+constexpr int MainWindowStrip = 96;
+
+// What one of the windows opened from the main window stands clear of, on the screen.
+struct TClearOf
+{
+    QRect window;         // the main window's frame, which comes up over ours when clicked
+    QRect fields;         // its input fields, button and output fields
+    QRect inputs;         // its input fields and button alone
+    QList<QRect> others;  // the frames of the other windows of ours that are shown
+};
+
+// Where such a window stands: as ClearOf() places it beside the main window's whole frame,
+// but in the part of a side that no other window of ours covers where one has room for it,
+// and otherwise where it covers least of them; where no side of the frame has room, beside
+// its fields in the same way; where no side of those has, beside the input fields and the
+// button alone (their results show in our windows too). First with room for `smallest`,
+// then for `least` (the size at which it scrolls, say); where none has room even for that,
+// as ClearOf() places it where there is no room.
+QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area, const TClearOf &keep);
+
+// Where such a window opens: PlaceBeside(); but where that covers the input fields over a
+// main window that fills the screen (`filledMain`, its frame; null where it does not), a
+// strip `strip` deep along that window's top stays in view, to be clicked: the window stands
+// below it, or where it is too low for that, leaves the strip another side can give.
+QRect PlaceOpened(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area,
+                  const TClearOf &keep, const QRect &filledMain, int strip = MainWindowStrip);
