@@ -4,6 +4,7 @@
 #include "ChartColours.h"
 #include "ChartLegend.h"
 #include "ChartSizes.h"
+#include "MomentText.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 
@@ -28,8 +29,6 @@ constexpr qreal StatusWidth = 260;  // the line on the counter
 constexpr int PreferredWidth = 640;
 constexpr int MinimumWidth = 320;
 
-const QString ServedTitle = QStringLiteral("у прилавка");
-const QString QueueTitle = QStringLiteral("в очереди");
 const QString IdleTitle = QStringLiteral("продавец простаивает");
 
 TChartLegend Legend(const TChartColours &colours)
@@ -194,13 +193,9 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
     // The door, and who comes next.
     painter.fillRect(QRectF(Margin, top, 3, FigureHeight), colours.text);
     const QRectF doorWords(Margin + Spacing + 3, top, DoorWidth - 2 * Spacing - 3, line);
-    if (shop.nextArrival) {
-        text(doorWords, Qt::AlignLeft, QStringLiteral("следующий: %1").arg(NumberText(shop.nextArrival)));
-        text(doorWords.translated(0, line), Qt::AlignLeft, QStringLiteral("придёт в %1").arg(MinutesInText(shop.nextArrivalAt)));
-    } else {
-        text(doorWords, Qt::AlignLeft, QStringLiteral("больше никто"));
-        text(doorWords.translated(0, line), Qt::AlignLeft, QStringLiteral("не придёт"));
-    }
+    const QStringList door = PictureDoorText(shop);
+    for (qsizetype i = 0; i < door.size(); ++i)
+        text(doorWords.translated(0, i * line), Qt::AlignLeft, door[i]);
 
     // The queue, its numbers over the figures where they fit, and how many there are.
     const QList<QRectF> figures = QueueFigures(width);
@@ -212,20 +207,11 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
         if (metrics.horizontalAdvance(number) <= slot.width())
             text(QRectF(slot.left(), top - line, slot.width(), line), Qt::AlignHCenter, number);
     }
-    const qreal queueRight = ServedFigure(width).left() - 2 * Spacing, queueLeft = Margin + DoorWidth;
-    QString queueWords = QStringLiteral("очередь пуста");
-    if (const int waiting = shop.Waiting(); waiting == 1)
-        queueWords = QStringLiteral("%1: %2").arg(QueueTitle, NumberText(shop.firstWaiting));
-    else if (waiting > 1)
-        queueWords = QStringLiteral("%1: %2 (%3–%4)")
-                         .arg(QueueTitle,
-                              CountedText(waiting, QStringLiteral("покупатель"), QStringLiteral("покупателя"),
-                                          QStringLiteral("покупателей")),
-                              NumberText(shop.firstWaiting), NumberText(shop.lastWaiting));
+    const qreal queueLeft = Margin + DoorWidth;
     // Under the queue, and under the counter what the seller does, as far left as it needs.
     const qreal right = width - Margin;
     const QRectF status(std::max(queueLeft, right - StatusWidth), below, std::min(StatusWidth, right - queueLeft), line);
-    text(QRectF(queueLeft, below, status.left() - Spacing - queueLeft, line), Qt::AlignRight, queueWords);
+    text(QRectF(queueLeft, below, status.left() - Spacing - queueLeft, line), Qt::AlignRight, PictureQueueText(shop));
 
     // The counter, the customer at it and the seller.
     const QRectF counter = Counter(width), served = ServedFigure(width), seller = SellerFigure(width);
@@ -238,12 +224,7 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
         PaintFigure(painter, served, colours.service, outline);
         text(QRectF(served.left() - FigureWidth, top - line, 3 * FigureWidth, line), Qt::AlignHCenter,
              NumberText(shop.inService));
-        const QString rest = shop.serviceEnd ? QStringLiteral("ещё %1").arg(MinutesInText(*shop.serviceEnd - shop.minute))
-                                             : QStringLiteral("последний");
-        const QString until = shop.serviceEnd ? QStringLiteral(", до %1").arg(MinutesInText(*shop.serviceEnd)) : QString();
-        text(status, Qt::AlignRight, QStringLiteral("%1: %2%3").arg(ServedTitle, rest, until));
-    } else {
-        text(status, Qt::AlignRight, QStringLiteral("%1 до %2").arg(IdleTitle, MinutesInText(shop.nextArrivalAt)));
     }
+    text(status, Qt::AlignRight, PictureCounterText(shop));
     painter.restore();
 }
