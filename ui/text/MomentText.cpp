@@ -110,18 +110,23 @@ QString Seller(const TShopMoment &shop)
         .arg(CustomerGenitive(shop.inService), MinutesInText(*shop.serviceEnd), MinutesInText(left));
 }
 
+// Who waits: "3", "10 и 11", "5–12".
+QString WaitingWho(const TShopMoment &shop)
+{
+    QString who = NumberText(shop.firstWaiting);
+    if (shop.Waiting() == 2)
+        who += QStringLiteral(" и ") + NumberText(shop.lastWaiting);
+    else if (shop.Waiting() > 2)
+        who += QStringLiteral("–") + NumberText(shop.lastWaiting);
+    return who;
+}
+
 QString Queue(const TShopMoment &shop)
 {
     const int waiting = shop.Waiting();
     if (waiting == 0)
         return QStringLiteral("В очереди никого.");
-    const QString count = Customers(waiting);
-    QString who = NumberText(shop.firstWaiting);
-    if (waiting == 2)
-        who += QStringLiteral(" и ") + NumberText(shop.lastWaiting);
-    else if (waiting > 2)
-        who += QStringLiteral("–") + NumberText(shop.lastWaiting);
-    return QStringLiteral("В очереди %1: %2.").arg(count, who);
+    return QStringLiteral("В очереди %1: %2.").arg(Customers(waiting), WaitingWho(shop));
 }
 
 QString Next(const TShopMoment &shop)
@@ -158,12 +163,7 @@ QString PictureQueueText(const TShopMoment &shop)
     const int waiting = shop.Waiting();
     if (waiting == 0)
         return QStringLiteral("в очереди никого");
-    QString who = NumberText(shop.firstWaiting);
-    if (waiting == 2)
-        who += QStringLiteral(" и ") + NumberText(shop.lastWaiting);
-    else if (waiting > 2)
-        who += QStringLiteral("–") + NumberText(shop.lastWaiting);
-    return QStringLiteral("в очереди: %1 (%2)").arg(Customers(waiting), who);
+    return QStringLiteral("в очереди: %1 (%2)").arg(Customers(waiting), WaitingWho(shop));
 }
 
 QStringList PictureDoorText(const TShopMoment &shop)
