@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContextMenu.h"
 #include "FormFixture.h"
+#include "MomentText.h"
 #include "PinnedClock.h"
 #include "PlayTimer.h"
 #include "QueueModel.h"
@@ -400,10 +401,35 @@ void RunPlayerTest::picturePlacesEveryoneWaiting()
             if (i > 0)
                 QVERIFY(figures[i].right() <= figures[i - 1].left() + 1e-9);  // the first nearest the counter
         }
-        if (!figures.isEmpty())
+        if (!figures.isEmpty()) {
             QVERIFY(figures.first().right() < picture->ServedFigure().left());
+            // The door's words, who comes next and when, stand clear of the queue.
+            for (const QString &words : PictureDoorText(picture->Shop()))
+                QVERIFY2(picture->fontMetrics().horizontalAdvance(words) < figures.last().left(), qPrintable(words));
+        }
     }
     QVERIFY(most > 30);
+
+    // On the largest bounds arrivals come at moments of eleven digits, and the door's words
+    // widen the door rather than run into the queue or lose their end.
+    {
+        const PinnedClock clock(GrowingQueueClock());
+        control("edt1")->setText("2147483647");
+        control("edt2")->setText("2000000000");
+        press();
+    }
+    int seen = 0;
+    window->Player().ToStart();
+    for (std::int64_t before = -1; window->Player().Moment() != before; window->Player().StepForward()) {
+        before = window->Player().Moment();
+        const QList<QRectF> figures = picture->QueueFigures();
+        if (figures.isEmpty() || !picture->Shop().nextArrival)
+            continue;
+        seen += picture->Shop().nextArrivalAt > 10'000'000'000;
+        for (const QString &words : PictureDoorText(picture->Shop()))
+            QVERIFY2(picture->fontMetrics().horizontalAdvance(words) < figures.last().left(), qPrintable(words));
+    }
+    QVERIFY(seen > 0);
     // Narrow, its legend wraps, and the picture grows higher to keep its last line whole.
     QVERIFY(picture->heightForWidth(picture->minimumSizeHint().width()) > picture->heightForWidth(1200));
     QCOMPARE(picture->Picture(320, 1).height(), picture->heightForWidth(320));

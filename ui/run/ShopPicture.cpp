@@ -24,7 +24,7 @@ constexpr int Margin = 6;
 constexpr qreal FigureHeight = 32;
 constexpr qreal FigureWidth = 24;   // a figure's room in a queue that has room
 constexpr qreal CounterWidth = 16;
-constexpr qreal DoorWidth = 150;    // the door and the lines on who comes next
+constexpr qreal DoorWidth = 150;    // the door and the lines on who comes next, at the least
 constexpr qreal StatusWidth = 260;  // the line on the counter
 constexpr int PreferredWidth = 640;
 constexpr int MinimumWidth = 320;
@@ -107,6 +107,23 @@ int TShopPicture::heightForWidth(int width) const
     return PictureHeight(width);
 }
 
+qreal TShopPicture::DoorRoom() const
+{
+    // Wide enough for the widest words the door says in this run: digits may differ in
+    // width, so every arrival is measured.
+    if (!result)
+        return DoorWidth;
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    TShopMoment next;
+    for (next.nextArrival = 2; next.nextArrival <= CustomerCount; ++next.nextArrival) {
+        next.nextArrivalAt = result->arrival[next.nextArrival];
+        for (const QString &words : PictureDoorText(next))
+            widest = std::max(widest, metrics.horizontalAdvance(words));
+    }
+    return std::max(DoorWidth, std::ceil(widest) + 2 * Spacing + 3);
+}
+
 QRectF TShopPicture::SellerFigure(qreal width) const
 {
     return QRectF(width - Margin - FigureWidth, FiguresTop(width), FigureWidth, FigureHeight);
@@ -133,7 +150,7 @@ QList<QRectF> TShopPicture::QueueFigures(qreal width) const
     const int waiting = shop.Waiting();
     if (waiting == 0)
         return figures;
-    const qreal right = ServedFigure(width).left() - 2 * Spacing, left = Margin + DoorWidth;
+    const qreal right = ServedFigure(width).left() - 2 * Spacing, left = Margin + DoorRoom();
     const qreal slot = std::min(FigureWidth, std::max<qreal>(0, right - left) / waiting);
     for (int i = 0; i < waiting; ++i)
         figures << QRectF(right - (i + 1) * slot, FiguresTop(width), slot, FigureHeight);
@@ -192,7 +209,7 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
 
     // The door, and who comes next.
     painter.fillRect(QRectF(Margin, top, 3, FigureHeight), colours.text);
-    const QRectF doorWords(Margin + Spacing + 3, top, DoorWidth - 2 * Spacing - 3, line);
+    const QRectF doorWords(Margin + Spacing + 3, top, DoorRoom() - 2 * Spacing - 3, line);
     const QStringList door = PictureDoorText(shop);
     for (qsizetype i = 0; i < door.size(); ++i)
         text(doorWords.translated(0, i * line), Qt::AlignLeft, door[i]);
@@ -207,11 +224,12 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
         if (metrics.horizontalAdvance(number) <= slot.width())
             text(QRectF(slot.left(), top - line, slot.width(), line), Qt::AlignHCenter, number);
     }
-    const qreal queueLeft = Margin + DoorWidth;
-    // Under the queue, and under the counter what the seller does, as far left as it needs.
+    const qreal queueLeft = Margin + DoorRoom();
+    // Under the queue, and under the counter what the seller does, as far left as it needs;
+    // the queue's words may reach under the door, whose words stand higher.
     const qreal right = width - Margin;
     const QRectF status(std::max(queueLeft, right - StatusWidth), below, std::min(StatusWidth, right - queueLeft), line);
-    text(QRectF(queueLeft, below, status.left() - Spacing - queueLeft, line), Qt::AlignRight, PictureQueueText(shop));
+    text(QRectF(Margin, below, status.left() - Spacing - Margin, line), Qt::AlignRight, PictureQueueText(shop));
 
     // The counter, the customer at it and the seller.
     const QRectF counter = Counter(width), served = ServedFigure(width), seller = SellerFigure(width);
