@@ -103,14 +103,13 @@ QString BoundMeaning(std::int32_t bound, const TBoundWords &words)
         return QStringLiteral("Значение %1 меньше 0: при нажатии кнопки «моделировать очередь» появится "
                               "сообщение об ошибке, а моделирование не запустится.")
             .arg(NumberText(bound));
-    const QString &exactlyOne = words.exact;
     if (bound == 0)
-        return Lines({QStringLiteral("%1 = 0: %2, как при %3 = 1.").arg(words.name, exactlyOne, words.symbol),
+        return Lines({QStringLiteral("%1 = 0: %2, как при %3 = 1.").arg(words.name, words.exact, words.symbol),
                       QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при %1 = 0 "
                                      "генератор всегда даёт 0: 0 + 1 = 1\u00A0мин.")
                           .arg(words.symbol)});
     if (bound == 1)
-        return QStringLiteral("%1 = 1\u00A0мин: %2.").arg(words.name, exactlyOne);
+        return QStringLiteral("%1 = 1\u00A0мин: %2.").arg(words.name, words.exact);
     return QStringLiteral("%1 = %2: %3.")
         .arg(words.name, MinutesInText(bound),
              words.draw.arg(QStringLiteral("случайное целое число минут от 1 до %1").arg(NumberText(bound))));
@@ -198,11 +197,11 @@ QString RunTableCaption(const TSimulationResult &result, std::int32_t maxService
         lines << QStringLiteral("Выбран покупатель %1.").arg(NumberText(customerNo));
     // As the run window's labels name the sums and averages.
     lines << QStringLiteral("Суммарное время в очереди (покупатели 1–%1): %2; среднее время, проведённое в очереди: %3 "
-                            "(%4 / %5, дробная часть отбрасывается).")
+                            "(целая часть от %4 / %5).")
                  .arg(NumberText(AveragedCount), MinutesInText(result.queueSum), MinutesInText(result.avgQueue),
                       NumberText(result.queueSum), NumberText(AveragedCount))
           << QStringLiteral("Суммарный простой продавца (перед покупателями 2–%1): %2; средний простой продавца: %3 "
-                            "(%4 / %5, дробная часть отбрасывается).")
+                            "(целая часть от %4 / %5).")
                  .arg(NumberText(CustomerCount), MinutesInText(result.idleSum), MinutesInText(result.avgIdle),
                       NumberText(result.idleSum), NumberText(AveragedCount));
     const TLittlesLaw law = LittlesLaw(result, QueueSteps(result));
