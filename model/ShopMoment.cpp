@@ -68,7 +68,9 @@ TLittlesLaw LittlesLaw(const TSimulationResult &result, const std::vector<TQueue
         const std::int64_t to = i + 1 < steps.size() ? std::min(steps[i + 1].from, law.span) : law.span;
         law.queueArea += steps[i].waiting * (to - from);
     }
-    for (int k = 1; k <= CustomerCount; ++k)
-        law.waitSum += result.serviceStart[k] - result.arrival[k];
+    for (int k = 1; k <= AveragedCount; ++k)
+        law.finishedWaitSum += result.timeInQueue[k];
+    law.lastArrival = result.arrival[CustomerCount];
+    law.lastStart = result.serviceStart[CustomerCount];
     return law;
 }

@@ -41,13 +41,22 @@ TShopMoment ShopAt(const TSimulationResult &result, std::int64_t minute);
 
 // Little's law over a run up to LastShownMoment, for all its customers: the time-average
 // number in the queue, queueArea / span, equals the arrival rate, customers / span, times
-// their mean wait, waitSum / customers. The area is the queue curve's, the wait sum the
-// customers' own, so that the two sides are worked out apart.
+// their mean wait, WaitSum() / customers. By LastShownMoment every customer has arrived and
+// been called, so the area under the queue's steps is every customer's wait, and the law
+// holds exactly. The waits are those of the run's table: the times in the queue of
+// customers 1 to 72, as the run sums them, and the last customer's, which the table leaves
+// out, from its arrival to its start of service. The area is the queue curve's, the waits
+// the customers' own, so that the two sides are worked out apart.
 struct TLittlesLaw
 {
-    std::int64_t queueArea = 0;  // customer-minutes under the queue's steps
-    std::int64_t span = 0;       // minutes from 0 to LastShownMoment
-    std::int64_t waitSum = 0;    // start of service minus arrival, summed
+    std::int64_t queueArea = 0;        // customer-minutes under the queue's steps
+    std::int64_t span = 0;             // minutes from 0 to LastShownMoment
+    std::int64_t finishedWaitSum = 0;  // times in the queue of customers 1 to 72
+    std::int64_t lastArrival = 0;      // the last customer's arrival
+    std::int64_t lastStart = 0;        // and start of service: LastShownMoment
     int customers = 0;
+
+    std::int64_t LastWait() const { return lastStart - lastArrival; }
+    std::int64_t WaitSum() const { return finishedWaitSum + LastWait(); }
 };
 TLittlesLaw LittlesLaw(const TSimulationResult &result, const std::vector<TQueueStep> &steps);

@@ -34,9 +34,15 @@ private:
 namespace {
 
 const QString Axis = QStringLiteral("\nМоменты отсчитываются от прихода покупателя 1.");
-// Why a bound of 0 draws 1, under either bound's first sentence.
-const QString ZeroBound = QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
-                                         "генератор всегда даёт 0: 0 + 1 = 1\u00A0мин.");
+// Each bound's first sentence at a bound of 0, and why 0 draws 1.
+const QString ZeroService = QStringLiteral("Наибольшая длительность обслуживания s = 0: обслуживание каждого покупателя "
+                                           "длится ровно 1\u00A0мин, как при s = 1.\n"
+                                           "Модель прибавляет 1 к случайному числу от генератора, а при s = 0 "
+                                           "генератор всегда даёт 0: 0 + 1 = 1\u00A0мин.");
+const QString ZeroInterval = QStringLiteral("Наибольший промежуток между приходами g = 0: каждый следующий покупатель "
+                                            "приходит ровно через 1\u00A0мин после предыдущего, как при g = 1.\n"
+                                            "Модель прибавляет 1 к случайному числу от генератора, а при g = 0 "
+                                            "генератор всегда даёт 0: 0 + 1 = 1\u00A0мин.");
 
 // The run of HandWorkedClock, worked out by hand, on bounds 10 and 10:
 //   Customer 1 arrives at 0 and is served from 0 to 8.
@@ -121,7 +127,8 @@ void ExplanationTest::outputFieldsExplainTheRun_data()
         << unfinished + QStringLiteral("Время в очереди модель получает как время в магазине минус длительность "
                                        "обслуживания, а время в магазине — от прихода до конца обслуживания, поэтому "
                                        "время в очереди покупателя 73 модель тоже не вычисляет.\n"
-                                       "Само ожидание видно в ходе моделирования: это начало обслуживания минус приход.")
+                                       "Сколько он ждал, можно найти по таблице окна «Ход моделирования»: начало его "
+                                       "обслуживания минус приход.")
         << QStringLiteral("Продавец закончил обслуживать покупателя 72 в момент 439\u00A0мин, а покупатель 73 уже ждал: "
                           "он пришёл в момент 433\u00A0мин.\nПростоя продавца нет: 0\u00A0мин.") + Axis;
     const struct { const char *typed, *written; } nobody[] = {
@@ -255,8 +262,10 @@ void ExplanationTest::inputFieldsExplainTheValueInForce_data()
 
     const QString kept = QStringLiteral("Текст в поле не читается как целое число от \u22122\u00A0147\u00A0483\u00A0648 "
                                         "до 2\u00A0147\u00A0483\u00A0647, поэтому используется прежнее значение 12.\n");
-    const QString service12 = QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 12.");
-    const QString interval12 = QStringLiteral("Промежуток между приходами соседних покупателей — случайное целое число минут от 1 до 12.");
+    const QString service12 = QStringLiteral("Наибольшая длительность обслуживания s = 12\u00A0мин: обслуживание каждого "
+                                             "покупателя длится случайное целое число минут от 1 до 12.");
+    const QString interval12 = QStringLiteral("Наибольший промежуток между приходами g = 12\u00A0мин: каждый следующий "
+                                              "покупатель приходит через случайное целое число минут от 1 до 12 после предыдущего.");
     const QString customer12 =
         QStringLiteral("Моделирование покажет время покупателя 12 в магазине, его время в очереди и простой продавца перед ним.");
     const QString nobody0 = QStringLiteral("Покупателя с номером 0 нет: покупатели пронумерованы от 1 до 73.\n"
@@ -269,22 +278,27 @@ void ExplanationTest::inputFieldsExplainTheValueInForce_data()
     QTest::newRow("service, failing") << "edt1" << "12a" << true << kept + service12;
     QTest::newRow("service, past the range") << "edt1" << "2147483648" << true << kept + service12;
     QTest::newRow("service, four digits") << "edt1" << "1234" << false
-        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 1234.");
+        << QStringLiteral("Наибольшая длительность обслуживания s = 1234\u00A0мин: обслуживание каждого покупателя "
+                          "длится случайное целое число минут от 1 до 1234.");
     QTest::newRow("service, five digits") << "edt1" << "12345" << false
-        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 12\u00A0345.");
+        << QStringLiteral("Наибольшая длительность обслуживания s = 12\u00A0345\u00A0мин: обслуживание каждого покупателя "
+                          "длится случайное целое число минут от 1 до 12\u00A0345.");
     QTest::newRow("service, largest") << "edt1" << "2147483647" << false
-        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут "
-                          "от 1 до 2\u00A0147\u00A0483\u00A0647.");
+        << QStringLiteral("Наибольшая длительность обслуживания s = 2\u00A0147\u00A0483\u00A0647\u00A0мин: обслуживание "
+                          "каждого покупателя длится случайное целое число минут от 1 до 2\u00A0147\u00A0483\u00A0647.");
     QTest::newRow("service, one") << "edt1" << "1" << false
-        << QStringLiteral("Длительность обслуживания каждого покупателя — случайное целое число минут от 1 до 1, "
-                          "то есть всегда 1\u00A0мин.");
+        << QStringLiteral("Наибольшая длительность обслуживания s = 1\u00A0мин: обслуживание каждого покупателя длится "
+                          "ровно 1\u00A0мин.");
     QTest::newRow("service, zero") << "edt1" << "0" << false
-        << QStringLiteral("Длительность обслуживания каждого покупателя — всегда 1\u00A0мин, как при максимуме 1.\n") + ZeroBound;
+        << ZeroService;
     QTest::newRow("service, negative") << "edt1" << "-5" << false << negative;
     QTest::newRow("interval, valid") << "edt2" << "$C" << false << interval12;
     QTest::newRow("interval, emptied") << "edt2" << "" << true << kept + interval12;
     QTest::newRow("interval, zero") << "edt2" << "0" << false
-        << QStringLiteral("Промежуток между приходами соседних покупателей — всегда 1\u00A0мин, как при максимуме 1.\n") + ZeroBound;
+        << ZeroInterval;
+    QTest::newRow("interval, one") << "edt2" << "1" << false
+        << QStringLiteral("Наибольший промежуток между приходами g = 1\u00A0мин: каждый следующий покупатель приходит "
+                          "ровно через 1\u00A0мин после предыдущего.");
     QTest::newRow("interval, negative") << "edt2" << "-5" << false << negative;
     QTest::newRow("customer, valid") << "edt8" << "12" << false << customer12;
     QTest::newRow("customer, failing") << "edt8" << " " << true << kept + customer12;
@@ -312,10 +326,8 @@ void ExplanationTest::inputFieldsExplainTheValueInForce()
     // Before anything is typed the values in force are 0, and the explanations say so.
     const QString untyped = QStringLiteral("Число в поле ещё не введено, поэтому используется начальное значение 0.\n");
     const QHash<QString, QString> initial = {
-        {"edt1", untyped + QStringLiteral("Длительность обслуживания каждого покупателя — всегда 1\u00A0мин, как при максимуме 1.\n")
-                     + ZeroBound},
-        {"edt2", untyped + QStringLiteral("Промежуток между приходами соседних покупателей — всегда 1\u00A0мин, как при максимуме 1.\n")
-                     + ZeroBound},
+        {"edt1", untyped + ZeroService},
+        {"edt2", untyped + ZeroInterval},
         {"edt8", untyped + QStringLiteral("Покупателя с номером 0 нет: покупатели пронумерованы от 1 до 73.\n"
                                           "После моделирования поля этого покупателя останутся пустыми.")},
     };

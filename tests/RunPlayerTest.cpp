@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContextMenu.h"
 #include "FormFixture.h"
+#include "MomentText.h"
 #include "PinnedClock.h"
 #include "PlayTimer.h"
 #include "QueueModel.h"
@@ -103,22 +104,23 @@ void RunPlayerTest::saysWhatHappensAtEachMoment_data()
         QTest::addRow("%d", moment) << moment << inService << waiting << said;
     };
     row(0, 1, 0, {"Момент 0\u00A0мин.", "Пришёл покупатель 1, и продавец сразу начал его обслуживать.",
-                  "Продавец обслуживает покупателя 1 до момента 8\u00A0мин, осталось 8\u00A0мин.", "В очереди никого."});
-    row(4, 1, 1, {"Пришёл покупатель 2 и встал в очередь.", "Продавец обслуживает покупателя 1 до момента 8\u00A0мин, осталось 4\u00A0мин.",
+                  "Продавец обслуживает покупателя 1 до момента 8\u00A0мин, ещё 8\u00A0мин.", "В очереди никого."});
+    row(4, 1, 1, {"Пришёл покупатель 2 и встал в очередь.", "Продавец обслуживает покупателя 1 до момента 8\u00A0мин, ещё 4\u00A0мин.",
                   "В очереди 1 покупатель: 2."});
     row(61, 9, 1, {"Пришёл покупатель 10 и встал в очередь.", "обслуживает покупателя 9 до момента 63\u00A0мин",
                    "В очереди 1 покупатель: 10."});
-    row(63, 10, 1, {"Покупатель 9 ушёл, продавец начал обслуживать покупателя 10, и в тот же момент пришёл покупатель 11 "
+    row(63, 10, 1, {"Покупатель 9 ушёл, продавец начал обслуживать покупателя 10; в тот же момент пришёл покупатель 11 "
                     "и встал в очередь.",
                     "обслуживает покупателя 10 до момента 67\u00A0мин", "В очереди 1 покупатель: 11."});
-    row(250, 40, 0, {"Покупатель 39 ушёл, и в тот же момент пришёл покупатель 40: продавец сразу начал его обслуживать.",
+    row(250, 40, 0, {"Покупатель 39 ушёл, и в тот же момент пришёл покупатель 40, которого продавец сразу начал обслуживать.",
                      "обслуживает покупателя 40 до момента 252\u00A0мин", "В очереди никого."});
     row(252, 0, 0, {"Покупатель 40 ушёл.", "Продавец простаивает до момента 254\u00A0мин, когда придёт покупатель 41.",
                     "В очереди никого."});
     row(254, 41, 0, {"Пришёл покупатель 41, и продавец сразу начал его обслуживать.", "В очереди никого."});
     row(433, 72, 1, {"Пришёл покупатель 73 и встал в очередь.", "обслуживает покупателя 72 до момента 439\u00A0мин",
-                     "В очереди 1 покупатель: 73.", "Больше никто не придёт"});
-    row(439, 73, 0, {"Покупатель 72 ушёл, продавец начал обслуживать покупателя 73.", "этот момент — последний, который показан",
+                     "В очереди 1 покупатель: 73.", "Больше никто не придёт: покупателей всего 73."});
+    row(439, 73, 0, {"Покупатель 72 ушёл, продавец начал обслуживать покупателя 73. Конца обслуживания покупателя 73 модель "
+                     "не вычисляет, поэтому дальше этого момента прогон не показан.",
                      "В очереди никого."});
 }
 
@@ -358,10 +360,16 @@ void RunPlayerTest::littlesLawStandsBesideTheSums()
     TRunWindow *window = openHandWorkedRun();
     QVERIFY(window);
     auto *law = Part<QLabel>(window, "lblLittle");
-    QCOMPARE(law->text(), QStringLiteral("Закон Литтла: в очереди в среднем 219 / 439 ≈ 0,50 покупателя = 73 покупателя "
-                                         "за 439\u00A0мин × среднее ожидание 219 / 73 = 3\u00A0мин."));
-    QVERIFY(law->toolTip().contains(QStringLiteral("219 покупателе-минут")));
-    QVERIFY(law->toolTip().contains(QStringLiteral("по покупателям 1–72")));
+    // The waits are the table's column, 213 over customers 1-72, and customer 73's 439 - 433.
+    QCOMPARE(law->text(), QStringLiteral("Закон Литтла: в очереди в среднем 219 / 439 ≈ 0,50 покупателя = интенсивность "
+                                         "прихода 73 / 439 покупателя в минуту × среднее время в очереди (213 + 6) / 73 = "
+                                         "3\u00A0мин."));
+    QVERIFY(law->toolTip().contains(QStringLiteral("219 человеко-минут")));
+    QVERIFY(law->toolTip().contains(QStringLiteral("Сумма ожиданий — это 213\u00A0мин, сумма столбца «В очереди» по "
+                                                   "покупателям 1–72, и 6\u00A0мин покупателя 73: начало его обслуживания "
+                                                   "439\u00A0мин минус приход 433\u00A0мин;")));
+    QVERIFY(law->toolTip().contains(QStringLiteral("Сумма и среднее времени в очереди рядом — по покупателям 1–72, а простоя "
+                                                   "продавца — по простоям перед покупателями 2–73")));
     // The sums beside it stay those of customers 1 to 72.
     QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213\u00A0мин"));
     QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0мин"));
@@ -393,10 +401,35 @@ void RunPlayerTest::picturePlacesEveryoneWaiting()
             if (i > 0)
                 QVERIFY(figures[i].right() <= figures[i - 1].left() + 1e-9);  // the first nearest the counter
         }
-        if (!figures.isEmpty())
+        if (!figures.isEmpty()) {
             QVERIFY(figures.first().right() < picture->ServedFigure().left());
+            // The door's words, who comes next and when, stand clear of the queue.
+            for (const QString &words : PictureDoorText(picture->Shop()))
+                QVERIFY2(picture->fontMetrics().horizontalAdvance(words) < figures.last().left(), qPrintable(words));
+        }
     }
     QVERIFY(most > 30);
+
+    // On the largest bounds arrivals come at moments of eleven digits, and the door's words
+    // widen the door rather than run into the queue or lose their end.
+    {
+        const PinnedClock clock(GrowingQueueClock());
+        control("edt1")->setText("2147483647");
+        control("edt2")->setText("2000000000");
+        press();
+    }
+    int seen = 0;
+    window->Player().ToStart();
+    for (std::int64_t before = -1; window->Player().Moment() != before; window->Player().StepForward()) {
+        before = window->Player().Moment();
+        const QList<QRectF> figures = picture->QueueFigures();
+        if (figures.isEmpty() || !picture->Shop().nextArrival)
+            continue;
+        seen += picture->Shop().nextArrivalAt > 10'000'000'000;
+        for (const QString &words : PictureDoorText(picture->Shop()))
+            QVERIFY2(picture->fontMetrics().horizontalAdvance(words) < figures.last().left(), qPrintable(words));
+    }
+    QVERIFY(seen > 0);
     // Narrow, its legend wraps, and the picture grows higher to keep its last line whole.
     QVERIFY(picture->heightForWidth(picture->minimumSizeHint().width()) > picture->heightForWidth(1200));
     QCOMPARE(picture->Picture(320, 1).height(), picture->heightForWidth(320));

@@ -363,16 +363,69 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(Part<QPushButton>(window, "btnCopyTable"), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    QCOMPARE(copied.toUtf8(), HandWorkedText(everyone).toUtf8());
-    // A few lines as written out, so that the rule above is checked too.
+    // The caption first, its figures from the table itself: the sums of «В очереди» over
+    // customers 1-72 and of «Простой продавца» over 2-73, and customer 73's wait, its start
+    // of service minus its arrival, which its empty cell leaves out.
+    std::int64_t waits = 0, idle = 0;
+    for (int k = 1; k <= AveragedCount; ++k)
+        waits += HandWorkedRow(k)[7].toLongLong();
+    for (int k = 2; k <= CustomerCount; ++k)
+        idle += HandWorkedRow(k)[8].toLongLong();
+    QCOMPARE(waits, 213);
+    QCOMPARE(idle, 81);
+    const std::int64_t lastWait = Start(73) - Arrival(73);
+    QCOMPARE(lastWait, 6);
+    const QStringList tableCaption{
+        QStringLiteral("Таблица прогона: для каждого из 73 покупателей — промежуток, обслуживание, приход, начало и конец "
+                       "обслуживания, время в магазине и в очереди, простой продавца перед ним; все величины — целые минуты, "
+                       "моменты отсчитываются от прихода покупателя 1."),
+        QStringLiteral("Наибольшая длительность обслуживания s = 10\u00A0мин, наибольший промежуток между приходами "
+                       "g = 10\u00A0мин."),
+        QStringLiteral("Выбран покупатель 10."),
+        QStringLiteral("Суммарное время в очереди (покупатели 1–72): %1\u00A0мин; среднее время, проведённое в очереди: "
+                       "%2\u00A0мин (целая часть от %1 / 72).")
+            .arg(waits).arg(waits / 72),
+        QStringLiteral("Суммарный простой продавца (перед покупателями 2–73): %1\u00A0мин; средний простой продавца: "
+                       "%2\u00A0мин (целая часть от %1 / 72).")
+            .arg(idle).arg(idle / 72),
+        QStringLiteral("Закон Литтла: в очереди в среднем %1 / %2 ≈ 0,50 покупателя = интенсивность прихода 73 / %2 "
+                       "покупателя в минуту × среднее время в очереди (%3 + %4) / 73 = 3\u00A0мин.")
+            .arg(waits + lastWait).arg(Start(73)).arg(waits).arg(lastWait),
+        QStringLiteral("Сумма ожиданий — это %1\u00A0мин, сумма столбца «В очереди» по покупателям 1–72, и %2\u00A0мин "
+                       "покупателя 73: начало его обслуживания %3\u00A0мин минус приход %4\u00A0мин; клетку «В очереди» "
+                       "покупателя 73 таблица оставляет пустой, потому что конца его обслуживания модель не вычисляет.")
+            .arg(waits).arg(lastWait).arg(Start(73)).arg(Arrival(73)),
+    };
+    const QString captionText = tableCaption.join(u'\n') + QStringLiteral("\n\n");
+    QVERIFY2(copied.startsWith(captionText), qPrintable(copied.left(captionText.size() + 100)));
+    // Under it, after an empty line, the table as it was: the header line and 73 rows.
+    QCOMPARE(copied.mid(captionText.size()).toUtf8(), HandWorkedText(everyone).toUtf8());
+    // A few lines as written out, so that the rule above is checked too; no line of the
+    // caption has a tab, so that a spreadsheet keeps each in the first column.
     const QStringList lines = copied.split(u'\n');
-    QCOMPARE(lines.value(0), QStringLiteral("Покупатель\tПромежуток\tОбслуживание\tПриход\tНачало обслуживания\t"
-                                            "Конец обслуживания\tВ магазине\tВ очереди\tПростой продавца"));
-    QCOMPARE(lines.value(1), QStringLiteral("1\t0\t8\t0\t0\t8\t8\t0\t0"));
-    QCOMPARE(lines.value(41), QStringLiteral("41\t4\t1\t254\t254\t255\t1\t0\t2"));
-    QCOMPARE(lines.value(73), QStringLiteral("73\t4\t2\t433\t439\t\t\t\t0"));
-    QCOMPARE(lines.size(), 75);  // the last line ends too
-    QVERIFY(QGuiApplication::clipboard()->mimeData()->html().contains(QStringLiteral("<th>Простой продавца</th>")));
+    const qsizetype header = tableCaption.size() + 1;
+    for (qsizetype i = 0; i < header; ++i)
+        QVERIFY(!lines[i].contains(u'\t'));
+    QCOMPARE(lines.value(header - 1), QString());
+    QCOMPARE(lines.value(header), QStringLiteral("Покупатель\tПромежуток\tОбслуживание\tПриход\tНачало обслуживания\t"
+                                                 "Конец обслуживания\tВ магазине\tВ очереди\tПростой продавца"));
+    QCOMPARE(lines.value(header + 1), QStringLiteral("1\t0\t8\t0\t0\t8\t8\t0\t0"));
+    QCOMPARE(lines.value(header + 41), QStringLiteral("41\t4\t1\t254\t254\t255\t1\t0\t2"));
+    QCOMPARE(lines.value(header + 73), QStringLiteral("73\t4\t2\t433\t439\t\t\t\t0"));
+    QCOMPARE(lines.size(), header + 75);  // the last line ends too
+    for (qsizetype i = header + 1; i <= header + 73; ++i)
+        QCOMPARE(lines[i].split(u'\t').size(), 9);
+    // The HTML flavour: the caption as a paragraph, then the table with its header and 73 rows.
+    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    QVERIFY2(html.startsWith(QStringLiteral("<p>") + tableCaption.value(0).toHtmlEscaped() + QStringLiteral("<br>")),
+             qPrintable(html.left(300)));
+    for (const QString &line : tableCaption)
+        QVERIFY(html.contains(line.toHtmlEscaped()));
+    const qsizetype tableAt = html.indexOf(QStringLiteral("</p><table>"));
+    QVERIFY(tableAt > 0);
+    QVERIFY(html.indexOf(QStringLiteral("<th>Простой продавца</th>")) > tableAt);
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 1 + CustomerCount);
+    QCOMPARE(html.count(QStringLiteral("<th>")), 9);
 
     // Ctrl+C in the table: the selected rows, in order, with the header line.
     auto *table = Part<QTableView>(window, "table");
@@ -387,7 +440,8 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     const QString caption = window->ChartCaption();
     QCOMPARE(caption, QStringLiteral("Ход прогона: приход, ожидание в очереди и обслуживание каждого из 73 покупателей, "
                                      "работа и простой продавца, длина очереди.\n"
-                                     "Границы: обслуживание от 1 до 10\u00A0мин, промежутки от 1 до 10\u00A0мин.\n"
+                                     "Наибольшая длительность обслуживания s = 10\u00A0мин, наибольший промежуток между "
+                                     "приходами g = 10\u00A0мин.\n"
                                      "Выбран покупатель 10.\n"
                                      "Момент 0\u00A0мин."));
     QTest::mouseClick(Part<QPushButton>(window, "btnCopyChart"), Qt::LeftButton);
@@ -429,7 +483,8 @@ void RunWindowTest::copiesAreTabSeparatedTables()
         press();
     }
     QVERIFY(window->ChartCaption().contains(
-        QStringLiteral("Границы: обслуживание от 1 до 2\u00A0147\u00A0483\u00A0647\u00A0мин, промежутки всегда 1\u00A0мин.")));
+        QStringLiteral("Наибольшая длительность обслуживания s = 2\u00A0147\u00A0483\u00A0647\u00A0мин, наибольший "
+                       "промежуток между приходами g = 0 (как при 1\u00A0мин).")));
 }
 
 void RunWindowTest::selectionFollowsTheCustomerNumber()

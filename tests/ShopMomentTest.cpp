@@ -116,22 +116,47 @@ TEST(ShopMomentTest, EventsAreEveryChangeOfTheShopInTimeOrder)
 TEST(ShopMomentTest, LittlesLawHoldsForEveryRun)
 {
     // The hand-worked run: 219 customer-minutes under the queue over 439 minutes, and 73
-    // customers who waited 219 minutes in all (213 of customers 1-72, and 6 of customer 73).
+    // customers who waited 219 minutes in all: 213 of customers 1-72, the table's column,
+    // and 6 of customer 73, from its arrival at 433 to its start at 439.
     const TSimulationResult run = HandWorkedRun();
     const TLittlesLaw hand = LittlesLaw(run, QueueSteps(run));
     EXPECT_EQ(hand.queueArea, 219);
-    EXPECT_EQ(hand.waitSum, 219);
+    EXPECT_EQ(hand.finishedWaitSum, 213);
+    EXPECT_EQ(hand.lastArrival, 433);
+    EXPECT_EQ(hand.lastStart, 439);
+    EXPECT_EQ(hand.LastWait(), 6);
+    EXPECT_EQ(hand.WaitSum(), 219);
     EXPECT_EQ(hand.span, 439);
     EXPECT_EQ(hand.customers, 73);
-    EXPECT_EQ(hand.waitSum - (run.serviceStart[73] - run.arrival[73]), run.queueSum);
+}
 
-    // It is an identity: the area of the curve and the customers' own waits agree always.
-    for (const Bounds &bounds : Kinds) {
-        for (std::uint32_t reading = 1; reading <= 50; ++reading) {
+TEST(ShopMomentTest, LittlesLawAreaIsTheTablesColumnAndTheLastWait)
+{
+    // An identity: at every bound, the area under the queue's steps up to the start of the
+    // last service is the sum of the table's «В очереди» over customers 1-72 (the run's own
+    // queue sum) and the last customer's start minus arrival; where the last customer waits,
+    // the area is larger than the column's sum by just that wait.
+    constexpr Bounds Edges[] = {{0, 0},   {1, 1},    {1, 100},     {100, 1},     {3, 10},  {10, 10},
+                                {6, 5},   {9, 10},   {10, 9},      {11, 10},     {101, 100}, {1001, 1000},
+                                {999, 1000}, {14085, 1}, {2147483647, 2147483647}};
+    int lastWaited = 0;
+    for (const Bounds &bounds : Edges) {
+        for (std::uint32_t reading = 1; reading <= 40; ++reading) {
+            SCOPED_TRACE(testing::Message() << bounds.maxService << ", " << bounds.maxInterval << ", reading " << reading);
             const TSimulationResult other = RunOn(bounds.maxService, bounds.maxInterval, reading * 7919);
             const TLittlesLaw law = LittlesLaw(other, QueueSteps(other));
-            EXPECT_EQ(law.queueArea, law.waitSum) << bounds.maxService << ", " << bounds.maxInterval << ", " << reading;
+            std::int64_t column = 0;
+            for (int k = 1; k <= AveragedCount; ++k)
+                column += other.serviceStart[k] - other.arrival[k];
+            const std::int64_t lastWait = other.serviceStart[CustomerCount] - other.arrival[CustomerCount];
+            EXPECT_EQ(column, other.queueSum);
+            EXPECT_EQ(law.finishedWaitSum, column);
+            EXPECT_EQ(law.LastWait(), lastWait);
+            EXPECT_EQ(law.queueArea, column + lastWait);
             EXPECT_EQ(law.span, other.serviceStart[CustomerCount]);
+            EXPECT_EQ(law.customers, CustomerCount);
+            lastWaited += lastWait > 0;
         }
     }
+    EXPECT_GT(lastWaited, 100);
 }

@@ -177,9 +177,12 @@ int TRunTableModel::WidestRow(int column, const QFontMetrics &metrics) const
     return widest;
 }
 
-QString TRunTableModel::TabSeparated(QList<int> rows) const
+QString TRunTableModel::TabSeparated(QList<int> rows, const QString &caption) const
 {
-    QStringList lines{QStringList(std::begin(Headers), std::end(Headers)).join(u'\t')};
+    QStringList lines;
+    if (!caption.isEmpty())
+        lines << caption.split(u'\n') << QString();
+    lines << QStringList(std::begin(Headers), std::end(Headers)).join(u'\t');
     if (result) {
         for (int row : AllRowsOr(std::move(rows))) {
             QStringList cells;
@@ -191,9 +194,12 @@ QString TRunTableModel::TabSeparated(QList<int> rows) const
     return lines.join(u'\n') + u'\n';
 }
 
-QString TRunTableModel::Html(QList<int> rows) const
+QString TRunTableModel::Html(QList<int> rows, const QString &caption) const
 {
-    QString html = QStringLiteral("<table><tr>");
+    QString html;
+    if (!caption.isEmpty())
+        html = QStringLiteral("<p>%1</p>").arg(caption.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")));
+    html += QStringLiteral("<table><tr>");
     for (const QString &header : Headers)
         html += QStringLiteral("<th>%1</th>").arg(header.toHtmlEscaped());
     html += QStringLiteral("</tr>");

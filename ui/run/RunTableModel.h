@@ -38,11 +38,16 @@ public:
     // The row of the column's widest text in the given font.
     int WidestRow(int column, const QFontMetrics &metrics) const;
 
+    // The run shown; null before the first.
+    const TSharedRun &Run() const { return result; }
+
     // The header line and the given rows (all when empty), a line each, cells separated
-    // by tabs, as spreadsheets and word processors paste a table.
-    QString TabSeparated(QList<int> rows = {}) const;
-    // The same as an HTML table, for word processors that take one.
-    QString Html(QList<int> rows = {}) const;
+    // by tabs, as spreadsheets and word processors paste a table; under the caption's
+    // lines and an empty line, where there is a caption.
+    QString TabSeparated(QList<int> rows = {}, const QString &caption = {}) const;
+    // The same as an HTML table, under the caption as a paragraph, for word processors
+    // that take one.
+    QString Html(QList<int> rows = {}, const QString &caption = {}) const;
 
 private:
     QString Cell(int row, int column) const;

@@ -456,9 +456,14 @@ bool TRunWindow::eventFilter(QObject *watched, QEvent *event)
 
 void TRunWindow::CopyRows(const QList<int> &rows)
 {
+    // The whole table says what it is, as the copied picture does; rows picked by Ctrl+C
+    // stay bare, to be pasted into a table.
+    QString caption;
+    if (rows.isEmpty() && model.Run())
+        caption = RunTableCaption(*model.Run(), bounds.maxService, bounds.maxInterval, ui->chart->Marked());
     auto data = std::make_unique<QMimeData>();
-    data->setText(model.TabSeparated(rows));
+    data->setText(model.TabSeparated(rows, caption));
     if (ClipboardTakesTables())
-        data->setHtml(model.Html(rows));
+        data->setHtml(model.Html(rows, caption));
     QGuiApplication::clipboard()->setMimeData(data.release());  // the clipboard takes it
 }

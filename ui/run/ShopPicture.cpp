@@ -4,6 +4,7 @@
 #include "ChartColours.h"
 #include "ChartLegend.h"
 #include "ChartSizes.h"
+#include "MomentText.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 
@@ -23,13 +24,11 @@ constexpr int Margin = 6;
 constexpr qreal FigureHeight = 32;
 constexpr qreal FigureWidth = 24;   // a figure's room in a queue that has room
 constexpr qreal CounterWidth = 16;
-constexpr qreal DoorWidth = 150;    // the door and the lines on who comes next
+constexpr qreal DoorWidth = 150;    // the door and the lines on who comes next, at the least
 constexpr qreal StatusWidth = 260;  // the line on the counter
 constexpr int PreferredWidth = 640;
 constexpr int MinimumWidth = 320;
 
-const QString ServedTitle = QStringLiteral("у прилавка");
-const QString QueueTitle = QStringLiteral("в очереди");
 const QString IdleTitle = QStringLiteral("продавец простаивает");
 
 TChartLegend Legend(const TChartColours &colours)
@@ -108,6 +107,23 @@ int TShopPicture::heightForWidth(int width) const
     return PictureHeight(width);
 }
 
+qreal TShopPicture::DoorRoom() const
+{
+    // Wide enough for the widest words the door says in this run: digits may differ in
+    // width, so every arrival is measured.
+    if (!result)
+        return DoorWidth;
+    const QFontMetricsF metrics(font());
+    qreal widest = 0;
+    TShopMoment next;
+    for (next.nextArrival = 2; next.nextArrival <= CustomerCount; ++next.nextArrival) {
+        next.nextArrivalAt = result->arrival[next.nextArrival];
+        for (const QString &words : PictureDoorText(next))
+            widest = std::max(widest, metrics.horizontalAdvance(words));
+    }
+    return std::max(DoorWidth, std::ceil(widest) + 2 * Spacing + 3);
+}
+
 QRectF TShopPicture::SellerFigure(qreal width) const
 {
     return QRectF(width - Margin - FigureWidth, FiguresTop(width), FigureWidth, FigureHeight);
@@ -134,7 +150,7 @@ QList<QRectF> TShopPicture::QueueFigures(qreal width) const
     const int waiting = shop.Waiting();
     if (waiting == 0)
         return figures;
-    const qreal right = ServedFigure(width).left() - 2 * Spacing, left = Margin + DoorWidth;
+    const qreal right = ServedFigure(width).left() - 2 * Spacing, left = Margin + DoorRoom();
     const qreal slot = std::min(FigureWidth, std::max<qreal>(0, right - left) / waiting);
     for (int i = 0; i < waiting; ++i)
         figures << QRectF(right - (i + 1) * slot, FiguresTop(width), slot, FigureHeight);
@@ -193,14 +209,10 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
 
     // The door, and who comes next.
     painter.fillRect(QRectF(Margin, top, 3, FigureHeight), colours.text);
-    const QRectF doorWords(Margin + Spacing + 3, top, DoorWidth - 2 * Spacing - 3, line);
-    if (shop.nextArrival) {
-        text(doorWords, Qt::AlignLeft, QStringLiteral("следующий: %1").arg(NumberText(shop.nextArrival)));
-        text(doorWords.translated(0, line), Qt::AlignLeft, QStringLiteral("придёт в %1").arg(MinutesInText(shop.nextArrivalAt)));
-    } else {
-        text(doorWords, Qt::AlignLeft, QStringLiteral("больше никто"));
-        text(doorWords.translated(0, line), Qt::AlignLeft, QStringLiteral("не придёт"));
-    }
+    const QRectF doorWords(Margin + Spacing + 3, top, DoorRoom() - 2 * Spacing - 3, line);
+    const QStringList door = PictureDoorText(shop);
+    for (qsizetype i = 0; i < door.size(); ++i)
+        text(doorWords.translated(0, i * line), Qt::AlignLeft, door[i]);
 
     // The queue, its numbers over the figures where they fit, and how many there are.
     const QList<QRectF> figures = QueueFigures(width);
@@ -212,20 +224,12 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
         if (metrics.horizontalAdvance(number) <= slot.width())
             text(QRectF(slot.left(), top - line, slot.width(), line), Qt::AlignHCenter, number);
     }
-    const qreal queueRight = ServedFigure(width).left() - 2 * Spacing, queueLeft = Margin + DoorWidth;
-    QString queueWords = QStringLiteral("очередь пуста");
-    if (const int waiting = shop.Waiting(); waiting == 1)
-        queueWords = QStringLiteral("%1: %2").arg(QueueTitle, NumberText(shop.firstWaiting));
-    else if (waiting > 1)
-        queueWords = QStringLiteral("%1: %2 (%3–%4)")
-                         .arg(QueueTitle,
-                              CountedText(waiting, QStringLiteral("покупатель"), QStringLiteral("покупателя"),
-                                          QStringLiteral("покупателей")),
-                              NumberText(shop.firstWaiting), NumberText(shop.lastWaiting));
-    // Under the queue, and under the counter what the seller does, as far left as it needs.
+    const qreal queueLeft = Margin + DoorRoom();
+    // Under the queue, and under the counter what the seller does, as far left as it needs;
+    // the queue's words may reach under the door, whose words stand higher.
     const qreal right = width - Margin;
     const QRectF status(std::max(queueLeft, right - StatusWidth), below, std::min(StatusWidth, right - queueLeft), line);
-    text(QRectF(queueLeft, below, status.left() - Spacing - queueLeft, line), Qt::AlignRight, queueWords);
+    text(QRectF(Margin, below, status.left() - Spacing - Margin, line), Qt::AlignRight, PictureQueueText(shop));
 
     // The counter, the customer at it and the seller.
     const QRectF counter = Counter(width), served = ServedFigure(width), seller = SellerFigure(width);
@@ -238,12 +242,7 @@ void TShopPicture::Paint(QPainter &painter, qreal width) const
         PaintFigure(painter, served, colours.service, outline);
         text(QRectF(served.left() - FigureWidth, top - line, 3 * FigureWidth, line), Qt::AlignHCenter,
              NumberText(shop.inService));
-        const QString rest = shop.serviceEnd ? QStringLiteral("ещё %1").arg(MinutesInText(*shop.serviceEnd - shop.minute))
-                                             : QStringLiteral("последний");
-        const QString until = shop.serviceEnd ? QStringLiteral(", до %1").arg(MinutesInText(*shop.serviceEnd)) : QString();
-        text(status, Qt::AlignRight, QStringLiteral("%1: %2%3").arg(ServedTitle, rest, until));
-    } else {
-        text(status, Qt::AlignRight, QStringLiteral("%1 до %2").arg(IdleTitle, MinutesInText(shop.nextArrivalAt)));
     }
+    text(status, Qt::AlignRight, PictureCounterText(shop));
     painter.restore();
 }

@@ -51,6 +51,7 @@ private:
     QRectF ServedFigure(qreal width) const;
     QRectF SellerFigure(qreal width) const;
     QRectF Counter(qreal width) const;
+    qreal DoorRoom() const;  // the door and its words, from the left margin
     qreal LegendHeight(qreal width) const;
     qreal FiguresTop(qreal width) const;
     int PictureHeight(qreal width) const;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Explanation.h"
 
+#include "MomentText.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
+#include "ShopMoment.h"
 
 #include <QStringList>
 
@@ -74,25 +76,53 @@ QString UnfinishedInQueue()
                                  "а время в магазине — от прихода до конца обслуживания, поэтому время в очереди "
                                  "покупателя %1 модель тоже не вычисляет.")
                       .arg(NumberText(CustomerCount)),
-                  QStringLiteral("Само ожидание видно в ходе моделирования: это начало обслуживания минус приход.")});
+                  QStringLiteral("Сколько он ждал, можно найти по таблице окна «Ход моделирования»: начало его "
+                                 "обслуживания минус приход.")});
 }
 
-// What a bound in force makes of every draw, by the model's rule for bounds; `what` names
-// the duration drawn.
-QString BoundMeaning(std::int32_t bound, const QString &what)
+// How a bound is named, with its letter, and what each of its draws is.
+struct TBoundWords
+{
+    QString name;    // Наибольшая длительность обслуживания s
+    QString symbol;  // s
+    QString draw;    // обслуживание каждого покупателя длится %1
+    QString exact;   // where every draw is 1
+};
+
+const TBoundWords ServiceBound{QStringLiteral("Наибольшая длительность обслуживания s"), QStringLiteral("s"),
+                               QStringLiteral("обслуживание каждого покупателя длится %1"),
+                               QStringLiteral("обслуживание каждого покупателя длится ровно 1\u00A0мин")};
+const TBoundWords IntervalBound{QStringLiteral("Наибольший промежуток между приходами g"), QStringLiteral("g"),
+                                QStringLiteral("каждый следующий покупатель приходит через %1 после предыдущего"),
+                                QStringLiteral("каждый следующий покупатель приходит ровно через 1\u00A0мин после предыдущего")};
+
+// What a bound in force makes of every draw, by the model's rule for bounds.
+QString BoundMeaning(std::int32_t bound, const TBoundWords &words)
 {
     if (!IsAcceptedBound(bound))
         return QStringLiteral("Значение %1 меньше 0: при нажатии кнопки «моделировать очередь» появится "
                               "сообщение об ошибке, а моделирование не запустится.")
             .arg(NumberText(bound));
     if (bound == 0)
-        return Lines({QStringLiteral("%1 — всегда 1\u00A0мин, как при максимуме 1.").arg(what),
-                      QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при максимуме 0 "
-                                     "генератор всегда даёт 0: 0 + 1 = 1\u00A0мин.")});
-    const QString range = QStringLiteral("%1 — случайное целое число минут от 1 до %2").arg(what, NumberText(LongestDraw(bound)));
-    if (LongestDraw(bound) == 1)
-        return range + QStringLiteral(", то есть всегда 1\u00A0мин.");
-    return range + u'.';
+        return Lines({QStringLiteral("%1 = 0: %2, как при %3 = 1.").arg(words.name, words.exact, words.symbol),
+                      QStringLiteral("Модель прибавляет 1 к случайному числу от генератора, а при %1 = 0 "
+                                     "генератор всегда даёт 0: 0 + 1 = 1\u00A0мин.")
+                          .arg(words.symbol)});
+    if (bound == 1)
+        return QStringLiteral("%1 = 1\u00A0мин: %2.").arg(words.name, words.exact);
+    return QStringLiteral("%1 = %2: %3.")
+        .arg(words.name, MinutesInText(bound),
+             words.draw.arg(QStringLiteral("случайное целое число минут от 1 до %1").arg(NumberText(bound))));
+}
+
+// One bound of a run, named: "наибольшая длительность обслуживания s = 10 мин".
+QString RunBound(std::int32_t bound, const TBoundWords &words)
+{
+    QString name = words.name;
+    name[0] = name[0].toLower();
+    if (bound == 0)
+        return QStringLiteral("%1 = 0 (как при 1\u00A0мин)").arg(name);
+    return QStringLiteral("%1 = %2").arg(name, MinutesInText(bound));
 }
 
 // An average: the sentence with the sum (its %1 the sum in minutes), then the division.
@@ -138,14 +168,44 @@ QString BoundsText(std::int32_t maxService, std::int32_t maxInterval)
     return QStringLiteral("Границы: %1, %2").arg(range("обслуживание", maxService), range("промежутки", maxInterval));
 }
 
+QString RunBoundsText(std::int32_t maxService, std::int32_t maxInterval)
+{
+    const QString bounds = QStringLiteral("%1, %2").arg(RunBound(maxService, ServiceBound), RunBound(maxInterval, IntervalBound));
+    return bounds.left(1).toUpper() + bounds.mid(1);
+}
+
 QString RunChartCaption(std::int32_t maxService, std::int32_t maxInterval, std::int32_t customerNo)
 {
     QStringList lines{QStringLiteral("Ход прогона: приход, ожидание в очереди и обслуживание каждого из %1 покупателей, "
                                      "работа и простой продавца, длина очереди.")
                           .arg(NumberText(CustomerCount)),
-                      BoundsText(maxService, maxInterval) + u'.'};
+                      RunBoundsText(maxService, maxInterval) + u'.'};
     if (IsGenerated(customerNo))
         lines << QStringLiteral("Выбран покупатель %1.").arg(NumberText(customerNo));
+    return Lines(lines);
+}
+
+QString RunTableCaption(const TSimulationResult &result, std::int32_t maxService, std::int32_t maxInterval,
+                        std::int32_t customerNo)
+{
+    QStringList lines{QStringLiteral("Таблица прогона: для каждого из %1 покупателей — промежуток, обслуживание, приход, "
+                                     "начало и конец обслуживания, время в магазине и в очереди, простой продавца перед "
+                                     "ним; все величины — целые минуты, моменты отсчитываются от прихода покупателя 1.")
+                          .arg(NumberText(CustomerCount)),
+                      RunBoundsText(maxService, maxInterval) + u'.'};
+    if (IsGenerated(customerNo))
+        lines << QStringLiteral("Выбран покупатель %1.").arg(NumberText(customerNo));
+    // As the run window's labels name the sums and averages.
+    lines << QStringLiteral("Суммарное время в очереди (покупатели 1–%1): %2; среднее время, проведённое в очереди: %3 "
+                            "(целая часть от %4 / %5).")
+                 .arg(NumberText(AveragedCount), MinutesInText(result.queueSum), MinutesInText(result.avgQueue),
+                      NumberText(result.queueSum), NumberText(AveragedCount))
+          << QStringLiteral("Суммарный простой продавца (перед покупателями 2–%1): %2; средний простой продавца: %3 "
+                            "(целая часть от %4 / %5).")
+                 .arg(NumberText(CustomerCount), MinutesInText(result.idleSum), MinutesInText(result.avgIdle),
+                      NumberText(result.idleSum), NumberText(AveragedCount));
+    const TLittlesLaw law = LittlesLaw(result, QueueSteps(result));
+    lines << LittlesLawText(law) << LittlesLawSums(law);
     return Lines(lines);
 }
 
@@ -287,14 +347,12 @@ QString SellerIdleExplanation(const TSimulationResult &result, std::int32_t cust
 
 QString ServiceBoundExplanation(std::int32_t maxService, TInputText text)
 {
-    return InForce(BoundMeaning(maxService, QStringLiteral("Длительность обслуживания каждого покупателя")), maxService,
-                   text);
+    return InForce(BoundMeaning(maxService, ServiceBound), maxService, text);
 }
 
 QString IntervalBoundExplanation(std::int32_t maxInterval, TInputText text)
 {
-    return InForce(BoundMeaning(maxInterval, QStringLiteral("Промежуток между приходами соседних покупателей")),
-                   maxInterval, text);
+    return InForce(BoundMeaning(maxInterval, IntervalBound), maxInterval, text);
 }
 
 QString CustomerNoExplanation(std::int32_t customerNo, TInputText text)

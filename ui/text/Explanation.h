@@ -20,9 +20,16 @@ struct TLongestQueue;
 
 // The bounds of a run in words: "Границы: обслуживание от 1 до 10 мин, промежутки от 1 до 10 мин".
 QString BoundsText(std::int32_t maxService, std::int32_t maxInterval);
+// The bounds of a run named as the run window's texts name them: "Наибольшая длительность
+// обслуживания s = 10 мин, наибольший промежуток между приходами g = 10 мин".
+QString RunBoundsText(std::int32_t maxService, std::int32_t maxInterval);
 // The caption of the run's time chart copied as a picture: what it shows, the bounds of the
 // run and the chosen customer, if any.
 QString RunChartCaption(std::int32_t maxService, std::int32_t maxInterval, std::int32_t customerNo);
+// The caption of the run's table as copied whole: what its columns hold, the bounds, the
+// chosen customer, if any, the sums and averages, and Little's law with what it sums.
+QString RunTableCaption(const TSimulationResult &result, std::int32_t maxService, std::int32_t maxInterval,
+                        std::int32_t customerNo);
 
 // What the seller does at `minute`, and how many wait in the queue then (`steps` are the
 // run's QueueSteps): the texts of hovering the time chart's seller lane and its queue.

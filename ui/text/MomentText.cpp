@@ -29,10 +29,10 @@ QString Capitalised(QString text)
 }
 
 // "219 / 439 ≈ 0,50" or "219 / 73 = 3": a quotient of whole numbers, written exactly after
-// "=" where two decimals hold it, else rounded to two after "≈".
-QString Quotient(std::int64_t numerator, std::int64_t denominator)
+// "=" where two decimals hold it, else rounded to two after "≈"; `division` is how the
+// numerator is written over the denominator.
+QString Quotient(std::int64_t numerator, std::int64_t denominator, const QString &division)
 {
-    const QString division = QStringLiteral("%1 / %2").arg(NumberText(numerator), NumberText(denominator));
     if (denominator == 0)
         return division;
     const double value = static_cast<double>(numerator) / static_cast<double>(denominator);
@@ -40,6 +40,28 @@ QString Quotient(std::int64_t numerator, std::int64_t denominator)
         return QStringLiteral("%1 ≈ %2").arg(division, FixedText(value, 2));
     const int decimals = numerator % denominator == 0 ? 0 : numerator * 10 % denominator == 0 ? 1 : 2;
     return QStringLiteral("%1 = %2").arg(division, FixedText(value, decimals));
+}
+
+QString Quotient(std::int64_t numerator, std::int64_t denominator)
+{
+    return Quotient(numerator, denominator, QStringLiteral("%1 / %2").arg(NumberText(numerator), NumberText(denominator)));
+}
+
+QString Customers(std::int64_t n)
+{
+    return CountedText(n, QStringLiteral("покупатель"), QStringLiteral("покупателя"), QStringLiteral("покупателей"));
+}
+
+// The quotient with «покупатель» in the form its value takes: a whole value as a count
+// ("0 / 72 = 0 покупателей", "= 1 покупатель"), a fraction in the genitive singular
+// ("≈ 0,50 покупателя", "= 0,5 покупателя").
+QString CustomersQuotient(std::int64_t numerator, std::int64_t denominator)
+{
+    const QString quotient = Quotient(numerator, denominator);
+    if (denominator != 0 && numerator % denominator == 0)
+        return QStringLiteral("%1 %2").arg(quotient, PluralForm(numerator / denominator, QStringLiteral("покупатель"),
+                                                               QStringLiteral("покупателя"), QStringLiteral("покупателей")));
+    return quotient + QStringLiteral(" покупателя");
 }
 
 // What happens at the moment: an end of service, a start of service of a customer who
@@ -51,18 +73,25 @@ QString Happenings(const TShopMoment &shop)
         parts << QStringLiteral("%1 ушёл").arg(Capitalised(Customer(shop.left)));
     if (shop.started && shop.started != shop.arrived)
         parts << QStringLiteral("продавец начал обслуживать %1").arg(CustomerGenitive(shop.started));
+    // One «и» to a sentence, and the one served named where two customers came before.
+    QString arrival;
     if (shop.arrived) {
-        const QString arrival = shop.left ? QStringLiteral("и в тот же момент пришёл %1").arg(Customer(shop.arrived))
-                                          : QStringLiteral("пришёл %1").arg(Customer(shop.arrived));
+        const QString who = Customer(shop.arrived);
         if (shop.started == shop.arrived)
-            parts << arrival + (shop.left ? QStringLiteral(": продавец сразу начал его обслуживать")
-                                          : QStringLiteral(", и продавец сразу начал его обслуживать"));
+            arrival = shop.left ? QStringLiteral("и в тот же момент пришёл %1, которого продавец сразу начал обслуживать").arg(who)
+                                : QStringLiteral("пришёл %1, и продавец сразу начал его обслуживать").arg(who);
         else
-            parts << arrival + QStringLiteral(" и встал в очередь");
+            arrival = shop.left ? QStringLiteral("в тот же момент пришёл %1 и встал в очередь").arg(who)
+                                : QStringLiteral("пришёл %1 и встал в очередь").arg(who);
     }
-    if (parts.isEmpty())
+    if (parts.isEmpty() && arrival.isEmpty())
         return {};
-    return Capitalised(parts.join(QStringLiteral(", "))) + u'.';
+    QString sentence = parts.join(QStringLiteral(", "));
+    if (!arrival.isEmpty())
+        sentence = sentence.isEmpty()             ? arrival
+                   : shop.started == shop.arrived ? QStringLiteral("%1, %2").arg(sentence, arrival)
+                                                  : QStringLiteral("%1; %2").arg(sentence, arrival);
+    return Capitalised(sentence) + u'.';
 }
 
 // Whom the seller serves, and until when; or how long the seller stands idle.
@@ -71,18 +100,25 @@ QString Seller(const TShopMoment &shop)
     if (!shop.inService)
         return QStringLiteral("Продавец простаивает до момента %1, когда придёт %2.")
             .arg(MinutesInText(shop.nextArrivalAt), Customer(shop.nextArrival));
+    // Only the last customer's service has no end, and its start is the last moment shown,
+    // which the happenings have told.
     if (!shop.serviceEnd)
-        return QStringLiteral("Продавец обслуживает покупателя %1 — последнего: конец его обслуживания модель не "
-                              "вычисляет, поэтому этот момент — последний, который показан.")
-            .arg(NumberText(shop.inService));
+        return QStringLiteral("Конца обслуживания %1 модель не вычисляет, поэтому дальше этого момента прогон не показан.")
+            .arg(CustomerGenitive(shop.inService));
     const std::int64_t left = *shop.serviceEnd - shop.minute;
-    return QStringLiteral("Продавец обслуживает %1 до момента %2, осталось %3.")
+    return QStringLiteral("Продавец обслуживает %1 до момента %2, ещё %3.")
         .arg(CustomerGenitive(shop.inService), MinutesInText(*shop.serviceEnd), MinutesInText(left));
 }
 
-QString Customers(std::int64_t n)
+// Who waits: "3", "10 и 11", "5–12".
+QString WaitingWho(const TShopMoment &shop)
 {
-    return CountedText(n, QStringLiteral("покупатель"), QStringLiteral("покупателя"), QStringLiteral("покупателей"));
+    QString who = NumberText(shop.firstWaiting);
+    if (shop.Waiting() == 2)
+        who += QStringLiteral(" и ") + NumberText(shop.lastWaiting);
+    else if (shop.Waiting() > 2)
+        who += QStringLiteral("–") + NumberText(shop.lastWaiting);
+    return who;
 }
 
 QString Queue(const TShopMoment &shop)
@@ -90,19 +126,13 @@ QString Queue(const TShopMoment &shop)
     const int waiting = shop.Waiting();
     if (waiting == 0)
         return QStringLiteral("В очереди никого.");
-    const QString count = Customers(waiting);
-    QString who = NumberText(shop.firstWaiting);
-    if (waiting == 2)
-        who += QStringLiteral(" и ") + NumberText(shop.lastWaiting);
-    else if (waiting > 2)
-        who += QStringLiteral("–") + NumberText(shop.lastWaiting);
-    return QStringLiteral("В очереди %1: %2.").arg(count, who);
+    return QStringLiteral("В очереди %1: %2.").arg(Customers(waiting), WaitingWho(shop));
 }
 
 QString Next(const TShopMoment &shop)
 {
     if (!shop.nextArrival)
-        return QStringLiteral("Больше никто не придёт: покупатель %1 — последний.").arg(NumberText(CustomerCount));
+        return QStringLiteral("Больше никто не придёт: покупателей всего %1.").arg(NumberText(CustomerCount));
     if (!shop.inService)  // the seller's sentence has said it
         return {};
     return QStringLiteral("Следующим придёт %1, в момент %2.")
@@ -128,30 +158,73 @@ QString MomentCaption(std::int64_t minute)
     return QStringLiteral("Момент %1.").arg(MinutesInText(minute));
 }
 
+QString PictureQueueText(const TShopMoment &shop)
+{
+    const int waiting = shop.Waiting();
+    if (waiting == 0)
+        return QStringLiteral("в очереди никого");
+    return QStringLiteral("в очереди: %1 (%2)").arg(Customers(waiting), WaitingWho(shop));
+}
+
+QStringList PictureDoorText(const TShopMoment &shop)
+{
+    if (!shop.nextArrival)
+        return {QStringLiteral("больше никто"), QStringLiteral("не придёт")};
+    return {QStringLiteral("следующий: %1").arg(NumberText(shop.nextArrival)),
+            QStringLiteral("придёт в момент %1").arg(MinutesInText(shop.nextArrivalAt))};
+}
+
+QString PictureCounterText(const TShopMoment &shop)
+{
+    if (!shop.inService)
+        return QStringLiteral("продавец простаивает до момента %1").arg(MinutesInText(shop.nextArrivalAt));
+    if (!shop.serviceEnd)
+        return QStringLiteral("у прилавка: конец не вычисляется");
+    return QStringLiteral("у прилавка: ещё %1, до момента %2")
+        .arg(MinutesInText(*shop.serviceEnd - shop.minute), MinutesInText(*shop.serviceEnd));
+}
+
 QString LittlesLawText(const TLittlesLaw &law)
 {
-    const QString customers = Customers(law.customers);
-    return QStringLiteral("Закон Литтла: в очереди в среднем %1 покупателя = %2 за %3 × среднее ожидание %4\u00A0мин.")
-        .arg(Quotient(law.queueArea, law.span), customers, MinutesInText(law.span),
-             Quotient(law.waitSum, law.customers));
+    const QString waits = QStringLiteral("(%1 + %2) / %3")
+                              .arg(NumberText(law.finishedWaitSum), NumberText(law.LastWait()), NumberText(law.customers));
+    return QStringLiteral("Закон Литтла: в очереди в среднем %1 = интенсивность прихода %2 / %3 покупателя в минуту "
+                          "× среднее время в очереди %4\u00A0мин.")
+        .arg(CustomersQuotient(law.queueArea, law.span), NumberText(law.customers), NumberText(law.span),
+             Quotient(law.WaitSum(), law.customers, waits));
+}
+
+QString LittlesLawSums(const TLittlesLaw &law)
+{
+    const QString last = NumberText(law.customers);
+    return QStringLiteral("Сумма ожиданий — это %1, сумма столбца «В очереди» по покупателям 1–%2, и %3 покупателя %4: "
+                          "начало его обслуживания %5 минус приход %6; клетку «В очереди» покупателя %4 таблица "
+                          "оставляет пустой, потому что конца его обслуживания модель не вычисляет.")
+        .arg(MinutesInText(law.finishedWaitSum), NumberText(AveragedCount), MinutesInText(law.LastWait()), last,
+             MinutesInText(law.lastStart), MinutesInText(law.lastArrival));
 }
 
 QString LittlesLawExplanation(const TLittlesLaw &law)
 {
+    const QString last = NumberText(law.customers);
     return QStringList{
         QStringLiteral("Закон Литтла: среднее по времени число ждущих в очереди равно интенсивности прихода "
-                       "(покупателей в минуту), умноженной на среднее время ожидания в очереди."),
-        QStringLiteral("Здесь всё считается до момента %1, начала обслуживания последнего покупателя, и по всем "
-                       "%2 покупателям, включая покупателя %2.")
-            .arg(MinutesInText(law.span), NumberText(law.customers)),
-        QStringLiteral("Слева — площадь под графиком очереди на диаграмме, %1, делённая на %2; справа — %3 за %2, "
-                       "умноженные на их среднее ожидание: сумма ожиданий %4, делённая на %5.")
-            .arg(CountedText(law.queueArea, QStringLiteral("покупателе-минута"), QStringLiteral("покупателе-минуты"),
-                             QStringLiteral("покупателе-минут")),
-                 MinutesInText(law.span), Customers(law.customers), MinutesInText(law.waitSum), NumberText(law.customers)),
-        QStringLiteral("Каждая минута ожидания одного покупателя — это одна покупателе-минута под графиком, поэтому "
+                       "(покупателей в минуту), умноженной на среднее время в очереди."),
+        QStringLiteral("Здесь всё считается от момента 0 до момента %1, когда продавец начал обслуживать покупателя %2: "
+                       "дальше прогон не показан, а к этому моменту все %3 пришли и дождались обслуживания.")
+            .arg(MinutesInText(law.span), last, Customers(law.customers)),
+        QStringLiteral("Слева — площадь под графиком очереди на диаграмме, %1, делённая на %2; справа — интенсивность "
+                       "прихода %3 / %4 покупателя в минуту, умноженная на среднее время в очереди, то есть на сумму "
+                       "ожиданий %5, делённую на %3.")
+            .arg(CountedText(law.queueArea, QStringLiteral("человеко-минута"), QStringLiteral("человеко-минуты"),
+                             QStringLiteral("человеко-минут")),
+                 MinutesInText(law.span), last, NumberText(law.span), MinutesInText(law.WaitSum())),
+        LittlesLawSums(law),
+        QStringLiteral("Каждая минута ожидания одного покупателя — это одна человеко-минута под графиком, поэтому "
                        "обе стороны всегда совпадают."),
-        QStringLiteral("Суммы и средние рядом — по покупателям 1–%1, как в главном окне.").arg(NumberText(AveragedCount)),
+        QStringLiteral("Сумма и среднее времени в очереди рядом — по покупателям 1–%1, а простоя продавца — по простоям "
+                       "перед покупателями 2–%2, как в главном окне.")
+            .arg(NumberText(AveragedCount), last),
     }
         .join(u'\n');
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
 
 struct TLittlesLaw;
 struct TShopMoment;
@@ -15,7 +18,16 @@ QString MomentExplanation(const TShopMoment &shop);
 // The moment as the copied picture's caption names it: "Момент 63 мин.".
 QString MomentCaption(std::int64_t minute);
 
+// The words of the shop's picture: under the queue, how many wait and who ("в очереди:
+// 1 покупатель (3)"); beside the door, who comes next and when, on two lines; under the
+// counter, how long the service lasts or until when the seller stands idle.
+QString PictureQueueText(const TShopMoment &shop);
+QStringList PictureDoorText(const TShopMoment &shop);
+QString PictureCounterText(const TShopMoment &shop);
+
 // Little's law over the run, in one line with its figures, and what it says, for the
-// line's tooltip.
+// line's tooltip: what is summed, so that the sums can be checked against the table.
 QString LittlesLawText(const TLittlesLaw &law);
 QString LittlesLawExplanation(const TLittlesLaw &law);
+// Of what the law's sum of waits is made up: the table's column and the last customer's wait.
+QString LittlesLawSums(const TLittlesLaw &law);
