@@ -143,6 +143,15 @@ QString NameOf(const QLabel &label)
     return name;
 }
 
+// A wrapped label no wider than its text on one line: its row gives it room up to that
+// first, and it wraps only where the row is narrower.
+void KeepToOneLine(QLabel *label)
+{
+    label->setWordWrap(false);
+    label->setMaximumWidth(label->sizeHint().width());
+    label->setWordWrap(true);
+}
+
 // Whether a text is a seed the window takes: empty for a new one, or digits up to the
 // largest seed.
 bool IsSeedText(const QString &typed)
@@ -260,6 +269,14 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
         policy.setVerticalPolicy(QSizePolicy::Ignored);
         chart->setSizePolicy(policy);
     }
+    // The dependence's long label for its top on one line where the row has room, wrapped
+    // where it has not, as on a phone.
+    KeepToOneLine(ui->lblTop);
+    // Beside the seed field, room for the longest seed's text on one line, the same on every
+    // tab, so that the field keeps its width; a refusal wraps.
+    ui->lblSeedUsed->setText(DependenceUnderWay.arg(std::numeric_limits<std::uint32_t>::max()));
+    KeepToOneLine(ui->lblSeedUsed);
+    ui->lblSeedUsed->clear();
     SetRunning(false);
     // No larger than the screen's area for windows, frame included, once shown and again
     // once the frame is known; beside or below the main window's fields and button where the
