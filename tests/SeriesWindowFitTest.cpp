@@ -6,6 +6,8 @@
 #include "SeriesWindow.h"
 
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -132,7 +134,24 @@ void SeriesWindowFitTest::narrowWindowStacksItsCharts()
     QTRY_VERIFY(idle->y() > queue->y() + queue->minimumSizeHint().height() - 1);
     QVERIFY(queue->width() >= queue->minimumSizeHint().width() && idle->height() >= idle->minimumSizeHint().height());
     QCOMPARE(idle->x(), queue->x());
+    // The dependence's long label for its top wraps there, whole: as high as its text needs.
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    tabs->setCurrentWidget(window->findChild<QWidget *>("tabDependence"));
+    auto *top = window->findChild<QLabel *>("lblTop");
+    QTRY_VERIFY(top->isVisible());
+    QVERIFY2(top->height() >= top->heightForWidth(top->width()),
+             qPrintable(QStringLiteral("%1 high at %2 wide, needs %3").arg(top->height()).arg(top->width()).arg(top->heightForWidth(top->width()))));
     window->resize(std::min(area().width() - 20, both + 200), window->height());
+    // Wide again, on one line where its row has room for that.
+    const QLayout *row = window->findChild<QLayout *>("dependenceControls");
+    const int text = top->fontMetrics().horizontalAdvance(top->text().remove(u'&'));
+    const auto oneLine = [&] { return row->minimumSize().width() - top->minimumSizeHint().width() + text; };
+    QTRY_VERIFY2(row->geometry().width() < oneLine() || top->height() < 2 * top->fontMetrics().lineSpacing(),
+                 qPrintable(QStringLiteral("%1 high in a row %2 wide").arg(top->height()).arg(row->geometry().width())));
+    // Its field right after its text, not pushed to the row's end.
+    const int gap = window->findChild<QWidget *>("edtTop")->x() - (top->x() + text);
+    QVERIFY2(gap < 3 * top->fontMetrics().averageCharWidth(), qPrintable(QString::number(gap)));
+    tabs->setCurrentWidget(window->findChild<QWidget *>("tabSeries"));
     QTRY_COMPARE(idle->y(), queue->y());
     QVERIFY(idle->x() > queue->x());
 }

@@ -96,6 +96,12 @@ private slots:
     void countsOutOfRangeAreRefusedAsTyped_data();
     void countsOutOfRangeAreRefusedAsTyped();
     void figuresOfOtherNumbersAreMarkedAsPrevious();
+    void everyWorksMarkSaysItsOwnRuns();
+    void eachTabNamesTheSeedOfItsOwnFigures();
+    void seedRefusalGoesOnceTheFieldHoldsASeed_data();
+    void seedRefusalGoesOnceTheFieldHoldsASeed();
+    void dependenceTopFollowsTheGapBoundUntilTyped();
+    void histogramBandStaysOnItsAxis();
 
 private:
     // Sets the bounds and opens the series window from edt3's menu.
@@ -477,7 +483,8 @@ void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
     QTest::mouseClick(Part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
     QVERIFY(!window.IsRunning());
     QVERIFY(!progress->isVisible());
-    QCOMPARE(Part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
+    // No series was shown before, so none is left shown.
+    QCOMPARE(Part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Серия отменена."));
     QCOMPARE(shown.count(), 0);
     QCOMPARE(window.ShownSeries(), nullptr);
 
@@ -511,11 +518,29 @@ void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
     QVERIFY(!runner->Release(3));
     QVERIFY(progress->isVisible() && progress->value() < progress->maximum());
     QVERIFY(!Part<QPushButton>(&window, "btnCheck")->isEnabled());
+    // Beside the seed, the tab in view names the seed of its own series, not the check's.
+    auto *seedUsed = Part<QLabel>(&window, "lblSeedUsed");
+    QCOMPARE(seedUsed->text(), QStringLiteral("зерно этой серии: 7"));
+    auto *tabs = window.findChild<QTabWidget *>("tabs");
+    tabs->setCurrentWidget(window.findChild<QWidget *>("tabCheck"));
+    QCOMPARE(seedUsed->text(), QStringLiteral("идёт проверка с зерном 7"));
     QTest::mouseClick(Part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
     QVERIFY(!window.IsRunning());
     QCOMPARE(checked.count(), 0);
     QCOMPARE(window.ShownCheck(), nullptr);
     QVERIFY(Part<QPushButton>(&window, "btnCheck")->isEnabled());
+    // Each work says what was cancelled, and whether figures of its own stay shown.
+    QCOMPARE(Part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Проверка отменена."));
+    QCOMPARE(seedUsed->text(), QString());
+    QTest::mouseClick(Part<QPushButton>(&window, "btnRunDependence"), Qt::LeftButton);
+    QVERIFY(window.IsRunning());
+    QTest::mouseClick(Part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
+    QCOMPARE(Part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Построение зависимости отменено."));
+    QTest::mouseClick(Part<QPushButton>(&window, "btnRunSeries"), Qt::LeftButton);
+    QVERIFY(window.IsRunning());
+    QTest::mouseClick(Part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
+    QCOMPARE(Part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
+    QCOMPARE(window.ShownSeries()->queue.mean, expected.queue.mean);
 }
 
 void SeriesWindowTest::aLongSeriesEndsOnThePlatformsRunner()
@@ -581,13 +606,32 @@ void SeriesWindowTest::negativeBoundOrBadSeedRunsNothing()
     Part<QLineEdit>(window, "edtSeed")->setText("4294967296");
     QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
     QVERIFY(!window->IsRunning());
-    QVERIFY(Part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Зерно серии — целое число")));
+    QCOMPARE(Part<QLabel>(window, "lblStatus")->text(),
+             QStringLiteral("«Зерно серии» — целое число от 0 до 4\u00A0294\u00A0967\u00A0295; серия не проведена."));
+    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
+    QCOMPARE(Part<QLabel>(window, "lblStatus")->text(),
+             QStringLiteral("«Зерно серии» — целое число от 0 до 4\u00A0294\u00A0967\u00A0295; проверка не проведена."));
 
+    // A negative bound is named, and so is the work not done.
     Part<QLineEdit>(window, "edtSeed")->setText("1");
     control("edt1")->setText("-5");
     QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
     QVERIFY(!window->IsRunning());
-    QVERIFY(Part<QLabel>(window, "lblStatus")->text().startsWith(QStringLiteral("Граница в главном окне отрицательна")));
+    QCOMPARE(Part<QLabel>(window, "lblStatus")->text(),
+             QStringLiteral("Наибольшая длительность обслуживания s в главном окне отрицательна: модель её не принимает; "
+                            "зависимость не построена."));
+    control("edt1")->setText("10");
+    control("edt2")->setText("-1");
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    QCOMPARE(Part<QLabel>(window, "lblStatus")->text(),
+             QStringLiteral("Наибольший промежуток между приходами g в главном окне отрицателен: модель его не принимает; "
+                            "серия не проведена."));
+    control("edt1")->setText("-1");
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QCOMPARE(Part<QLabel>(window, "lblStatus")->text(),
+             QStringLiteral("Наибольшая длительность обслуживания s и наибольший промежуток между приходами g в главном окне "
+                            "отрицательны: модель их не принимает; зависимость не построена."));
     QVERIFY(!window->ShownSeries());
 }
 
@@ -758,7 +802,8 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     fresh.SetBounds({2'000'000, 10});
     QVERIFY(!Part<QPushButton>(&fresh, "btnCheck")->isEnabled());
     QCOMPARE(Part<QLabel>(&fresh, "lblCheckReading")->text(),
-             QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем."));
+             QStringLiteral("При таких наибольшей длительности обслуживания s и наибольшем промежутке между приходами g "
+                            "математическое ожидание не вычисляется: проверять интервал не с чем."));
 }
 
 void SeriesWindowTest::newSentencesReadInTheirCase_data()
@@ -829,9 +874,14 @@ void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped_data()
     for (const char *typed : {"", "0", "1", "-5", "99999999999", "12a", "1000001"})
         QTest::addRow("runs '%s'", typed) << "edtRuns" << "btnRunSeries" << QString::fromUtf8(typed) << runs;
     QTest::addRow("top 999999999") << "edtTop" << "btnRunDependence" << "999999999"
-                                   << QStringLiteral("«Наибольшая граница обслуживания» — целое число от 1 до 14\u00A0085; зависимость не построена.");
+                                   << QStringLiteral("«Наибольшая длительность обслуживания s до» — целое число от 1 до 14\u00A0085; "
+                                                     "зависимость не построена.");
+    QTest::addRow("point runs 1") << "edtPointRuns" << "btnRunDependence" << "1"
+                                  << QStringLiteral("«Число прогонов в точке» — целое число от 2 до 100\u00A0000; зависимость не построена.");
     QTest::addRow("series 0") << "edtCheckSeries" << "btnCheck" << "0"
                               << QStringLiteral("«Число серий» — целое число от 1 до 100\u00A0000; проверка не проведена.");
+    QTest::addRow("check runs 100001") << "edtCheckRuns" << "btnCheck" << "100001"
+                                       << QStringLiteral("«Число прогонов в каждой серии» — целое число от 2 до 10\u00A0000; проверка не проведена.");
 }
 
 void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped()
@@ -853,13 +903,28 @@ void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped()
     QTest::mouseClick(Part<QPushButton>(window, qPrintable(button)), Qt::LeftButton);
     QVERIFY(!window->IsRunning());
     QCOMPARE(edit->text(), typed);
-    const QString refusalLabel = field == "edtRuns" ? "lblSeriesRefusal" : field == "edtTop" ? "lblDependenceRefusal" : "lblCheckRefusal";
-    QCOMPARE(Part<QLabel>(window, qPrintable(refusalLabel))->text(), refusal);
+    const QString refusalLabel = field == "edtRuns"                              ? "lblSeriesRefusal"
+                                 : field == "edtTop" || field == "edtPointRuns" ? "lblDependenceRefusal"
+                                                                                : "lblCheckRefusal";
+    auto *shownRefusal = Part<QLabel>(window, qPrintable(refusalLabel));
+    QCOMPARE(shownRefusal->text(), refusal);
     QCOMPARE(edit->accessibleDescription(), refusal);
     QVERIFY(!window->ShownSeries() && !window->ShownCheck() && window->ShownPoints().empty());
-    // Grouped as the field shows it, a count is taken.
+    // The refusal names the field as its label reads beside it, and so does a screen reader.
+    const QLabel *label = nullptr;
+    for (const QLabel *candidate : window->findChildren<QLabel *>())
+        label = candidate->buddy() == edit ? candidate : label;
+    QVERIFY(label);
+    QString labelText = label->text().remove(u'&');
+    QVERIFY(labelText.endsWith(u':'));
+    labelText.chop(1);
+    QVERIFY2(refusal.startsWith(u'«' + labelText + u'»'), qPrintable(labelText));
+    QCOMPARE(edit->accessibleName(), labelText);
+    // Grouped as the field shows it, a count is taken, and the refusal goes.
     edit->setText(QStringLiteral("1 000"));
     QCOMPARE(edit->Count(), std::optional<std::int64_t>(1000));
+    QCOMPARE(shownRefusal->text(), QString());
+    QCOMPARE(edit->accessibleDescription(), QString());
 }
 
 void SeriesWindowTest::figuresOfOtherNumbersAreMarkedAsPrevious()
@@ -874,17 +939,32 @@ void SeriesWindowTest::figuresOfOtherNumbersAreMarkedAsPrevious()
     Part<QLineEdit>(window, "edtSeed")->setText("12x");
     QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
     QVERIFY(!window->IsRunning());
-    QVERIFY(Part<QLabel>(window, "lblSeedUsed")->text().startsWith(QStringLiteral("Зерно серии — целое число от 0 до")));
-    QVERIFY2(reading->text().startsWith(QStringLiteral("Ниже — прежние итоги (зерно 2024, 1000 прогонов)")), qPrintable(reading->text()));
+    QCOMPARE(Part<QLabel>(window, "lblSeedUsed")->text(),
+             QStringLiteral("«Зерно серии» — целое число от 0 до 4\u00A0294\u00A0967\u00A0295; серия не проведена."));
+    // The mark says where the figures it marks stand: the table above it, the histograms
+    // below.
+    const QString previous = QStringLiteral("Таблица выше, этот текст и гистограммы ниже — прежние итоги (зерно 2024, 1000 прогонов): "
+                                            "в полях или в главном окне теперь другие числа. ");
+    QCOMPARE(reading->text(), previous + SeriesReading(*window->ShownSeries()));
+    QVERIFY(Part<QWidget>(window, "tblFigures")->y() < reading->y());
+    QVERIFY(Part<QWidget>(window, "chartQueueHistogram")->y() > reading->y());
+    // «По покупателям» shows the same series, and is marked as well.
+    auto *customers = Part<QLabel>(window, "lblCustomersReading");
+    QCOMPARE(customers->text(), QStringLiteral("Этот текст и график ниже — прежние итоги (зерно 2024, 1000 прогонов): "
+                                               "в полях или в главном окне теперь другие числа. ")
+                                    + CustomerReading(*window->ShownSeries()));
+    QVERIFY(Part<QWidget>(window, "chartCustomers")->y() > customers->y());
     // Back to the numbers of the figures: no mark.
     Part<QLineEdit>(window, "edtSeed")->setText("2024");
     QTest::keyClick(Part<QLineEdit>(window, "edtSeed"), Qt::Key_End);
     QTest::keyClicks(Part<TCountEdit>(window, "edtRuns"), QString());
     window->SetBounds({10, 10});
     QVERIFY(reading->text().startsWith(QStringLiteral("Серия даёт")));
-    // Other bounds in the main window: marked again.
+    QCOMPARE(customers->text(), CustomerReading(*window->ShownSeries()));
+    // Other bounds in the main window: marked again, on both tabs.
     window->SetBounds({6, 5});
-    QVERIFY(reading->text().startsWith(QStringLiteral("Ниже — прежние итоги")));
+    QVERIFY(reading->text().startsWith(previous));
+    QVERIFY(customers->text().startsWith(QStringLiteral("Этот текст и график ниже — прежние итоги (зерно 2024, 1000 прогонов)")));
 
     // A bound of 0 is read as draws of 1 minute, and the first line says so.
     window->close();
@@ -892,8 +972,209 @@ void SeriesWindowTest::figuresOfOtherNumbersAreMarkedAsPrevious()
     fresh.SetBounds({0, 10});
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    QVERIFY2(Part<QLabel>(&fresh, "lblBounds")->text().startsWith(QStringLiteral("Границы: обслуживание всегда 1\u00A0мин, промежутки от 1 до 10\u00A0мин (граница 0")),
+    QVERIFY2(Part<QLabel>(&fresh, "lblBounds")->text().endsWith(QStringLiteral(
+                 " (0 — так модель читает и пустое поле главного окна — даёт то же, что 1: всегда 1\u00A0мин)")),
              qPrintable(Part<QLabel>(&fresh, "lblBounds")->text()));
+}
+
+void SeriesWindowTest::everyWorksMarkSaysItsOwnRuns()
+{
+    // The dependence's and the check's marks with their counts in the distributive form,
+    // each over the figures below it (and the check's table above).
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    Part<TCountEdit>(window, "edtTop")->SetCount(3);
+    Part<TCountEdit>(window, "edtPointRuns")->SetCount(21);
+    QSignalSpy dependenceShown(window, &TSeriesWindow::dependenceShown);
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QVERIFY(dependenceShown.count() == 1 || dependenceShown.wait(20000));
+    Part<TCountEdit>(window, "edtCheckSeries")->SetCount(21);
+    Part<TCountEdit>(window, "edtCheckRuns")->SetCount(5);
+    QSignalSpy checkShown(window, &TSeriesWindow::checkShown);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
+    QVERIFY(checkShown.count() == 1 || checkShown.wait(20000));
+    auto *dependence = Part<QLabel>(window, "lblDependenceReading");
+    auto *check = Part<QLabel>(window, "lblCheckReading");
+    QCOMPARE(check->text(), CheckReading(*window->ShownCheck()));
+    const QString unmarkedDependence = dependence->text();
+
+    QTest::keyClicks(Part<QLineEdit>(window, "edtSeed"), QStringLiteral("1"));  // 71
+    const QString other = QStringLiteral(": в полях или в главном окне теперь другие числа. ");
+    QCOMPARE(dependence->text(), QStringLiteral("Этот текст и графики ниже — прежние итоги (зерно 7, по 21 прогону в точке)") + other
+                                     + unmarkedDependence);
+    QCOMPARE(check->text(), QStringLiteral("Таблица выше, этот текст и графики ниже — прежние итоги (зерно 7, 21 серия по 5 прогонов)")
+                                + other + CheckReading(*window->ShownCheck()));
+    QVERIFY(Part<QWidget>(window, "chartDependenceQueue")->y() > dependence->y());
+    QVERIFY(Part<QWidget>(window, "tblCheck")->y() < check->y() && Part<QWidget>(window, "chartCheckQueue")->y() > check->y());
+}
+
+void SeriesWindowTest::eachTabNamesTheSeedOfItsOwnFigures()
+{
+    // A series, a dependence and a check on three seeds: beside the seed field each tab
+    // names the seed of the figures it shows, whatever ran last; «По покупателям» the
+    // series'.
+    TSeriesWindow *window = openSeries("6", "5");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(runSeries(window, "2024", 100));
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    QSignalSpy dependenceShown(window, &TSeriesWindow::dependenceShown);
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QVERIFY(dependenceShown.count() == 1 || dependenceShown.wait(20000));
+    Part<QLineEdit>(window, "edtSeed")->setText("9");
+    Part<TCountEdit>(window, "edtCheckSeries")->SetCount(50);
+    QSignalSpy checkShown(window, &TSeriesWindow::checkShown);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
+    QVERIFY(checkShown.count() == 1 || checkShown.wait(20000));
+    QCOMPARE(window->ShownSeries()->seed, 2024u);
+    QCOMPARE(window->ShownCheck()->seed, 9u);
+
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    auto *seedUsed = Part<QLabel>(window, "lblSeedUsed");
+    const auto seedOf = [&](const char *tab) {
+        tabs->setCurrentWidget(window->findChild<QWidget *>(tab));
+        return seedUsed->text();
+    };
+    QCOMPARE(seedOf("tabSeries"), QStringLiteral("зерно этой серии: 2024"));
+    QCOMPARE(seedOf("tabDependence"), QStringLiteral("зерно этой зависимости: 7"));
+    QCOMPARE(seedOf("tabCheck"), QStringLiteral("зерно этой проверки: 9"));
+    QCOMPARE(seedOf("tabCustomers"), QStringLiteral("зерно этой серии: 2024"));
+    // An empty field draws a new seed: the tab names the one drawn.
+    Part<QLineEdit>(window, "edtSeed")->clear();
+    QVERIFY(runSeries(window, "", 100));
+    QCOMPARE(seedUsed->text(), QStringLiteral("зерно этой серии: %1").arg(window->ShownSeries()->seed));
+    QCOMPARE(seedOf("tabCheck"), QStringLiteral("зерно этой проверки: 9"));
+}
+
+void SeriesWindowTest::seedRefusalGoesOnceTheFieldHoldsASeed_data()
+{
+    QTest::addColumn<QString>("typed");  // after "12x" was refused
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("cleared: a new seed") << QString() << false;
+    QTest::newRow("spaces: a new seed") << QStringLiteral("  ") << false;
+    QTest::newRow("a seed") << QStringLiteral("12") << false;
+    QTest::newRow("the largest seed") << QStringLiteral("4294967295") << false;
+    QTest::newRow("still no number") << QStringLiteral("12xy") << true;
+    QTest::newRow("beyond the largest") << QStringLiteral("4294967296") << true;
+    QTest::newRow("negative") << QStringLiteral("-3") << true;
+}
+
+void SeriesWindowTest::seedRefusalGoesOnceTheFieldHoldsASeed()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, stays);
+    TSeriesWindow *window = openSeries("10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(runSeries(window, "2024", 100));
+    auto *seed = Part<QLineEdit>(window, "edtSeed");
+    seed->setText(QStringLiteral("12x"));
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    const QString refusal = QStringLiteral("«Зерно серии» — целое число от 0 до 4\u00A0294\u00A0967\u00A0295; зависимость не построена.");
+    auto *beside = Part<QLabel>(window, "lblSeedUsed");
+    auto *status = Part<QLabel>(window, "lblStatus");
+    QCOMPARE(beside->text(), refusal);
+    QCOMPARE(status->text(), refusal);
+    QCOMPARE(seed->accessibleDescription(), refusal);
+    seed->setText(typed);
+    QCOMPARE(beside->text(), stays ? refusal : QStringLiteral("зерно этой серии: 2024"));
+    QCOMPARE(status->text(), stays ? refusal : QString());
+    QCOMPARE(seed->accessibleDescription(), stays ? refusal : QString());
+    // By the keys, as a user edits it: back to "12x", refused again, then its last character
+    // taken back.
+    seed->setText(QStringLiteral("12x"));
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QCOMPARE(beside->text(), refusal);
+    seed->setFocus();
+    seed->end(false);
+    QTest::keyClick(seed, Qt::Key_Backspace);
+    QCOMPARE(seed->text(), QStringLiteral("12"));
+    QCOMPARE(beside->text(), QStringLiteral("зерно этой серии: 2024"));
+}
+
+void SeriesWindowTest::dependenceTopFollowsTheGapBoundUntilTyped()
+{
+    // The top of the dependence is twice the gap bound in force, the model's default, as
+    // that bound changes, until the user types a top of their own.
+    TSeriesWindow *window = openSeries("3", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *top = Part<TCountEdit>(window, "edtTop");
+    QCOMPARE(top->Count(), DefaultTopService(10));
+    for (const auto &[gaps, bound] : {std::pair{"7", 7}, {"0", 0}, {"1", 1}, {"30000", 30'000}, {"12", 12}}) {
+        control("edt2")->setText(QString::fromUtf8(gaps));
+        QCOMPARE(top->Count(), std::min<std::int64_t>(DefaultTopService(bound), LargestExactService));
+    }
+    QCOMPARE(top->Count(), 24);
+    // A dependence built meanwhile leaves the default following.
+    Part<QLineEdit>(window, "edtSeed")->setText("2024");
+    Part<TCountEdit>(window, "edtPointRuns")->SetCount(20);
+    QSignalSpy shown(window, &TSeriesWindow::dependenceShown);
+    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
+    QVERIFY(shown.count() == 1 || shown.wait(20000));
+    QCOMPARE(window->ShownPoints().back().maxService, 24);
+    control("edt2")->setText("5");
+    QCOMPARE(top->Count(), DefaultTopService(5));
+    // Typed, the top is the user's.
+    top->selectAll();
+    top->del();
+    QTest::keyClicks(top, QStringLiteral("30"));
+    control("edt2")->setText("8");
+    QCOMPARE(top->Count(), 30);
+    window->close();
+    window->SetBounds({3, 4});
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(top->Count(), 30);
+}
+
+void SeriesWindowTest::histogramBandStaysOnItsAxis()
+{
+    // With 2 runs the interval of the mean reaches far beyond the bins, on both ends for the
+    // model's series at 10 and 10 with seed 2024; the exact expectation lies right of them.
+    const TSeriesFigures two = RunSeries(10, 10, 2024, 2);
+    const THistogram &bins = two.queueHistogram;
+    const double from = bins.BinStart(0), to = bins.BinEnd(bins.counts.size() - 1);
+    QVERIFY(two.queue.low < from && two.queue.high > to && two.exact->avgQueue > to);
+    THistogramChart chart;
+    chart.resize(480, 300);
+    chart.SetSeries(bins, two.queue, two.exact->avgQueue);
+    // The band stops at the plot's ends, which the legend says, with the interval's ends.
+    const QRectF plot = chart.PlotArea(), band = chart.BandArea();
+    QCOMPARE(band.left(), plot.left());
+    QCOMPARE(band.right(), plot.right());
+    QVERIFY(chart.IntervalBeyond().left && chart.IntervalBeyond().right);
+    QVERIFY(chart.ExactBeyond().right && !chart.ExactBeyond().left);
+    QStringList legend;
+    const TChartLegend entries = chart.Legend();
+    for (const TLegendEntry &entry : entries.Entries())
+        legend << entry.text;
+    QVERIFY2(legend.contains(QStringLiteral("за краями оси: ") + IntervalText(two.queue)), qPrintable(legend.join(u'|')));
+    QVERIFY2(legend.contains(LegendExact + u' ' + DecimalMinutesText(two.exact->avgQueue) + QStringLiteral(", правее оси")),
+             qPrintable(legend.join(u'|')));
+    // Drawn: no tint beside the plot, and the expectation as an arrow at the plot's right end.
+    const QImage image = chart.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](qreal x, qreal y) { return image.pixelColor(QPoint(qFloor(x * ratio), qFloor(y * ratio))); };
+    const QColor base = chart.palette().color(QPalette::Base);
+    QCOMPARE(at((plot.right() + chart.width()) / 2, plot.center().y()), base);
+    QCOMPARE(at(plot.left() - 3, plot.center().y()), base);
+    bool arrow = false;
+    for (qreal x = plot.right() - 20; x < plot.right(); x += 1 / ratio) {
+        for (qreal y = plot.top(); y < plot.center().y(); y += 1 / ratio)
+            arrow = arrow || at(x, y) == TSeriesChart::ExactColour;
+    }
+    QVERIFY(arrow);
+
+    // With 1000 runs everything lies on the axis, and the legend adds nothing.
+    const TSeriesFigures many = RunSeries(10, 10, 2024, 1000);
+    chart.SetSeries(many.queueHistogram, many.queue, many.exact->avgQueue);
+    QVERIFY(!chart.IntervalBeyond().left && !chart.IntervalBeyond().right && !chart.ExactBeyond().right);
+    QVERIFY(chart.BandArea().left() > chart.PlotArea().left() && chart.BandArea().right() < chart.PlotArea().right());
+    QCOMPARE(chart.Legend().Entries().size(), 3);
 }
 
 QUEUE_TEST_MAIN(SeriesWindowTest)

@@ -20,6 +20,15 @@ constexpr int BracketLines = 3;
 constexpr double HeadRoom = 0.08;
 // A bar keeps a line's gap from the next while it is wider than this many lines.
 constexpr int GappedBarLines = 4;
+// An arrowhead's length, as a share of a line of text.
+constexpr qreal ArrowShare = 0.8;
+
+// What the legend adds where the interval or the expectation goes on beyond the axis: the
+// interval's ends, on an entry of its own.
+const QString IntervalBeyondBoth = QStringLiteral("за краями оси: %1");
+const QString IntervalBeyondOne = QStringLiteral("за краем оси: %1");
+const QString ExactBeyondLeft = QStringLiteral("левее оси");
+const QString ExactBeyondRight = QStringLiteral("правее оси");
 
 } // namespace
 
@@ -62,6 +71,56 @@ TSeriesChart::TPlot THistogramChart::Plot(const QRectF &area) const
     const double to = histogram->BinEnd(bins - 1);
     const std::int64_t most = *std::max_element(histogram->counts.begin(), histogram->counts.end());
     return PlotIn(area, from, to, 0, static_cast<double>(most) * (1 + HeadRoom), 1);
+}
+
+THistogramChart::TBeyond THistogramChart::IntervalBeyond() const
+{
+    if (!histogram || histogram->counts.empty())
+        return {};
+    return {statistics->low < histogram->BinStart(0), statistics->high > histogram->BinEnd(histogram->counts.size() - 1)};
+}
+
+THistogramChart::TBeyond THistogramChart::ExactBeyond() const
+{
+    if (!histogram || histogram->counts.empty() || !exact)
+        return {};
+    return {*exact < histogram->BinStart(0), *exact > histogram->BinEnd(histogram->counts.size() - 1)};
+}
+
+QRectF THistogramChart::PlotArea() const
+{
+    if (!histogram || histogram->counts.empty())
+        return {};
+    return Plot(rect()).area;
+}
+
+QRectF THistogramChart::BandArea() const
+{
+    if (!histogram || histogram->counts.empty())
+        return {};
+    return Band(Plot(rect()), 2);
+}
+
+QRectF THistogramChart::Band(const TPlot &plot, qreal least) const
+{
+    const qreal low = plot.X(statistics->low), high = plot.X(statistics->high);
+    const qreal width = std::max(high - low, least);
+    const qreal left = std::max((low + high - width) / 2, plot.area.left());
+    const qreal right = std::min((low + high + width) / 2, plot.area.right());
+    return QRectF(QPointF(left, plot.area.top()), QPointF(std::max(left, right), plot.area.bottom()));
+}
+
+void THistogramChart::Arrow(QPainter &painter, const TPlot &plot, bool left, qreal y, qreal size, const QColor &colour)
+{
+    const qreal tip = left ? plot.area.left() : plot.area.right();
+    const qreal base = left ? tip + size : tip - size;
+    const QPointF points[] = {{tip, y}, {base, y - size / 2}, {base, y + size / 2}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawPolygon(points, 3);
+    painter.restore();
 }
 
 QStringList THistogramChart::CountLabels() const
@@ -110,19 +169,31 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
         painter.fillRect(QRectF(QPointF(left + inset, top), QPointF(right, plot.area.bottom())), RunsColour);
     }
 
-    // The interval of the mean, at least two lines wide, see-through over the bars.
-    QColor band = IntervalColour;
-    band.setAlpha(IntervalAlpha);
-    const qreal low = plot.X(statistics->low), high = plot.X(statistics->high);
-    const qreal width = std::max(high - low, 2 * gap);
-    painter.fillRect(QRectF((low + high - width) / 2, plot.area.top(), width, plot.area.height()), band);
+    // The interval of the mean, at least two lines wide, see-through over the bars; never
+    // beyond the axis, which spans the bins alone: an arrow at the end it goes on past.
+    QColor tint = IntervalColour;
+    tint.setAlpha(IntervalAlpha);
+    const QRectF band = Band(plot, 2 * gap);
+    painter.fillRect(band, tint);
     // Above the bars, where nothing covers it, the interval as a solid bracket.
     const qreal bracketTop = plot.area.top() + gap;
-    painter.fillRect(QRectF((low + high - width) / 2, bracketTop, width, BracketLines * gap), IntervalColour);
+    painter.fillRect(QRectF(band.left(), bracketTop, band.width(), BracketLines * gap), IntervalColour);
+    const qreal arrow = QFontMetricsF(font()).height() * ArrowShare;
+    const qreal intervalArrowY = std::max(bracketTop + BracketLines * gap / 2, plot.area.top() + arrow / 2);
+    const TBeyond interval = IntervalBeyond();
+    if (interval.left)
+        Arrow(painter, plot, true, intervalArrowY, arrow, IntervalColour);
+    if (interval.right)
+        Arrow(painter, plot, false, intervalArrowY, arrow, IntervalColour);
     if (exact) {
-        const qreal x = plot.X(*exact);
-        VerticalLine(painter, x, plot.area.top(), plot.area.bottom(), ExactColour);
-        VerticalLine(painter, x + gap, plot.area.top(), plot.area.bottom(), ExactColour);
+        const TBeyond beyond = ExactBeyond();
+        if (beyond.left || beyond.right) {
+            Arrow(painter, plot, beyond.left, intervalArrowY + arrow + gap, arrow, ExactColour);
+        } else {
+            const qreal x = plot.X(*exact);
+            VerticalLine(painter, x, plot.area.top(), plot.area.bottom(), ExactColour);
+            VerticalLine(painter, x + gap, plot.area.top(), plot.area.bottom(), ExactColour);
+        }
     }
 
     const double step = XStep(plot, plot.xFrom, plot.xTo);
@@ -132,8 +203,19 @@ void THistogramChart::Draw(QPainter &painter, const QRectF &area) const
 TChartLegend THistogramChart::Legend() const
 {
     using Sample = TLegendEntry::TSample;
-    const QString exactText = exact ? QStringLiteral("%1 %2").arg(LegendExact, DecimalMinutesText(*exact)) : LegendExact;
-    return TChartLegend({{Sample::Bar, RunsColour, LegendRuns},
-                         {Sample::Bar, IntervalColour, LegendInterval},
-                         {Sample::Line, ExactColour, exactText}});
+    QString exactText = LegendExact;
+    if (exact) {
+        exactText = QStringLiteral("%1 %2").arg(LegendExact, DecimalMinutesText(*exact));
+        const TBeyond beyond = ExactBeyond();
+        if (beyond.left || beyond.right)
+            exactText += QStringLiteral(", ") + (beyond.left ? ExactBeyondLeft : ExactBeyondRight);
+    }
+    QList<TLegendEntry> entries{{Sample::Bar, RunsColour, LegendRuns},
+                                {Sample::Bar, IntervalColour, LegendInterval},
+                                {Sample::Line, ExactColour, exactText}};
+    const TBeyond interval = IntervalBeyond();
+    if (interval.left || interval.right)
+        entries.insert(2, {Sample::Bar, IntervalColour,
+                           (interval.left && interval.right ? IntervalBeyondBoth : IntervalBeyondOne).arg(IntervalText(*statistics))});
+    return TChartLegend(entries);
 }

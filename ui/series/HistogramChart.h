@@ -30,13 +30,30 @@ public:
     // The numbers of runs its count axis shows at its size: whole numbers only.
     QStringList CountLabels() const;
 
+    // On which ends the interval, or the exact expectation, goes on beyond the averages'
+    // axis, which spans the bins alone: there the band stops at the axis's end with an
+    // arrow, the expectation is an arrow at that end, and the legend says so.
+    struct TBeyond
+    {
+        bool left = false, right = false;
+    };
+    TBeyond IntervalBeyond() const;
+    TBeyond ExactBeyond() const;
+    // The plot and the interval's band within it, at the chart's size.
+    QRectF PlotArea() const;
+    QRectF BandArea() const;
+    TChartLegend Legend() const override;
+
 protected:
     void Draw(QPainter &painter, const QRectF &area) const override;
-    TChartLegend Legend() const override;
     bool CountsOnY() const override { return true; }
 
 private:
     TPlot Plot(const QRectF &area) const;
+    // The band of the interval on `plot`, at least `least` wide, cut to the plot.
+    QRectF Band(const TPlot &plot, qreal least) const;
+    // An arrowhead at the plot's `left` or right end, its tip at the end, `size` long.
+    static void Arrow(QPainter &painter, const TPlot &plot, bool left, qreal y, qreal size, const QColor &colour);
     void Describe();
 
     TAverage average = TAverage::Queue;

@@ -33,23 +33,34 @@
 
 namespace {
 
-const QString NegativeBound = QStringLiteral("Граница в главном окне отрицательна: модель её не принимает, серия не проведена.");
-const QString BadSeed = QStringLiteral("Зерно серии — целое число от 0 до %1; серия не проведена.")
-                            .arg(NumberText(std::numeric_limits<std::uint32_t>::max()));
-const QString Cancelled = QStringLiteral("Серия отменена; показаны прежние итоги.");
-const QString SeedUsed = QStringLiteral("зерно этой серии: %1");
 const QString NotRunSeries = QStringLiteral("; серия не проведена.");
 const QString NotRunDependence = QStringLiteral("; зависимость не построена.");
 const QString NotRunCheck = QStringLiteral("; проверка не проведена.");
-// Figures shown under fields that now hold other numbers.
-const QString PreviousFigures = QStringLiteral("Ниже — прежние итоги (зерно %1, %2): в полях или в главном окне теперь другие числа. ");
+const QString SeriesCancelled = QStringLiteral("Серия отменена");
+const QString DependenceCancelled = QStringLiteral("Построение зависимости отменено");
+const QString CheckCancelled = QStringLiteral("Проверка отменена");
+const QString FiguresKept = QStringLiteral("; показаны прежние итоги.");
+// The seed of the figures a tab shows, and of the work under way.
+const QString SeriesSeed = QStringLiteral("зерно этой серии: %1");
+const QString DependenceSeed = QStringLiteral("зерно этой зависимости: %1");
+const QString CheckSeed = QStringLiteral("зерно этой проверки: %1");
+const QString SeriesUnderWay = QStringLiteral("идёт серия с зерном %1");
+const QString DependenceUnderWay = QStringLiteral("строится зависимость с зерном %1");
+const QString CheckUnderWay = QStringLiteral("идёт проверка с зерном %1");
+// Figures shown under fields that now hold other numbers: where they stand, then their seed
+// and runs.
+const QString PreviousFigures = QStringLiteral("%1 — прежние итоги (зерно %2, %3): в полях или в главном окне теперь другие числа. ");
+const QString SeriesFiguresPlace = QStringLiteral("Таблица выше, этот текст и гистограммы ниже");
+const QString DependenceFiguresPlace = QStringLiteral("Этот текст и графики ниже");
+const QString CheckFiguresPlace = QStringLiteral("Таблица выше, этот текст и графики ниже");
+const QString CustomerFiguresPlace = QStringLiteral("Этот текст и график ниже");
 
 // Two lines each where the words are long, so that the table stays narrow.
 const QStringList FigureColumns = {
     QStringLiteral("Среднее"),
     QStringLiteral("Стандартное\nотклонение"),
     QStringLiteral("Асимметрия"),
-    QStringLiteral("95-процентный доверительный\nинтервал среднего"),
+    QStringLiteral("95-процентный доверительный интервал\nдля математического ожидания"),
     QStringLiteral("Наименьшее"),
     QStringLiteral("Наибольшее"),
     QStringLiteral("Математическое\nожидание"),
@@ -63,7 +74,8 @@ const QStringList FigureTips = {
     QStringLiteral("Асимметрия одного прогона (скорректированный коэффициент G1): 0 — средние прогонов разбросаны "
                    "симметрично, больше 0 — у разброса длинный хвост вправо. Чем она больше, тем реже интервал небольшой "
                    "серии накрывает математическое ожидание."),
-    QStringLiteral("95-процентный доверительный интервал среднего серии по распределению Стьюдента: среднее ± t · s / √n. "
+    QStringLiteral("95-процентный доверительный интервал для математического ожидания по распределению Стьюдента: "
+                   "среднее серии ± t · s / √n. "
                    "Он сужается с ростом числа прогонов n. Время не бывает отрицательным, поэтому нижний конец ниже нуля "
                    "обрезается до 0; если все прогоны дали одно значение, интервал по ним не строится."),
     QStringLiteral("Самое маленькое среднее одного прогона в серии."),
@@ -90,16 +102,68 @@ const QStringList CheckTips = {
     QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно."),
 };
 
-const QString NoExactNoCheck = QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем.");
+const QString NoExactNoCheck = QStringLiteral("При таких наибольшей длительности обслуживания s и наибольшем промежутке "
+                                              "между приходами g математическое ожидание не вычисляется: проверять интервал не с чем.");
 
 // The bounds a series takes, with how the model reads a bound of 0.
 QString BoundsLine(TSeriesBounds bounds)
 {
     QString line = BoundsText(bounds.maxService, bounds.maxInterval);
     if (bounds.maxService == 0 || bounds.maxInterval == 0)
-        line += QStringLiteral(" (граница 0 — и поле главного окна, куда ещё ничего не введено, — даёт, как граница 1, "
-                               "длительности в 1\u00A0мин)");
+        line += QStringLiteral(" (0 — так модель читает и пустое поле главного окна — даёт то же, что 1: всегда 1\u00A0мин)");
     return line;
+}
+
+// Why the bounds in force are refused: which of them is negative.
+QString NegativeBoundsText(TSeriesBounds bounds, const QString &notRun)
+{
+    const bool service = !IsAcceptedBound(bounds.maxService), gaps = !IsAcceptedBound(bounds.maxInterval);
+    const QString which = service && gaps ? QStringLiteral("Наибольшая длительность обслуживания s и наибольший промежуток между "
+                                                           "приходами g в главном окне отрицательны: модель их не принимает")
+                          : service ? QStringLiteral("Наибольшая длительность обслуживания s в главном окне отрицательна: "
+                                                     "модель её не принимает")
+                                    : QStringLiteral("Наибольший промежуток между приходами g в главном окне отрицателен: "
+                                                     "модель его не принимает");
+    return which + notRun;
+}
+
+// A field's name as its label reads, for its refusals and a screen reader: the label's
+// text without its shortcut's mark and its colon.
+QString NameOf(const QLabel &label)
+{
+    const QString text = label.text();
+    QString name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;  // the next character stands for itself, a second '&' too
+        name += text[i];
+    }
+    name = name.trimmed();
+    if (name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
+// A wrapped label no wider than its text on one line: its row gives it room up to that
+// first, and it wraps only where the row is narrower.
+void KeepToOneLine(QLabel *label)
+{
+    label->setWordWrap(false);
+    label->setMaximumWidth(label->sizeHint().width());
+    label->setWordWrap(true);
+}
+
+// Whether a text is a seed the window takes: empty for a new one, or digits up to the
+// largest seed.
+bool IsSeedText(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const qulonglong seed = text.toULongLong(&ok);
+    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return ok && digits && seed <= std::numeric_limits<std::uint32_t>::max();
 }
 
 // A table's fixed look: columns as wide as their contents, two rows, no scroll bars.
@@ -150,6 +214,11 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
 {
     ui->setupUi(this);
     checkPrompt = ui->lblCheckReading->text();
+    // Each field is named as its label reads, in its refusals and for a screen reader.
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        if (QWidget *field = label->buddy())
+            field->setAccessibleName(NameOf(*label));
+    }
     runner->setParent(this);
     ui->chartQueueHistogram->SetAverage(TAverage::Queue);
     ui->chartIdleHistogram->SetAverage(TAverage::Idle);
@@ -169,8 +238,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     count(ui->edtCheckRuns, FewestSeriesRuns, MostCheckRuns, DefaultCheckRuns);
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
     ui->edtRuns->setToolTip(ui->edtRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
-    ui->edtTop->setToolTip(ui->edtTop->toolTip().arg(NumberText(MostDependencePoints)) + u' '
-                           + QStringLiteral("Не больше %1: дальше модель не вычисляет математическое ожидание.").arg(NumberText(LargestExactService)));
+    ui->edtTop->setToolTip(ui->edtTop->toolTip().arg(NumberText(MostDependencePoints), NumberText(LargestExactService)));
     ui->edtPointRuns->setToolTip(ui->edtPointRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostPointRuns)));
     ui->edtCheckSeries->setToolTip(ui->edtCheckSeries->toolTip().arg(NumberText(MostCheckSeries)));
     ui->edtCheckRuns->setToolTip(ui->edtCheckRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
@@ -179,6 +247,15 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              static_cast<QLineEdit *>(ui->edtTop), static_cast<QLineEdit *>(ui->edtPointRuns),
                              static_cast<QLineEdit *>(ui->edtCheckSeries), static_cast<QLineEdit *>(ui->edtCheckRuns)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
+    // A refusal goes once its field no longer holds what was refused.
+    connect(ui->edtSeed, &QLineEdit::textChanged, this, &TSeriesWindow::edtSeedTextChanged);
+    for (const auto &[field, refusal] : {std::pair{ui->edtRuns, ui->lblSeriesRefusal}, {ui->edtTop, ui->lblDependenceRefusal},
+                                         {ui->edtPointRuns, ui->lblDependenceRefusal}, {ui->edtCheckSeries, ui->lblCheckRefusal},
+                                         {ui->edtCheckRuns, ui->lblCheckRefusal}})
+        connect(field, &QLineEdit::textChanged, this, [this, field, refusal] { ClearSettledRefusal(field, refusal); });
+    // The dependence's top follows the gap bound until the user types one.
+    connect(ui->edtTop, &QLineEdit::textEdited, this, &TSeriesWindow::edtTopTextEdited);
+    connect(ui->tabs, &QTabWidget::currentChanged, this, &TSeriesWindow::tabsCurrentChanged);
     const QStringList averages{AverageName(TAverage::Queue), AverageName(TAverage::Idle)};
     SetUpTable(ui->tblFigures, FigureColumns, FigureTips, averages);
     SetUpTable(ui->tblCheck, CheckColumns, CheckTips, averages);
@@ -193,6 +270,14 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
         policy.setVerticalPolicy(QSizePolicy::Ignored);
         chart->setSizePolicy(policy);
     }
+    // The dependence's long label for its top on one line where the row has room, wrapped
+    // where it has not, as on a phone.
+    KeepToOneLine(ui->lblTop);
+    // Beside the seed field, room for the longest seed's text on one line, the same on every
+    // tab, so that the field keeps its width; a refusal wraps.
+    ui->lblSeedUsed->setText(DependenceUnderWay.arg(std::numeric_limits<std::uint32_t>::max()));
+    KeepToOneLine(ui->lblSeedUsed);
+    ui->lblSeedUsed->clear();
     SetRunning(false);
     // No larger than the screen's area for windows, frame included, once shown and again
     // once the frame is known; beside the main window's fields and button, and beside the
@@ -255,8 +340,20 @@ void TSeriesWindow::SetClearOf(std::function<TClearOf()> keep)
 void TSeriesWindow::SetBounds(TSeriesBounds bounds)
 {
     boundsInForce = bounds;
+    FollowGapBound();
     OfferCheck();
     MarkPrevious();
+}
+
+void TSeriesWindow::FollowGapBound()
+{
+    if (!topTyped)
+        ui->edtTop->SetCount(std::min(DefaultTopService(boundsInForce.maxInterval), LargestExactService));
+}
+
+void TSeriesWindow::edtTopTextEdited()
+{
+    topTyped = true;
 }
 
 void TSeriesWindow::OfferCheck()
@@ -302,31 +399,71 @@ void TSeriesWindow::ArrangeCharts()
 void TSeriesWindow::showEvent(QShowEvent *event)
 {
     // Until a series is made, the bounds the next one would take; then those it took.
-    if (!IsRunning() && !shownSeries && shownDependence->points.empty()) {
-        const TSeriesBounds bounds = boundsInForce;
-        ui->lblBounds->setText(BoundsLine(bounds));
-        ui->edtTop->SetCount(std::min(DefaultTopService(bounds.maxInterval), LargestExactService));
-    }
+    if (!IsRunning() && !shownSeries && shownDependence->points.empty() && !shownCheck)
+        ui->lblBounds->setText(BoundsLine(boundsInForce));
+    FollowGapBound();
     OfferCheck();
     QWidget::showEvent(event);
 }
 
-std::optional<std::uint32_t> TSeriesWindow::SeedToUse()
+std::optional<std::uint32_t> TSeriesWindow::SeedToUse(const QString &notRun)
 {
     const QString text = ui->edtSeed->text().trimmed();
-    if (text.isEmpty())
-        return QRandomGenerator::system()->generate();
-    bool ok = false;
-    const qulonglong seed = text.toULongLong(&ok);
-    const bool digits = std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!ok || !digits || seed > std::numeric_limits<std::uint32_t>::max()) {
-        // Beside the field, and in the status line under the tabs.
-        ui->lblSeedUsed->setText(BadSeed);
-        ui->lblStatus->setText(BadSeed);
+    if (!IsSeedText(text)) {
+        // Beside the field, and in the status line under the tabs, until the field holds
+        // a seed again.
+        seedRefusal = QStringLiteral("«%1» — целое число от 0 до %2").arg(ui->edtSeed->accessibleName(),
+                                                                         NumberText(std::numeric_limits<std::uint32_t>::max()))
+                      + notRun;
+        ui->edtSeed->setAccessibleDescription(seedRefusal);
+        ui->lblStatus->setText(seedRefusal);
+        ShowSeedUsed();
         MarkPrevious();
         return std::nullopt;
     }
-    return static_cast<std::uint32_t>(seed);
+    if (text.isEmpty())
+        return QRandomGenerator::system()->generate();
+    return static_cast<std::uint32_t>(text.toULongLong());
+}
+
+void TSeriesWindow::edtSeedTextChanged()
+{
+    if (seedRefusal.isEmpty() || !IsSeedText(ui->edtSeed->text()))
+        return;
+    if (ui->lblStatus->text() == seedRefusal)
+        ui->lblStatus->clear();
+    seedRefusal.clear();
+    ui->edtSeed->setAccessibleDescription(QString());
+    ShowSeedUsed();
+}
+
+void TSeriesWindow::ShowSeedUsed()
+{
+    ui->lblSeedUsed->setText(seedRefusal.isEmpty() ? SeedOfTab() : seedRefusal);
+}
+
+QString TSeriesWindow::SeedOfTab() const
+{
+    const QWidget *tab = ui->tabs->currentWidget();
+    if (tab == ui->tabDependence) {
+        if (dependence)
+            return DependenceUnderWay.arg(seedUnderWay);
+        return shownDependence->points.empty() ? QString() : DependenceSeed.arg(shownDependence->seed);
+    }
+    if (tab == ui->tabCheck) {
+        if (check)
+            return CheckUnderWay.arg(seedUnderWay);
+        return shownCheck ? CheckSeed.arg(shownCheck->seed) : QString();
+    }
+    // «Серия» and «По покупателям» show one series.
+    if (series)
+        return SeriesUnderWay.arg(seedUnderWay);
+    return shownSeries ? SeriesSeed.arg(shownSeries->seed) : QString();
+}
+
+void TSeriesWindow::tabsCurrentChanged()
+{
+    ShowSeedUsed();
 }
 
 std::optional<std::int64_t> TSeriesWindow::CountToUse(TCountEdit *field, QLabel *refusal, const QString &notRun)
@@ -337,6 +474,15 @@ std::optional<std::int64_t> TSeriesWindow::CountToUse(TCountEdit *field, QLabel 
     if (!count)
         MarkPrevious();
     return count;
+}
+
+void TSeriesWindow::ClearSettledRefusal(TCountEdit *field, QLabel *refusal)
+{
+    if (field->accessibleDescription().isEmpty() || !field->Count())
+        return;
+    if (refusal->text() == field->accessibleDescription())
+        refusal->clear();
+    field->setAccessibleDescription(QString());
 }
 
 void TSeriesWindow::FieldEdited()
@@ -352,32 +498,41 @@ void TSeriesWindow::MarkPrevious()
     const auto boundsAre = [&](std::int32_t maxService, std::int32_t maxInterval) {
         return boundsInForce.maxService == maxService && boundsInForce.maxInterval == maxInterval;
     };
+    const auto mark = [](bool same, const QString &place, std::uint32_t seed, const QString &runs) {
+        return same ? QString() : PreviousFigures.arg(place, QString::number(seed), runs);
+    };
     if (shownSeries) {
+        // «По покупателям» shows the same series.
         const TSeriesFigures &f = *shownSeries;
         const bool same = seedIs(f.seed) && ui->edtRuns->Count() == f.queue.count && boundsAre(f.maxService, f.maxInterval);
-        ui->lblSeriesReading->setText((same ? QString() : PreviousFigures.arg(f.seed).arg(RunsText(f.queue.count))) + SeriesReading(f));
+        const QString runs = RunsText(f.queue.count);
+        ui->lblSeriesReading->setText(mark(same, SeriesFiguresPlace, f.seed, runs) + SeriesReading(f));
+        ui->lblCustomersReading->setText(mark(same, CustomerFiguresPlace, f.seed, runs) + CustomerReading(f));
     }
     if (!shownDependence->points.empty()) {
         const TShownDependence &d = *shownDependence;
         const bool same = seedIs(d.seed) && ui->edtTop->Count() == d.topService && ui->edtPointRuns->Count() == d.runs
                           && boundsInForce.maxInterval == d.maxInterval;
-        ui->lblDependenceReading->setText((same ? QString() : PreviousFigures.arg(d.seed).arg(RunsText(d.runs, TGoverned::Distributive)))
+        const QString runs = QStringLiteral("по %1 в точке").arg(RunsText(d.runs, TGoverned::Distributive));
+        ui->lblDependenceReading->setText(mark(same, DependenceFiguresPlace, d.seed, runs)
                                           + DependenceReading(d.points, d.maxInterval, d.runs, d.seed));
     }
     if (shownCheck) {
         const TIntervalCheckFigures &c = *shownCheck;
         const bool same = seedIs(c.seed) && ui->edtCheckSeries->Count() == c.queue.series
                           && ui->edtCheckRuns->Count() == c.runsPerSeries && boundsAre(c.maxService, c.maxInterval);
-        ui->lblCheckReading->setText((same ? QString() : PreviousFigures.arg(c.seed).arg(RunsText(c.runsPerSeries, TGoverned::Distributive)))
-                                     + CheckReading(c));
+        const QString runs = QStringLiteral("%1 по %2").arg(CountedText(c.queue.series, QStringLiteral("серия"), QStringLiteral("серии"),
+                                                                        QStringLiteral("серий")),
+                                                            RunsText(c.runsPerSeries, TGoverned::Distributive));
+        ui->lblCheckReading->setText(mark(same, CheckFiguresPlace, c.seed, runs) + CheckReading(c));
     }
 }
 
-std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse()
+std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)
 {
     const TSeriesBounds bounds = boundsInForce;
     if (!IsAcceptedBound(bounds.maxService) || !IsAcceptedBound(bounds.maxInterval)) {
-        ui->lblStatus->setText(NegativeBound);
+        ui->lblStatus->setText(NegativeBoundsText(bounds, notRun));
         return std::nullopt;
     }
     ui->lblBounds->setText(BoundsLine(bounds));
@@ -398,45 +553,47 @@ void TSeriesWindow::SetRunning(bool running)
 
 void TSeriesWindow::btnRunSeriesClick()
 {
-    const std::optional<TSeriesBounds> bounds = BoundsToUse();
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(NotRunSeries);
     const std::optional<std::int64_t> runs = bounds ? CountToUse(ui->edtRuns, ui->lblSeriesRefusal, NotRunSeries) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse() : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(NotRunSeries) : std::nullopt;
     if (!seed)
         return;
     runner->Cancel();
     dependence.reset();
     check.reset();
     series = std::make_unique<TSeries>(bounds->maxService, bounds->maxInterval, *seed, *runs);
-    ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
+    seedUnderWay = *seed;
     SetRunning(true);
+    ShowSeedUsed();
     TSeries *work = series.get();
     runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
 }
 
 void TSeriesWindow::btnRunDependenceClick()
 {
-    const std::optional<TSeriesBounds> bounds = BoundsToUse();
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(NotRunDependence);
     std::optional<std::int64_t> top = bounds ? CountToUse(ui->edtTop, ui->lblDependenceRefusal, NotRunDependence) : std::nullopt;
     const std::optional<std::int64_t> runs = top ? CountToUse(ui->edtPointRuns, ui->lblDependenceRefusal, NotRunDependence) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse() : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(NotRunDependence) : std::nullopt;
     if (!seed)
         return;
     runner->Cancel();
     series.reset();
     check.reset();
     dependence = std::make_unique<TDependence>(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed);
-    ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
+    seedUnderWay = *seed;
     SetRunning(true);
+    ShowSeedUsed();
     TDependence *work = dependence.get();
     runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
 }
 
 void TSeriesWindow::btnCheckClick()
 {
-    const std::optional<TSeriesBounds> bounds = BoundsToUse();
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(NotRunCheck);
     std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCheckSeries, ui->lblCheckRefusal, NotRunCheck) : std::nullopt;
     const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtCheckRuns, ui->lblCheckRefusal, NotRunCheck) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse() : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(NotRunCheck) : std::nullopt;
     if (!seed)
         return;
     if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
@@ -447,20 +604,25 @@ void TSeriesWindow::btnCheckClick()
     series.reset();
     dependence.reset();
     check = std::make_unique<TIntervalCheck>(bounds->maxService, bounds->maxInterval, *seed, *runs, *count);
-    ui->lblSeedUsed->setText(SeedUsed.arg(*seed));
+    seedUnderWay = *seed;
     SetRunning(true);
+    ShowSeedUsed();
     TIntervalCheck *work = check.get();
     runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
 }
 
 void TSeriesWindow::btnCancelClick()
 {
+    // Which work stops, and whether figures of its kind stay shown.
+    const QString cancelled = series ? SeriesCancelled : dependence ? DependenceCancelled : CheckCancelled;
+    const bool kept = series ? shownSeries != nullptr : dependence ? !shownDependence->points.empty() : shownCheck != nullptr;
     runner->Cancel();
     series.reset();
     dependence.reset();
     check.reset();
     SetRunning(false);
-    ui->lblStatus->setText(Cancelled);
+    ShowSeedUsed();
+    ui->lblStatus->setText(cancelled + (kept ? FiguresKept : QStringLiteral(".")));
 }
 
 void TSeriesWindow::RunnerProgressed(double done)
@@ -477,6 +639,9 @@ void TSeriesWindow::RunnerFinished()
         ShowDependence();
     else if (check)
         ShowCheck();
+    // Fields edited while the work went on no longer give its figures.
+    MarkPrevious();
+    ShowSeedUsed();
 }
 
 void TSeriesWindow::ShowSeries()

@@ -86,19 +86,30 @@ private slots:
     void RunnerProgressed(double done);
     void RunnerFinished();
     void FieldEdited();
+    void edtSeedTextChanged();
+    void edtTopTextEdited();
+    void tabsCurrentChanged();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The seed typed, or a new one where none is; empty, with the reason shown, for a text
-    // that is not one.
-    std::optional<std::uint32_t> SeedToUse();
+    // The seed typed, or a new one where none is; empty, with the refusal shown beside the
+    // field until it holds a seed, for a text that is not one. `notRun` says what was not done.
+    std::optional<std::uint32_t> SeedToUse(const QString &notRun);
     // The bounds in force, shown; empty, with the reason shown, when the model refuses them.
-    std::optional<TSeriesBounds> BoundsToUse();
+    std::optional<TSeriesBounds> BoundsToUse(const QString &notRun);
     // The count typed in `field`; empty, with the refusal beside it, for one out of range.
     std::optional<std::int64_t> CountToUse(TCountEdit *field, QLabel *refusal, const QString &notRun);
+    // Takes back the refusal of `field` once it holds a count it takes.
+    void ClearSettledRefusal(TCountEdit *field, QLabel *refusal);
+    // Beside the seed field: the seed of the figures the tab in view shows, or of its work
+    // under way; a refusal of the seed typed instead, while the field holds it.
+    void ShowSeedUsed();
+    QString SeedOfTab() const;
+    // The dependence's top, twice the gap bound in force until the user types their own.
+    void FollowGapBound();
     // Marks the figures shown as the previous ones where the fields or the bounds in force
     // no longer give them.
     void MarkPrevious();
@@ -116,6 +127,9 @@ private:
     TSeriesBounds boundsInForce;
     std::function<TClearOf()> clearOf;
     QString checkPrompt;  // what the check's reading says before the first check
+    bool topTyped = false;  // whether the user has typed the dependence's top
+    QString seedRefusal;  // the refusal of the seed field's text, while it holds it
+    std::uint32_t seedUnderWay = 0;  // the seed of the work under way
     TSeriesRunner *runner;  // a child of the window
     // The work under way, if any.
     std::unique_ptr<TSeries> series;
