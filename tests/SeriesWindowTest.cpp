@@ -740,8 +740,18 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     const TIntervalCheckFigures expected = RunIntervalCheck(6, 5, 7, 5, 400);
     QCOMPARE(window->ShownCheck()->idle.covered, expected.idle.covered);
     auto *table = Part<QTableWidget>(window, "tblCheck");
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("%1 из 400").arg(expected.idle.covered));
+    // The share is over the series with an interval; those whose runs all agree have their own
+    // column, and the confidence interval for the share its name.
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("%1 из %2").arg(expected.idle.covered).arg(expected.idle.Checked()));
     QCOMPARE(table->item(1, 3)->text(), QString::number(expected.idle.below));
+    QCOMPARE(table->item(1, 5)->text(), QString::number(expected.idle.agreed));
+    QCOMPARE(table->item(1, 2)->text(), ShareRangeText(expected.idle));
+    QVERIFY(table->horizontalHeaderItem(5)->toolTip().contains(QStringLiteral("не входят — ни накрывшими, ни промахнувшимися")));
+    QVERIFY(table->horizontalHeaderItem(2)->toolTip().startsWith(
+        QStringLiteral("95-процентный доверительный интервал (Уилсона) для истинной доли накрывающих интервалов.")));
+    QVERIFY(!table->horizontalHeaderItem(2)->toolTip().contains(QStringLiteral("с вероятностью 95 % лежит")));
+    QVERIFY(Part<QTableWidget>(window, "tblFigures")->horizontalHeaderItem(2)->toolTip().contains(
+        QStringLiteral("Чем дальше от нуля истинная асимметрия величины")));
     const QString reading = Part<QLabel>(window, "lblCheckReading")->text();
     QVERIFY2(reading.startsWith(QStringLiteral("400 серий по 5 прогонов, каждая на своём зерне из зерна проверки 7")), qPrintable(reading));
     // The skewed idle time at 6 and 5 with 5 runs: well below 95 %.
