@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -321,9 +322,8 @@ const TRow Rows[] = {
      [] {
          const TIntervalCheckFigures f = RunIntervalCheck(0, 0, 7, 5, 100);
          return TReading{CheckReading(f) + u'\n' + IntervalChartDescription(TAverage::Queue, f.queueIntervals, f.exact.avgQueue),
-                         {QStringLiteral("Интервал времени в очереди не строится ни в одной серии: в каждой из 100 серий все прогоны дали "
-                                         "одно и то же значение, так что проверять нечего"),
-                          QStringLiteral("Интервал простоя продавца не строится ни в одной серии"),
+                         {QStringLiteral("В каждой из 100 серий все прогоны дали одно и то же время в очереди и один и тот же простой: "
+                                         "интервал не строится ни в одной серии, так что проверять нечего."),
                           QStringLiteral("Серии 1–100: в каждой все прогоны дали одно и то же значение")},
                          {QStringLiteral("100,0"), QStringLiteral("запас"), QStringLiteral("накрыл"), QStringLiteral("Первые")}};
      }},
@@ -374,8 +374,16 @@ const TRow Rows[] = {
                               .arg(Minutes(f.exact.avgIdle), CountedText(f.idle.covered, TNounForms{QStringLiteral("серия"), QStringLiteral("серии"), QStringLiteral("серий"), QStringLiteral("серии"), QStringLiteral("серии"), QStringLiteral("сериях")}, TGoverned::Prepositional))
                               .arg(f.idle.series - f.idle.agreed),
                           QStringLiteral("Ещё в %1 сериях все прогоны дали одно и то же значение").arg(f.idle.agreed),
-                          QStringLiteral("На рисунке серий без интервала нет")},
+                          QStringLiteral("На рисунке первых серий у серий без интервала места пусты")},
                          {QStringLiteral("сериях из 100 — ").prepend(NumberText(f.idle.covered) + u' ')}};
+     }},
+    {"CheckAgreeingSeriesNotShown", "10 and 10, 3 runs: one idle series agrees, but not among the 100 drawn: the chart's gaps go unmentioned",
+     [] {
+         const TIntervalCheckFigures f = RunIntervalCheck(10, 10, 7, 3, 1000);
+         EXPECT_EQ(f.idle.agreed, 1);
+         EXPECT_TRUE(std::none_of(f.idleIntervals.begin(), f.idleIntervals.end(), [](const TCheckedInterval &k) { return k.agrees; }));
+         return TReading{CheckReading(f), {QStringLiteral("Ещё в 1 серии все прогоны дали одно и то же значение: интервала там нет, и в долю она не входит.")},
+                         {QStringLiteral("места пусты")}};
      }},
     {"CheckShortfallInPoints", "6 and 5, 5 runs, 1000 series: how far below 95 % the idle share is",
      [] {

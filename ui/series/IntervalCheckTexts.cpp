@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -123,6 +124,14 @@ QString CheckReading(const TIntervalCheckFigures &f)
                                 "математического ожидания, как на вкладке «Серия».")
                      .arg(CountedText(f.queue.series, Series.nominative, Series.genitiveSingular, Series.genitivePlural),
                           RunsText(f.runsPerSeries, TGoverned::Distributive), QString::number(f.seed));
+    if (f.queue.Checked() == 0 && f.idle.Checked() == 0) {
+        sentences << (f.queue.series == 1 ? QStringLiteral("В единственной серии все прогоны дали одно и то же время в очереди и один и тот же "
+                                                           "простой: интервал не строится ни для одной величины, так что проверять нечего.")
+                                          : QStringLiteral("В каждой из %1 все прогоны дали одно и то же время в очереди и один и тот же "
+                                                           "простой: интервал не строится ни в одной серии, так что проверять нечего.")
+                                                .arg(CountedText(f.queue.series, Series, TGoverned::Genitive)));
+        return sentences.join(u' ');
+    }
     bool shares = false, shortOf = false, leftOut = false;
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
         const TCoverage &c = CoverageOf(f, average);
@@ -145,7 +154,8 @@ QString CheckReading(const TIntervalCheckFigures &f)
             text += QStringLiteral(" Ещё в %1 все прогоны дали одно и то же значение: интервала там нет, и в долю %2.")
                         .arg(CountedText(c.agreed, Series, TGoverned::Prepositional),
                              c.agreed == 1 ? QStringLiteral("она не входит") : QStringLiteral("эти серии не входят"));
-            leftOut = true;
+            const std::vector<TCheckedInterval> &kept = average == TAverage::Queue ? f.queueIntervals : f.idleIntervals;
+            leftOut = leftOut || std::any_of(kept.begin(), kept.end(), [](const TCheckedInterval &k) { return k.agrees; });
         }
         if (c.below + c.above > 0)
             text += QStringLiteral(" Промахи: весь интервал ниже математического ожидания — в %1, выше — в %2.")
@@ -160,7 +170,7 @@ QString CheckReading(const TIntervalCheckFigures &f)
                                 "что в 95 проверках из 100 он накрывает истинную долю — ту, к которой подходила бы доля при всё большем "
                                 "числе серий.");
     if (leftOut)
-        sentences << QStringLiteral("На рисунке серий без интервала нет: их места пусты.");
+        sentences << QStringLiteral("На рисунке первых серий у серий без интервала места пусты.");
     if (shortOf)
         sentences << QStringLiteral("Интервал по t точен для величины с нормальным распределением. Среднее прогона скошено вправо: в небольшой серии "
                                     "его среднее и разброс чаще оказываются малы вместе, интервал выходит узким и ложится ниже математического "
