@@ -448,6 +448,20 @@ const TRow Rows[] = {
                           QStringLiteral("При ρ > 1 продавец в среднем не успевает"), QStringLiteral("g = 1\u00A0мин")},
                          {QStringLiteral("ρ ≥ 1"), QStringLiteral("При ρ = 1 продавец")}};
      }},
+    {"DependenceLoadToldFromOne", "gap bound 1000, top 1001: the last load, 1,001, is told from 1",
+     [] {
+         std::vector<TDependencePoint> points(2);
+         for (std::size_t i = 0; i < 2; ++i)
+             for (TSampleStatistics *st : {&points[i].queue, &points[i].idle})
+                 st->count = 5, st->deviation = 1, st->mean = 10.0 * (i + 1), st->low = st->mean - 1, st->high = st->mean + 1;
+         points[0].maxService = 999;
+         points[0].load = Load(999, 1000);
+         points[1].maxService = 1001;
+         points[1].load = Load(1001, 1000);
+         return TReading{DependenceReading(points, 1000, 5, 7) + u'\n' + PointText(TAverage::Queue, points[0]),
+                         {QStringLiteral("здесь ρ от 0,999 до 1,001"), QStringLiteral("при ρ = 1,001"), QStringLiteral("(ρ = 0,999)")},
+                         {QStringLiteral("1,00 "), QStringLiteral("1,00.")}};
+     }},
     {"DependenceUpToOne", "gap bound 10, top 10: ρ reaches 1, where the seller keeps up on average",
      [] {
          return TReading{DependenceReading(RunDependence(10, 10, 5, 7), 10, 5, 7),

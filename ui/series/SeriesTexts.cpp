@@ -108,10 +108,11 @@ QString ServiceRange(std::int64_t first, std::int64_t last)
     return first == last ? QStringLiteral("= ") + MinutesInText(first) : MinutesRange(first, last);
 }
 
-// The loads from the first point to the last: "ρ от 0,33 до 1,83", or "ρ = 0,55" for one.
+// The loads from the first point to the last: "ρ от 0,33 до 1,83", "ρ от 0,002 до 1,001" near
+// 1, or "ρ = 0,55" for one.
 QString LoadRange(double first, double last)
 {
-    const QString from = DecimalText(first), to = DecimalText(last);
+    const QString from = LoadNumber(first), to = LoadNumber(last);
     return from == to ? QStringLiteral("ρ = %1").arg(from) : QStringLiteral("ρ от %1 до %2").arg(from, to);
 }
 
