@@ -12,9 +12,9 @@ constexpr double Z975 = 1.959963984540054;
 // Wilson's score interval of a share, its low end or its high end.
 double WilsonEnd(const TCoverage &c, double sign)
 {
-    if (c.series <= 0)
+    if (c.Checked() <= 0)
         return 0;
-    const double n = static_cast<double>(c.series), p = c.Share(), z2 = Z975 * Z975;
+    const double n = static_cast<double>(c.Checked()), p = c.Share(), z2 = Z975 * Z975;
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
     const double half = Z975 / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
     return std::clamp(centre + sign * half, 0.0, 1.0);
@@ -63,7 +63,7 @@ bool TIntervalCheck::Advance(std::int64_t most)
     }
     while (most > 0 && figures.queue.series < seriesCount) {
         if (made == 0) {
-            // Each series as «Повторения» makes it from its own seed.
+            // Each series as «Серия» makes it from its own seed.
             seriesSeed = seeds.NextReading();
             clock = TSeriesSource(seriesSeed);
         }
@@ -88,14 +88,16 @@ void TIntervalCheck::Close(const TSampleStatistics &s, double exact, TCoverage &
                            std::vector<TCheckedInterval> &kept) const
 {
     ++coverage.series;
-    if (s.Covers(exact))
+    if (s.Agrees())
+        ++coverage.agreed;
+    else if (s.Covers(exact))
         ++coverage.covered;
     else if (s.high < exact)
         ++coverage.below;
     else
         ++coverage.above;
     if (kept.size() < KeptIntervals)
-        kept.push_back({seriesSeed, s.mean, s.low, s.high, s.lowCut});
+        kept.push_back({seriesSeed, s.mean, s.low, s.high, s.lowCut, s.Agrees()});
 }
 
 double TIntervalCheck::Done() const

@@ -13,16 +13,22 @@
 // expectation. A sound 95 % interval covers it in 95 % of the series; for a skewed average
 // and few runs it covers it less often, and misses mostly on one side.
 
-// How often one average's intervals covered the exact value.
+// How often one average's intervals covered the exact value. A series whose runs all gave
+// the same value has no interval: it is counted apart, neither covering nor missing, and
+// the share is over the series that have one.
 struct TCoverage
 {
-    std::int64_t series = 0;
+    std::int64_t series = 0;   // every series made
+    std::int64_t agreed = 0;   // of them, series whose runs all agree: no interval
     std::int64_t covered = 0;
     std::int64_t below = 0;  // the whole interval below the exact value
     std::int64_t above = 0;  // the whole interval above it
-    // The share covered and its 95 % range (Wilson's score interval, which stays within 0
-    // and 1 and is sound for shares near either).
-    double Share() const { return series > 0 ? static_cast<double>(covered) / static_cast<double>(series) : 0; }
+    // The series with an interval: covered + below + above.
+    std::int64_t Checked() const { return series - agreed; }
+    // The share covered and the 95 % confidence interval for the true share (Wilson's score
+    // interval, which stays within 0 and 1 and is sound for shares near either); 0 where no
+    // series has an interval.
+    double Share() const { return Checked() > 0 ? static_cast<double>(covered) / static_cast<double>(Checked()) : 0; }
     double ShareLow() const;
     double ShareHigh() const;
 };
@@ -30,9 +36,10 @@ struct TCoverage
 // One series' interval of one average, kept for the chart.
 struct TCheckedInterval
 {
-    std::uint32_t seed = 0;  // the series' own seed: the same series in «Повторения»
+    std::uint32_t seed = 0;  // the series' own seed: the same series in «Серия»
     double mean = 0, low = 0, high = 0;
     bool lowCut = false;
+    bool agrees = false;  // every run gave `mean`: no interval
 };
 
 // The series whose intervals are kept, from the first.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -66,6 +67,32 @@ TEST(ExpectationTest, EachCustomersWaitMatchesReferenceValues)
 }
 
 // Bounds the exact sum cannot afford, or that the window refuses, get no value.
+// The three shapes of the curve the window reads, from the exact waits: with every service 1
+// nobody ever waits; with every gap 1 the seller never idles, and each customer waits
+// (s - 1) / 2 longer than the one before; at s = g the wait grows without a level, close to
+// σ(0.787 √(n - 1) - 0.46) with σ² = (s² - 1) / 6, so about as √n.
+TEST(ExpectationTest, CustomerWaitsByTheirCase)
+{
+    for (std::int32_t g : {0, 1, 2, 100, 1000}) {
+        const std::vector<double> w = ExpectedAverages(1, g)->customerWait;
+        EXPECT_TRUE(std::all_of(w.begin(), w.end(), [](double v) { return v == 0; })) << "1 and " << g;
+    }
+    for (std::int32_t s : {2, 100, 14'085}) {
+        const std::vector<double> w = ExpectedAverages(s, 1)->customerWait;
+        for (int n = 2; n <= 73; ++n)
+            EXPECT_NEAR(w[static_cast<std::size_t>(n)] - w[static_cast<std::size_t>(n - 1)], (s - 1) / 2.0, 1e-9 * s)
+                << s << " and 1, customer " << n;
+    }
+    for (std::int32_t s : {3, 10, 100, 1000}) {
+        const std::vector<double> w = ExpectedAverages(s, s)->customerWait;
+        const double sigma = std::sqrt((static_cast<double>(s) * s - 1) / 6);
+        for (int n = 18; n <= 73; ++n)
+            EXPECT_NEAR(w[static_cast<std::size_t>(n)] / (sigma * (0.787 * std::sqrt(n - 1.0) - 0.46)), 1, 0.03)
+                << s << " and " << s << ", customer " << n;
+        EXPECT_NEAR(w[72] / w[18], 2.23, 0.02);
+    }
+}
+
 TEST(ExpectationTest, TooLargeOrRefusedBoundsHaveNone)
 {
     constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();

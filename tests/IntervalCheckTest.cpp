@@ -44,12 +44,19 @@ TEST(IntervalCheckTest, SharesAgreeWithTheIndependentTable)
         std::printf("coverage %d, %d, %s, %d runs: %.2f %% (table %.1f %%)\n", c.maxService, c.maxInterval,
                     c.idle ? "idle" : "wait", static_cast<int>(c.runs), 100 * coverage.Share(), c.percent);
         ASSERT_EQ(coverage.series, CheckedSeries);
-        EXPECT_EQ(coverage.covered + coverage.below + coverage.above, CheckedSeries);
-        EXPECT_NEAR(100 * coverage.Share(), c.percent, AllowedPoints);
-        // The range of the share holds it, and is about ±0.3 points wide here.
+        EXPECT_EQ(coverage.covered + coverage.below + coverage.above + coverage.agreed, CheckedSeries);
+        // The independent table counts a series whose runs all agree as a miss (its mean is
+        // never the exact value here); the check counts it apart, and its share is over the
+        // series with an interval.
+        EXPECT_NEAR(100.0 * static_cast<double>(coverage.covered) / CheckedSeries, c.percent, AllowedPoints);
+        EXPECT_EQ(coverage.Share(), static_cast<double>(coverage.covered) / static_cast<double>(CheckedSeries - coverage.agreed));
+        // The confidence interval for the share holds it, and is about ±1.96 standard errors
+        // of the series with an interval wide.
         EXPECT_LT(coverage.ShareLow(), coverage.Share());
         EXPECT_GT(coverage.ShareHigh(), coverage.Share());
-        EXPECT_NEAR(coverage.ShareHigh() - coverage.ShareLow(), 2 * 1.96 * std::sqrt(0.9 * 0.1 / CheckedSeries), 0.004);
+        const double p = coverage.Share();
+        EXPECT_NEAR(coverage.ShareHigh() - coverage.ShareLow(),
+                    2 * 1.96 * std::sqrt(p * (1 - p) / static_cast<double>(coverage.Checked())), 0.004);
     }
 }
 
@@ -63,7 +70,7 @@ TEST(IntervalCheckTest, SkewedMissesAreOneSided)
 }
 
 // The same seed gives the same check, made whole or in pieces; the kept intervals are the
-// first series', each the series «Повторения» makes from its seed.
+// first series', each the series «Серия» makes from its seed.
 TEST(IntervalCheckTest, RepeatableFromItsSeed)
 {
     const TIntervalCheckFigures whole = RunIntervalCheck(10, 10, 42, 5, 300);
@@ -93,6 +100,42 @@ TEST(IntervalCheckTest, RepeatableFromItsSeed)
     EXPECT_NE(RunIntervalCheck(10, 10, 43, 5, 300).queue.covered + RunIntervalCheck(10, 10, 44, 5, 300).queue.covered,
               2 * whole.queue.covered);
     EXPECT_EQ(whole.exact.avgQueue, ExpectedAverages(10, 10)->avgQueue);
+}
+
+// A series whose runs all agree has no interval: it is counted apart, never as covering or
+// missing, and the share is over the others. At bounds 0 and 0 (the main window's empty
+// fields) and 1 and 1 every run gives 0 for both averages; at 1 and 10 the wait is always 0
+// and the idle time never agrees in 5 runs; at 6 and 5 the idle time of 2 runs is often 0
+// in both.
+TEST(IntervalCheckTest, SeriesWhoseRunsAgreeAreCountedApart)
+{
+    for (std::int32_t bound : {0, 1}) {
+        const TIntervalCheckFigures f = RunIntervalCheck(bound, bound, 3, 5, 40);
+        for (const TCoverage *c : {&f.queue, &f.idle}) {
+            EXPECT_EQ(c->series, 40);
+            EXPECT_EQ(c->agreed, 40);
+            EXPECT_EQ(c->Checked(), 0);
+            EXPECT_EQ(c->covered + c->below + c->above, 0);
+            EXPECT_EQ(c->ShareLow(), 0);
+            EXPECT_EQ(c->ShareHigh(), 0);
+        }
+        for (const TCheckedInterval &kept : f.queueIntervals)
+            EXPECT_TRUE(kept.agrees);
+    }
+    const TIntervalCheckFigures apart = RunIntervalCheck(1, 10, 3, 5, 40);
+    EXPECT_EQ(apart.queue.agreed, 40);
+    EXPECT_EQ(apart.idle.agreed, 0);
+    EXPECT_EQ(apart.idle.Checked(), 40);
+
+    const TIntervalCheckFigures some = RunIntervalCheck(6, 5, 3, 2, 400);
+    ASSERT_GT(some.idle.agreed, 0);
+    ASSERT_LT(some.idle.agreed, 400);
+    EXPECT_EQ(some.idle.covered + some.idle.below + some.idle.above, some.idle.Checked());
+    // Each kept series says whether its runs agreed, as the same series made alone does.
+    for (std::size_t i = 0; i < some.idleIntervals.size(); ++i) {
+        const TCheckedInterval &kept = some.idleIntervals[i];
+        EXPECT_EQ(kept.agrees, RunSeries(6, 5, kept.seed, 2).idle.Agrees()) << "series " << i + 1;
+    }
 }
 
 // Without an exact value there is nothing to check against: no series are made.

@@ -130,7 +130,10 @@ void SeriesWindowFitTest::narrowWindowStacksItsCharts()
     auto *queue = window->findChild<TSeriesChart *>("chartQueueHistogram");
     auto *idle = window->findChild<TSeriesChart *>("chartIdleHistogram");
     const int both = queue->minimumSizeHint().width() + idle->minimumSizeHint().width();
-    window->resize(std::max(window->minimumSizeHint().width(), queue->minimumSizeHint().width() + 80), window->height());
+    // (and as high as the area, as a phone's page is: placed beside the main window's fields,
+    // the window may stand as low as its scrolled parts allow)
+    window->resize(std::max(window->minimumSizeHint().width(), queue->minimumSizeHint().width() + 80),
+                   area().height() - window->windowHandle()->frameMargins().top() - window->windowHandle()->frameMargins().bottom());
     QTRY_VERIFY(idle->y() > queue->y() + queue->minimumSizeHint().height() - 1);
     QVERIFY(queue->width() >= queue->minimumSizeHint().width() && idle->height() >= idle->minimumSizeHint().height());
     QCOMPARE(idle->x(), queue->x());

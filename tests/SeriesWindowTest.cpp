@@ -189,14 +189,15 @@ void SeriesWindowTest::rangesOfOneValueSayIt()
     p.idle.mean = p.idle.low = p.idle.high = 0;
     const std::vector<TDependencePoint> one{p};
     const QString reading = DependenceReading(one, 10, 200, 7);
-    QVERIFY2(reading.contains(QStringLiteral("граница обслуживания 1\u00A0мин, по 200 прогонов в точке")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("наибольшая длительность обслуживания s = 1\u00A0мин, по 200 прогонов в точке")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("простой продавца не меняется: 0,00\u00A0мин.")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("здесь ρ = 0,18.")), qPrintable(reading));
     QVERIFY2(!reading.contains(QStringLiteral("от 1 до 1")) && !reading.contains(QStringLiteral("до 0,00")), qPrintable(reading));
     const QString description = DependenceDescription(TAverage::Idle, one);
-    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания 1\u00A0мин, ρ = 0,18; средний простой продавца не меняется: 0,00\u00A0мин.")),
+    QVERIFY2(description.startsWith(QStringLiteral("Наибольшая длительность обслуживания s = 1\u00A0мин, ρ = 0,18; средний простой продавца не меняется: 0,00\u00A0мин.")),
              qPrintable(description));
-    QVERIFY(DependenceCaption(1, 200, 7, 1).contains(QStringLiteral("(1\u00A0мин) при промежутках 1\u00A0мин")));
+    QVERIFY2(DependenceCaption(1, 200, 7, 1).contains(QStringLiteral("s (= 1\u00A0мин) при наибольшем промежутке между приходами g = 1\u00A0мин")),
+             qPrintable(DependenceCaption(1, 200, 7, 1)));
 }
 
 void SeriesWindowTest::loadNumbersNeverRunTogether()
@@ -268,19 +269,25 @@ void SeriesWindowTest::dependenceSaysWhatTheLoadIs()
     };
     const QString formula = QStringLiteral("ρ = (s + 1) / (g + 1) — средняя длительность обслуживания, делённая на "
                                            "средний промежуток между приходами");
-    const QString overloaded = QStringLiteral("При ρ ≥ 1 продавец в среднем не успевает за покупателями");
-    // A gap bound of 1: every point has ρ ≥ 1, and the reading says what that means.
+    const QString overloaded = QStringLiteral("При ρ > 1 продавец в среднем не успевает за покупателями");
+    const QString even = QStringLiteral("При ρ = 1 продавец в среднем успевает, но из-за разброса очередь всё равно растёт");
+    const QString ones = QStringLiteral("При s = g = 1 (ρ = 1) никто не ждёт");
+    // A gap bound of 1: every point has ρ ≥ 1, and the reading says what that means: at 1
+    // and 1 nobody waits, above it the seller falls behind.
     const QString always = DependenceReading(sweep(1), 1, 200, 7);
-    QVERIFY2(always.contains(formula) && always.contains(overloaded), qPrintable(always));
+    QVERIFY2(always.contains(formula) && always.contains(overloaded) && always.contains(ones) && !always.contains(even), qPrintable(always));
     QVERIFY2(always.contains(QStringLiteral("здесь ρ от 1,00 до 5,50")), qPrintable(always));
     // A gap bound of 20: every point below 1, and no such sentence.
     const QString never = DependenceReading(sweep(20), 20, 200, 7);
-    QVERIFY2(never.contains(formula) && !never.contains(overloaded), qPrintable(never));
-    // Through 1 at gap bound 5: from 0,33 to 1,83.
+    QVERIFY2(never.contains(formula) && !never.contains(overloaded) && !never.contains(even) && !never.contains(ones), qPrintable(never));
+    // Through 1 at gap bound 5: from 0,33 to 1,83, with ρ = 1 at s = 5; at 9 it reaches 1 last.
     const std::vector<TDependencePoint> through = sweep(5);
-    QVERIFY(DependenceReading(through, 5, 200, 7).contains(overloaded));
+    const QString crossing = DependenceReading(through, 5, 200, 7);
+    QVERIFY2(crossing.contains(overloaded) && crossing.contains(even) && !crossing.contains(ones), qPrintable(crossing));
+    const QString up = DependenceReading(sweep(10), 10, 200, 7);
+    QVERIFY2(up.contains(even) && !up.contains(overloaded), qPrintable(up));
     const QString description = DependenceDescription(TAverage::Queue, through);
-    QVERIFY2(description.startsWith(QStringLiteral("Граница обслуживания от 1 до 10\u00A0мин, ρ от 0,33 до 1,83;")),
+    QVERIFY2(description.startsWith(QStringLiteral("Наибольшая длительность обслуживания s от 1 до 10\u00A0мин, ρ от 0,33 до 1,83;")),
              qPrintable(description));
     QVERIFY(PointText(TAverage::Queue, through[4]).contains(formula));
 }
@@ -363,16 +370,22 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("16,04\u00A0мин"));
     QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34\u00A0мин"));
     const QString reading = Part<QLabel>(window, "lblSeriesReading")->text();
-    QVERIFY2(reading.contains(QStringLiteral("математическое ожидание, 16,04\u00A0мин, лежит в 95-процентном доверительном интервале среднего")), qPrintable(reading));
-    QVERIFY2(reading.contains(QStringLiteral("по разбросу этой серии нужно около 1614 прогонов")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("математическое ожидание, 16,04\u00A0мин, лежит в 95-процентном доверительном интервале для "
+                                             "математического ожидания")),
+             qPrintable(reading));
+    // 1614 runs by t, said to the two digits an estimate of the spread is good for.
+    QCOMPARE(expected.queue.RunsFor(0.5), 1614);
+    QVERIFY2(reading.contains(QStringLiteral("судя по разбросу этой серии, нужно около 1600 прогонов;")), qPrintable(reading));
     // The idle time's spread of 0,29 мин: 4 runs by t for ±0,5 мин, where 1,96 would say 2.
-    QVERIFY2(reading.contains(QStringLiteral("Интервал простоя уже не шире ±0,5\u00A0мин")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("Интервал простоя и так не шире ±0,5\u00A0мин")), qPrintable(reading));
     QCOMPARE(window->ShownSeries()->idle.RunsFor(0.5), 4);
     // The spread of single runs told apart from the much narrower interval of their mean.
     const TSampleStatistics &shownWait = window->ShownSeries()->queue;
-    QVERIFY2(reading.contains(QStringLiteral("Стандартное отклонение 10,24\u00A0мин — разброс отдельных прогонов; интервал "
-                                             "среднего гораздо уже, ±%1\u00A0мин")
-                                  .arg(DecimalText(shownWait.high - shownWait.mean))),
+    QVERIFY2(reading.contains(QStringLiteral("Стандартное отклонение, 10,24\u00A0мин, — разброс отдельных прогонов; полуширина "
+                                             "доверительного интервала для математического ожидания, ±%1\u00A0мин, при 1000 прогонах "
+                                             "меньше него, в %2 раза")
+                                  .arg(DecimalText(shownWait.high - shownWait.mean),
+                                       DecimalText(shownWait.deviation / (shownWait.high - shownWait.mean), 1))),
              qPrintable(reading));
     // Every column says what it holds, in its header and its cells.
     auto *figures = window->findChild<QTableWidget *>("tblFigures");
@@ -571,7 +584,17 @@ void SeriesWindowTest::dependenceHasAPointPerServiceBound()
     QVERIFY(shown.count() == 1 || shown.wait(20000));
     QCOMPARE(window->ShownPoints().size(), std::size_t{20});
     const QString reading = Part<QLabel>(window, "lblDependenceReading")->text();
-    QVERIFY2(reading.contains(QStringLiteral("времени в очереди — в 20 точках из 20")), qPrintable(reading));
+    // At a service bound of 1 nobody waits: every run agrees, and that point has no interval.
+    const std::vector<TDependencePoint> &points = window->ShownPoints();
+    QVERIFY(points.front().queue.Agrees());
+    int withInterval = 0, covering = 0;
+    for (const TDependencePoint &p : points) {
+        withInterval += !p.queue.Agrees();
+        covering += !p.queue.Agrees() && p.queue.Covers(p.exact->avgQueue);
+    }
+    QCOMPARE(withInterval, 19);
+    QVERIFY2(reading.contains(QStringLiteral("для времени в очереди — в %1 точках из 19").arg(covering)), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("интервала там нет (времени в очереди — 1")), qPrintable(reading));
 
     // Across the chart's plot, the point under the mouse is the nearest one: every point in
     // turn, from the first to the last, each over a stretch of its own.
@@ -595,7 +618,9 @@ void SeriesWindowTest::dependenceHasAPointPerServiceBound()
     QTest::mouseClick(Part<QPushButton>(window, "btnCopyDependenceTable"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 21);
-    QVERIFY(lines[0].startsWith(QStringLiteral("Граница обслуживания, мин\tЗагрузка ρ\tПрогонов")));
+    QVERIFY(lines[0].startsWith(QStringLiteral("Наибольшая длительность обслуживания s, мин\tЗагрузка ρ\tПрогонов")));
+    // The point without an interval has no ends in the copy either.
+    QCOMPARE(lines[1].section(u'\t', 3, 6), QStringLiteral("0,0000\t\t\t0,0000"));
     QCOMPARE(lines[10].section(u'\t', 0, 2), QStringLiteral("10\t1,0000\t200"));
 }
 
@@ -672,7 +697,7 @@ void SeriesWindowTest::edgesOfASeriesReadRight()
     QVERIFY2(SeriesTable(cut).contains(QStringLiteral("нижний конец по t меньше нуля, обрезан до 0")), qPrintable(SeriesTable(cut)));
     QVERIFY(HistogramDescription(TAverage::Idle, cut.idleHistogram, cut.idle, cut.exact->avgIdle).contains(QStringLiteral("обрезан до 0")));
     // Below 30 runs: the guess of the runs needed and the skewed average's interval.
-    QVERIFY2(reading.contains(QStringLiteral("Разброс оценён всего из 5 прогонов, так что это лишь прикидка.")), qPrintable(reading));
+    QVERIFY2(reading.contains(QStringLiteral("Разброс оценён всего по 5 прогонам, так что это лишь прикидка.")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("При 5 прогонах (меньше 30) интервал скошенной величины накрывает математическое ожидание реже, чем в 95\u00A0% серий")),
              qPrintable(reading));
     QVERIFY(!SeriesReading(RunSeries(6, 5, 1, 30)).contains(QStringLiteral("меньше 30")));
@@ -704,10 +729,10 @@ void SeriesWindowTest::customersTabReadsTheCurveByTheLoad()
     // Below, at and above ρ = 1 the curve reads differently; customer 73 says how its wait is
     // measured.
     const QString level = CustomerReading(RunSeries(3, 10, 1, 200));
-    QVERIFY2(level.contains(QStringLiteral("При ρ = 0,36 < 1 ожидание выходит на постоянный уровень: у последних покупателей около 0,18\u00A0мин")),
+    QVERIFY2(level.contains(QStringLiteral("При ρ = 0,36 < 1 время в очереди выходит на постоянный уровень: у последних покупателей около 0,18\u00A0мин")),
              qPrintable(level));
     const QString growing = CustomerReading(RunSeries(10, 10, 1, 200));
-    QVERIFY2(growing.contains(QStringLiteral("При ρ = 1 установившегося значения нет")) && growing.contains(QStringLiteral("25,12\u00A0мин у 72-го")),
+    QVERIFY2(growing.contains(QStringLiteral("При ρ = 1 (s = g = 10) продавец в среднем успевает, но установившегося значения нет")) && growing.contains(QStringLiteral("25,12\u00A0мин у 72-го")),
              qPrintable(growing));
     const QString over = CustomerReading(RunSeries(6, 5, 1, 200));
     QVERIFY2(over.contains(QStringLiteral("ждёт в среднем на 0,50\u00A0мин дольше")) && over.contains(QStringLiteral("(6 − 5) / 2 = 0,50\u00A0мин")),
@@ -763,8 +788,18 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     const TIntervalCheckFigures expected = RunIntervalCheck(6, 5, 7, 5, 400);
     QCOMPARE(window->ShownCheck()->idle.covered, expected.idle.covered);
     auto *table = Part<QTableWidget>(window, "tblCheck");
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("%1 из 400").arg(expected.idle.covered));
+    // The share is over the series with an interval; those whose runs all agree have their own
+    // column, and the confidence interval for the share its name.
+    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("%1 из %2").arg(expected.idle.covered).arg(expected.idle.Checked()));
     QCOMPARE(table->item(1, 3)->text(), QString::number(expected.idle.below));
+    QCOMPARE(table->item(1, 5)->text(), QString::number(expected.idle.agreed));
+    QCOMPARE(table->item(1, 2)->text(), ShareRangeText(expected.idle));
+    QVERIFY(table->horizontalHeaderItem(5)->toolTip().contains(QStringLiteral("не входят — ни накрывшими, ни промахнувшимися")));
+    QVERIFY(table->horizontalHeaderItem(2)->toolTip().startsWith(
+        QStringLiteral("95-процентный доверительный интервал (Уилсона) для истинной доли накрывающих интервалов.")));
+    QVERIFY(!table->horizontalHeaderItem(2)->toolTip().contains(QStringLiteral("с вероятностью 95 % лежит")));
+    QVERIFY(Part<QTableWidget>(window, "tblFigures")->horizontalHeaderItem(2)->toolTip().contains(
+        QStringLiteral("Чем дальше от нуля истинная асимметрия величины")));
     const QString reading = Part<QLabel>(window, "lblCheckReading")->text();
     QVERIFY2(reading.startsWith(QStringLiteral("400 серий по 5 прогонов, каждая на своём зерне из зерна проверки 7")), qPrintable(reading));
     // The skewed idle time at 6 and 5 with 5 runs: well below 95 %.
@@ -772,7 +807,9 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     QVERIFY2(reading.contains(QStringLiteral("Интервал простоя продавца накрыл математическое ожидание, 0,05\u00A0мин, в %1 сери")
                                   .arg(expected.idle.covered)),
              qPrintable(reading));
-    QVERIFY(reading.contains(QStringLiteral("Это заметно меньше обещанных 95\u00A0%.")));
+    QVERIFY2(reading.contains(QStringLiteral("Это на %1 процентного пункта меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже 95\u00A0%")
+                                  .arg(DecimalText(100 * (0.95 - expected.idle.Share()), 1))),
+             qPrintable(reading));
 
     auto *tabs = window->findChild<QTabWidget *>("tabs");
     tabs->setCurrentWidget(window->findChild<QWidget *>("tabCheck"));
@@ -817,12 +854,12 @@ void SeriesWindowTest::newSentencesReadInTheirCase_data()
         QTest::addRow("%d", n) << n << QString::fromUtf8(series) << QString::fromUtf8(covered) << QString::fromUtf8(each)
                                << QString::fromUtf8(points);
     };
-    row(1, "1 серия по", "в 1 серии из 1 ", "по 1 прогону серии", "при 1 точке ожидается 0,05 промаха");
-    row(2, "2 серии по", "в 2 сериях из 2 ", "по 2 прогона серии", "при 2 точках ожидается 0,10 промаха");
-    row(5, "5 серий по", "в 5 сериях из 5 ", "по 5 прогонов серии", "при 5 точках ожидается 0,25 промаха");
-    row(11, "11 серий по", "в 11 сериях из 11 ", "по 11 прогонов серии", "при 11 точках ожидается 0,55 промаха");
-    row(21, "21 серия по", "в 21 серии из 21 ", "по 21 прогону серии", "при 21 точке ожидается 1,05 промаха");
-    row(1000, "1000 серий по", "в 1000 сериях из 1000 ", "по 1000 прогонов серии", "при 1000 точках ожидается 50 промахов");
+    row(1, "1 серия по", "в 1 серии из 1 ", "в среднем за 1 прогон серии", "при 1 точке ожидается 0,05 промаха");
+    row(2, "2 серии по", "в 2 сериях из 2 ", "в среднем за 2 прогона серии", "при 2 точках ожидается 0,10 промаха");
+    row(5, "5 серий по", "в 5 сериях из 5 ", "в среднем за 5 прогонов серии", "при 5 точках ожидается 0,25 промаха");
+    row(11, "11 серий по", "в 11 сериях из 11 ", "в среднем за 11 прогонов серии", "при 11 точках ожидается 0,55 промаха");
+    row(21, "21 серия по", "в 21 серии из 21 ", "в среднем за 21 прогон серии", "при 21 точке ожидается 1,05 промаха");
+    row(1000, "1000 серий по", "в 1000 сериях из 1000 ", "в среднем за 1000 прогонов серии", "при 1000 точках ожидается 50 промахов");
 }
 
 void SeriesWindowTest::newSentencesReadInTheirCase()
@@ -856,7 +893,7 @@ void SeriesWindowTest::newSentencesReadInTheirCase()
         p.load = (k + 1.0) / 11.0;
         p.exact = TExpectedAverages{1, 1, {}};
         for (TSampleStatistics *st : {&p.queue, &p.idle})
-            st->count = 200, st->mean = st->low = st->high = 1;
+            st->count = 200, st->deviation = 1, st->mean = st->low = st->high = 1;
         sweep.push_back(p);
     }
     const QString dependence = DependenceReading(sweep, 10, 200, 7);

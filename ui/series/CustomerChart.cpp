@@ -106,8 +106,11 @@ void TCustomerChart::Draw(QPainter &painter, const QRectF &area) const
         painter.strokePath(exact, QPen(ExactColour, ExactLines * LineWidth(painter)));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
+    // A customer whose waits all agree (customer 1 always) has no interval, only its dot.
     for (int n = 1; n <= CustomerCount; ++n) {
         const TSampleStatistics &s = figures->customerWait[static_cast<std::size_t>(n)];
+        if (s.Agrees())
+            continue;
         const qreal x = plot.X(n), low = plot.Y(s.low), high = plot.Y(s.high);
         VerticalLine(painter, x, high, low, RunsColour);
         HorizontalLine(painter, x - CapWidth, x + CapWidth, high, RunsColour);

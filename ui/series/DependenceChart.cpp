@@ -191,9 +191,12 @@ void TDependenceChart::Draw(QPainter &painter, const QRectF &area) const
     painter.strokePath(exact, QPen(ExactColour, ExactLines * LineWidth(painter)));
     painter.setRenderHint(QPainter::Antialiasing, false);
 
-    // Each series: its interval as a bar with caps, its mean as a dot.
+    // Each series: its interval as a bar with caps, its mean as a dot; a series whose runs
+    // all agree has no interval, only its dot.
     for (const TDependencePoint &p : points) {
         const TSampleStatistics &s = Of(p, average);
+        if (s.Agrees())
+            continue;
         const qreal x = plot.X(p.maxService);
         const qreal low = plot.Y(s.low), high = plot.Y(s.high);
         VerticalLine(painter, x, high, low, RunsColour);

@@ -97,9 +97,12 @@ void TIntervalChart::Draw(QPainter &painter, const QRectF &area) const
     const qreal line = LineWidth(painter);
     for (int k = 0; k < ExactLines; ++k)
         HorizontalLine(painter, plot.area.left(), plot.area.right(), plot.Y(*exact) + k * line, ExactColour);
-    // A bar of two lines' width per interval, the misses in their own colour.
+    // A bar of two lines' width per interval, the misses in their own colour; a series whose
+    // runs all agree has no interval, and its place stays empty.
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         const TCheckedInterval &c = intervals[i];
+        if (c.agrees)
+            continue;
         const bool covers = *exact >= c.low && *exact <= c.high;
         const qreal x = plot.X(static_cast<double>(i + 1));
         const qreal high = plot.Y(c.high), low = plot.Y(c.low);
@@ -109,6 +112,8 @@ void TIntervalChart::Draw(QPainter &painter, const QRectF &area) const
     painter.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < intervals.size(); ++i) {
         const TCheckedInterval &c = intervals[i];
+        if (c.agrees)
+            continue;
         painter.setBrush(*exact >= c.low && *exact <= c.high ? RunsColour : MissColour);
         painter.drawEllipse(QPointF(plot.X(static_cast<double>(i + 1)), plot.Y(c.mean)), PointRadius, PointRadius);
     }

@@ -11,7 +11,8 @@ struct TCheckedInterval;
 
 // The first series of an interval check, one average: each series' 95 % interval as a bar
 // with its mean as a dot, beside the others from left to right, and the exact expectation
-// as a line across them; the intervals that miss it in a colour of their own.
+// as a line across them; the intervals that miss it in a colour of their own. A series
+// whose runs all agree has no interval and is left out: its place stays empty.
 class TIntervalChart : public TSeriesChart
 {
     Q_OBJECT

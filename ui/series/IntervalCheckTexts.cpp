@@ -8,6 +8,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const TNounForms Series{QStringLiteral("серия"), QStringLiteral("серии"), QStringLiteral("серий"),
@@ -36,6 +39,64 @@ bool CoversExact(const TCheckedInterval &c, double exact)
     return exact >= c.low && exact <= c.high;
 }
 
+// Below this low end of the share's interval a check that takes in 95 % cannot tell it from a
+// share five points lower: too few series to judge.
+constexpr double TooWideBelow = 0.90;
+
+// The decimals of the share's interval: one, or as many as tell an end from 95 % where it
+// lies on the other side of it («от 94,71 до 94,99 %», never «до 95,0 %»).
+int ShareDecimals(const TCoverage &c)
+{
+    int decimals = 1;
+    const auto reads95 = [&](double end) { return DecimalText(100 * end, decimals) == DecimalText(100 * Promised, decimals); };
+    while (decimals < 3 && ((c.ShareHigh() < Promised && reads95(c.ShareHigh())) || (c.ShareLow() > Promised && reads95(c.ShareLow()))))
+        ++decimals;
+    return decimals;
+}
+
+// The chance of at most `covered` covering intervals among `checked` where each covers with
+// the promised 95 %: the binomial tail, summed in logarithms.
+double ChanceOfSoFew(std::int64_t checked, std::int64_t covered)
+{
+    const double n = static_cast<double>(checked), logP = std::log(Promised), logQ = std::log1p(-Promised);
+    double chance = 0;
+    for (std::int64_t k = 0; k <= covered; ++k) {
+        const double i = static_cast<double>(k);
+        chance += std::exp(std::lgamma(n + 1) - std::lgamma(i + 1) - std::lgamma(n - i + 1) + i * logP + (n - i) * logQ);
+    }
+    return chance;
+}
+
+// How the share stands against 95 %: how far below it, and whether the check can tell. A
+// shortfall counts where the share's interval lies below 95 % and so few covering intervals
+// would come from a sound 95 % interval in less than one check in forty; with few series
+// Wilson's interval alone would say so too soon.
+QString ShareVerdict(const TCoverage &c)
+{
+    if (c.ShareHigh() < Promised) {
+        if (const double chance = ChanceOfSoFew(c.Checked(), c.covered); chance >= 0.025)
+            return QStringLiteral("Серий с интервалом слишком мало, чтобы судить: и интервал, который держит свои 95\u00A0%, накрывает "
+                                  "математическое ожидание не больше чем в %1 из %2 с вероятностью %3.")
+                .arg(NumberText(c.covered), CountedText(c.Checked(), Series, TGoverned::Genitive), PercentText(chance));
+    }
+    if (c.ShareHigh() < Promised) {
+        const double gap = 100 * (Promised - c.Share());
+        const QString points = DecimalText(gap, gap < 1 ? 2 : 1);
+        return gap < 1 ? QStringLiteral("Это немного, на %1 процентного пункта, меньше обещанных 95 %, но весь доверительный интервал "
+                                        "доли ниже 95 %: недобор не случаен.")
+                             .arg(points)
+                       : QStringLiteral("Это на %1 процентного пункта меньше обещанных 95 %, и весь доверительный интервал доли ниже "
+                                        "95 %: недобор не случаен.")
+                             .arg(points);
+    }
+    if (c.ShareLow() > Promised)
+        return QStringLiteral("Это больше 95 %: интервал здесь с запасом.");
+    if (c.ShareLow() < TooWideBelow)
+        return QStringLiteral("Серий с интервалом слишком мало, чтобы судить: доверительный интервал доли включает и 95 %, и доли "
+                              "ниже 90 %.");
+    return QStringLiteral("Это согласуется с обещанными 95 %: доверительный интервал доли их включает.");
+}
+
 } // namespace
 
 const QString NoCheckYet = QStringLiteral("Проверки ещё не было.");
@@ -48,38 +109,75 @@ QString PercentText(double share)
     return DecimalText(100 * share, 1) + QStringLiteral("\u00A0%");
 }
 
+QString ShareRangeText(const TCoverage &c)
+{
+    const int decimals = ShareDecimals(c);
+    return QStringLiteral("от %1 до %2\u00A0%").arg(DecimalText(100 * c.ShareLow(), decimals), DecimalText(100 * c.ShareHigh(), decimals));
+}
+
 QString CheckReading(const TIntervalCheckFigures &f)
 {
     if (f.queue.series == 0)
         return QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем.");
     QStringList sentences;
-    sentences << QStringLiteral("%1 по %2, каждая на своём зерне из зерна проверки %3; в каждой — 95-процентный доверительный интервал среднего, как на вкладке «Повторения».")
+    sentences << QStringLiteral("%1 по %2, каждая на своём зерне из зерна проверки %3; в каждой — 95-процентный доверительный интервал для "
+                                "математического ожидания, как на вкладке «Серия».")
                      .arg(CountedText(f.queue.series, Series.nominative, Series.genitiveSingular, Series.genitivePlural),
                           RunsText(f.runsPerSeries, TGoverned::Distributive), QString::number(f.seed));
+    if (f.queue.Checked() == 0 && f.idle.Checked() == 0) {
+        sentences << (f.queue.series == 1 ? QStringLiteral("В единственной серии все прогоны дали одно и то же время в очереди и один и тот же "
+                                                           "простой: интервал не строится ни для одной величины, так что проверять нечего.")
+                                          : QStringLiteral("В каждой из %1 все прогоны дали одно и то же время в очереди и один и тот же "
+                                                           "простой: интервал не строится ни в одной серии, так что проверять нечего.")
+                                                .arg(CountedText(f.queue.series, Series, TGoverned::Genitive)));
+        return sentences.join(u' ');
+    }
+    bool shares = false, shortOf = false, leftOut = false;
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
         const TCoverage &c = CoverageOf(f, average);
-        QString text = QStringLiteral("Интервал %1 накрыл математическое ожидание, %2, в %3 из %4 — %5 (95-процентный диапазон этой доли: от %6 до %7).")
+        if (c.Checked() == 0) {
+            sentences << (c.series == 1 ? QStringLiteral("Интервал %1 не строится: в единственной серии все прогоны дали одно и то же "
+                                                         "значение, так что проверять нечего.")
+                                              .arg(Genitive(average))
+                                        : QStringLiteral("Интервал %1 не строится ни в одной серии: в каждой из %2 все прогоны дали одно и то "
+                                                         "же значение, так что проверять нечего.")
+                                              .arg(Genitive(average), CountedText(c.series, Series, TGoverned::Genitive)));
+            continue;
+        }
+        shares = true;
+        QString text = QStringLiteral("Интервал %1 накрыл математическое ожидание, %2, в %3 из %4 — %5; 95-процентный доверительный интервал "
+                                      "(Уилсона) для истинной доли накрывающих интервалов — %6.")
                            .arg(Genitive(average), DecimalMinutesText(ExactOf(f, average)),
-                                CountedText(c.covered, Series, TGoverned::Prepositional), NumberText(c.series),
-                                PercentText(c.Share()), DecimalText(100 * c.ShareLow(), 1), PercentText(c.ShareHigh()));
+                                CountedText(c.covered, Series, TGoverned::Prepositional), NumberText(c.Checked()),
+                                PercentText(c.Share()), ShareRangeText(c));
+        if (c.agreed > 0) {
+            text += QStringLiteral(" Ещё в %1 все прогоны дали одно и то же значение: интервала там нет, и в долю %2.")
+                        .arg(CountedText(c.agreed, Series, TGoverned::Prepositional),
+                             c.agreed == 1 ? QStringLiteral("она не входит") : QStringLiteral("эти серии не входят"));
+            const std::vector<TCheckedInterval> &kept = average == TAverage::Queue ? f.queueIntervals : f.idleIntervals;
+            leftOut = leftOut || std::any_of(kept.begin(), kept.end(), [](const TCheckedInterval &k) { return k.agrees; });
+        }
         if (c.below + c.above > 0)
-            text += QStringLiteral(" Промахи: весь интервал ниже ожидания — в %1, выше — в %2.")
+            text += QStringLiteral(" Промахи: весь интервал ниже математического ожидания — в %1, выше — в %2.")
                         .arg(CountedText(c.below, Series, TGoverned::Prepositional), NumberText(c.above));
-        if (c.ShareHigh() < Promised)
-            text += QStringLiteral(" Это заметно меньше обещанных 95\u00A0%.");
-        else if (c.ShareLow() > Promised)
-            text += QStringLiteral(" Это больше 95\u00A0%: интервал здесь с запасом.");
-        else
-            text += QStringLiteral(" Это согласуется с обещанными 95\u00A0%.");
+        text += u' ' + ShareVerdict(c);
+        shortOf = shortOf || c.ShareHigh() < Promised;
         sentences << text;
     }
-    if (f.queue.ShareHigh() < Promised || f.idle.ShareHigh() < Promised)
+    if (!shares)
+        return sentences.join(u' ');
+    sentences << QStringLiteral("Доля в проверке сама случайна: проверка с другим зерном дала бы другую. Её доверительный интервал строится так, "
+                                "что в 95 проверках из 100 он накрывает истинную долю — ту, к которой подходила бы доля при всё большем "
+                                "числе серий.");
+    if (leftOut)
+        sentences << QStringLiteral("На рисунке первых серий у серий без интервала места пусты.");
+    if (shortOf)
         sentences << QStringLiteral("Интервал по t точен для величины с нормальным распределением. Среднее прогона скошено вправо: в небольшой серии "
-                                    "его среднее и разброс чаще оказываются малы вместе, интервал выходит узким и ложится ниже ожидания. С ростом "
-                                    "числа прогонов в серии доля приближается к 95\u00A0%: попробуйте 30 и 200.");
+                                    "его среднее и разброс чаще оказываются малы вместе, интервал выходит узким и ложится ниже математического "
+                                    "ожидания. С ростом числа прогонов в серии доля приближается к 95\u00A0%: попробуйте 30 и 200.");
     else
-        sentences << QStringLiteral("95\u00A0% — это доля серий, чей интервал накрывает ожидание; в одной серии из двадцати он промахивается, и "
-                                    "какой из них досталась ваша серия, по ней самой не узнать.");
+        sentences << QStringLiteral("95\u00A0% — это доля серий, чей интервал накрывает математическое ожидание: у интервала, который их держит, "
+                                    "промахивается в среднем одна серия из двадцати, и промахнулась ли ваша серия, по ней самой не узнать.");
     return sentences.join(u' ');
 }
 
@@ -92,33 +190,50 @@ QString IntervalChartDescription(TAverage average, const std::vector<TCheckedInt
 {
     if (intervals.empty())
         return NoCheckYet;
-    std::int64_t covered = 0, below = 0;
+    std::int64_t covered = 0, below = 0, agreed = 0;
     for (const TCheckedInterval &c : intervals) {
+        if (c.agrees) {
+            ++agreed;
+            continue;
+        }
         covered += CoversExact(c, exact);
         below += c.high < exact;
     }
     const auto shown = static_cast<std::int64_t>(intervals.size());
-    return QStringLiteral("Первые %1: интервал %2 накрывает математическое ожидание, %3, в %4 из %5; промахиваются %6, из них ниже ожидания — %7.")
-        .arg(CountedText(shown, Series.nominative, Series.genitiveSingular, Series.genitivePlural), Genitive(average),
-             DecimalMinutesText(exact), CountedText(covered, Series, TGoverned::Prepositional), NumberText(shown),
-             NumberText(shown - covered), NumberText(below));
+    const std::int64_t checked = shown - agreed;
+    const QString head = shown == 1 ? QStringLiteral("Серия 1") : QStringLiteral("Серии 1–%1").arg(NumberText(shown));
+    if (checked == 0)
+        return QStringLiteral("%1: %2 все прогоны дали одно и то же значение, интервал %3 не строится и на рисунке его нет; "
+                              "математическое ожидание %4.")
+            .arg(head, shown == 1 ? QStringLiteral("в ней") : QStringLiteral("в каждой"), Genitive(average), DecimalMinutesText(exact));
+    QString text = QStringLiteral("%1: интервал %2 накрывает математическое ожидание, %3, в %4 из %5; промахов: %6, из них ниже "
+                                  "математического ожидания: %7.")
+                       .arg(head, Genitive(average), DecimalMinutesText(exact), CountedText(covered, Series, TGoverned::Prepositional),
+                            NumberText(checked), NumberText(checked - covered), NumberText(below));
+    if (agreed > 0)
+        text += QStringLiteral(" Ещё в %1 все прогоны дали одно и то же значение: интервала нет, и на рисунке на их местах пусто.")
+                    .arg(CountedText(agreed, Series, TGoverned::Prepositional));
+    return text;
 }
 
 QString CheckedIntervalText(TAverage average, std::size_t index, const TCheckedInterval &c, double exact)
 {
+    const QString head = QStringLiteral("Серия %1 (зерно %2): %3 %4")
+                             .arg(NumberText(static_cast<std::int64_t>(index) + 1), QString::number(c.seed),
+                                  AverageName(average).toLower(), DecimalMinutesText(c.mean));
+    if (c.agrees)
+        return head + QStringLiteral("; все прогоны равны, интервал не строится, и в долю эта серия не входит");
     TSampleStatistics s;
     s.count = 2;
     s.mean = c.mean;
     s.low = c.low;
     s.high = c.high;
     s.lowCut = c.lowCut;
-    s.deviation = c.high > c.low || c.lowCut ? 1 : 0;  // only whether the runs agreed matters here
+    s.deviation = 1;  // only that the runs did not agree matters here
     const QString verdict = CoversExact(c, exact) ? QStringLiteral("накрывает математическое ожидание %1").arg(DecimalMinutesText(exact))
                             : c.high < exact      ? QStringLiteral("ниже математического ожидания %1").arg(DecimalMinutesText(exact))
                                                   : QStringLiteral("выше математического ожидания %1").arg(DecimalMinutesText(exact));
-    return QStringLiteral("Серия %1 (зерно %2): %3 %4, интервал %5 — %6")
-        .arg(NumberText(static_cast<std::int64_t>(index) + 1), QString::number(c.seed), AverageName(average).toLower(),
-             DecimalMinutesText(c.mean), IntervalText(s), verdict);
+    return head + QStringLiteral(", интервал %1 — %2").arg(IntervalText(s), verdict);
 }
 
 QString CheckCaption(const TIntervalCheckFigures &f)
@@ -132,15 +247,19 @@ QString CheckTable(const TIntervalCheckFigures &f)
 {
     QStringList lines;
     lines << CheckCaption(f);
-    lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Серий"), QStringLiteral("Прогонов в серии"),
+    lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Серий"), QStringLiteral("Все прогоны равны, интервала нет"),
+                         QStringLiteral("Серий с интервалом"), QStringLiteral("Прогонов в серии"),
                          QStringLiteral("Математическое ожидание, мин"), QStringLiteral("Накрыл"), QStringLiteral("Доля"),
-                         QStringLiteral("Доля: от"), QStringLiteral("Доля: до"), QStringLiteral("Ниже"), QStringLiteral("Выше")}
+                         QStringLiteral("Доверительный интервал доли (Уилсона): от"),
+                         QStringLiteral("Доверительный интервал доли (Уилсона): до"), QStringLiteral("Ниже"), QStringLiteral("Выше")}
                  .join(u'\t');
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
         const TCoverage &c = CoverageOf(f, average);
-        lines << QStringList{AverageName(average), QString::number(c.series), QString::number(f.runsPerSeries),
-                             TableNumber(ExactOf(f, average)), QString::number(c.covered), TableNumber(c.Share()),
-                             TableNumber(c.ShareLow()), TableNumber(c.ShareHigh()), QString::number(c.below), QString::number(c.above)}
+        const bool any = c.Checked() > 0;
+        lines << QStringList{AverageName(average), QString::number(c.series), QString::number(c.agreed), QString::number(c.Checked()),
+                             QString::number(f.runsPerSeries), TableNumber(ExactOf(f, average)), QString::number(c.covered),
+                             any ? TableNumber(c.Share()) : QString(), any ? TableNumber(c.ShareLow()) : QString(),
+                             any ? TableNumber(c.ShareHigh()) : QString(), QString::number(c.below), QString::number(c.above)}
                      .join(u'\t');
     }
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
@@ -152,8 +271,10 @@ QString CheckTable(const TIntervalCheckFigures &f)
             lines << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
                          .arg(i + 1)
                          .arg(c.seed)
-                         .arg(TableNumber(c.mean), TableNumber(c.low), TableNumber(c.high),
-                              CoversExact(c, ExactOf(f, average)) ? QStringLiteral("да") : QStringLiteral("нет"));
+                         .arg(TableNumber(c.mean), c.agrees ? QString() : TableNumber(c.low), c.agrees ? QString() : TableNumber(c.high),
+                              c.agrees                            ? QStringLiteral("все прогоны равны, интервала нет")
+                              : CoversExact(c, ExactOf(f, average)) ? QStringLiteral("да")
+                                                                    : QStringLiteral("нет"));
         }
     }
     return lines.join(u'\n') + u'\n';

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct TCheckedInterval;
+struct TCoverage;
 struct TIntervalCheckFigures;
 
 // The texts of the tab «Проверка интервала»: its reading, its table, its chart's name,
@@ -19,11 +20,16 @@ extern const QString CheckAxisTitle;   // "серия"
 extern const QString LegendCovers;     // "интервал накрывает математическое ожидание"
 extern const QString LegendMisses;     // "интервал промахивается"
 
-// What the check found, for a student: how often each interval covered, with the 95 % range
-// of that share, on which side the misses lie, and whether that keeps the promised 95 %.
+// What the check found, for a student: how often each interval covered, with the 95 %
+// confidence interval for the true share, on which side the misses lie, how far that is from
+// the promised 95 % and whether the check can tell; the series whose runs all agree, which
+// have no interval, counted apart.
 QString CheckReading(const TIntervalCheckFigures &figures);
 // A share in percent with one decimal: "90,6 %".
 QString PercentText(double share);
+// The confidence interval for a check's true share: "от 92,4 до 96,8 %", with the digits that
+// tell an end from 95 % where it lies on the other side of it ("от 94,71 до 94,99 %").
+QString ShareRangeText(const TCoverage &coverage);
 
 QString IntervalChartName(TAverage average);
 QString IntervalChartDescription(TAverage average, const std::vector<TCheckedInterval> &intervals, double exact);

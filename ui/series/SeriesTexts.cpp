@@ -21,12 +21,51 @@ QString TableExact(const std::optional<TExpectedAverages> &exact, TAverage avera
 
 QString LoadText(double load)
 {
-    return QStringLiteral("ρ = %1").arg(DecimalText(load));
+    return QStringLiteral("ρ = %1").arg(LoadNumber(load));
 }
 
 // What the load is: the mean service over the mean gap, both drawn uniformly from 1 up.
-const QString LoadMeaning = QStringLiteral("ρ = (s + 1) / (g + 1) — средняя длительность обслуживания, делённая на "
-                                           "средний промежуток между приходами, при границах обслуживания s и промежутков g");
+const QString LoadMeaning = QStringLiteral("ρ = (s + 1) / (g + 1) — средняя длительность обслуживания, делённая на средний "
+                                           "промежуток между приходами; s — наибольшая длительность обслуживания, g — "
+                                           "наибольший промежуток между приходами");
+
+// A half width with the digits that tell it from 0: "±0,35", "±0,005".
+QString HalfText(double half)
+{
+    int decimals = 2;
+    while (decimals < 6 && half > 0 && FixedText(half, decimals) == FixedText(0, decimals))
+        ++decimals;
+    return QStringLiteral("±%1").arg(DecimalText(half, decimals));
+}
+
+// A count after a non-distributive «по» (by so many runs), in the dative: «по 21 прогону»,
+// «по 2 прогонам», «по 5 прогонам».
+QString ByRunsText(std::int64_t runs)
+{
+    const bool endsInOne = Magnitude(runs) % 10 == 1 && Magnitude(runs) % 100 != 11;
+    return NumberText(runs) + (endsInOne ? QStringLiteral(" прогону") : QStringLiteral(" прогонам"));
+}
+
+// The runs an interval needs, rounded to two significant digits, as the estimate it is good
+// for: «около 21 прогона», «около 1200 прогонов», «около 5,6 млрд прогонов».
+QString RoundedRunsText(std::int64_t runs)
+{
+    std::int64_t scale = 1;
+    while (runs / scale >= 100)
+        scale *= 10;
+    const std::int64_t rounded = (runs / scale + (runs % scale >= scale / 2 && scale > 1 ? 1 : 0)) * scale;
+    if (rounded >= LargeNumberWords[std::size(LargeNumberWords) - 1].size)
+        return DecimalText(static_cast<double>(rounded)) + QStringLiteral(" прогонов");
+    return RunsText(rounded, TGoverned::Genitive);
+}
+
+// The skewness's standard error for n values of a normal variable:
+// √(6n(n − 1) / ((n − 2)(n + 1)(n + 3))).
+double SkewnessError(std::int64_t n)
+{
+    const double v = static_cast<double>(n);
+    return std::sqrt(6 * v * (v - 1) / ((v - 2) * (v + 1) * (v + 3)));
+}
 
 
 // The averages a bin holds, as its bar covers them on the axis: "от 10 до 12 мин",
@@ -63,10 +102,17 @@ QString MinutesRange(std::int64_t first, std::int64_t last)
     return first == last ? MinutesInText(first) : QStringLiteral("от %1 до %2").arg(NumberText(first), MinutesInText(last));
 }
 
-// The loads from the first point to the last: "ρ от 0,33 до 1,83", or "ρ = 0,55" for one.
+// The service bounds of a dependence after their «s»: "от 1 до 20 мин", or "= 5 мин" for one.
+QString ServiceRange(std::int64_t first, std::int64_t last)
+{
+    return first == last ? QStringLiteral("= ") + MinutesInText(first) : MinutesRange(first, last);
+}
+
+// The loads from the first point to the last: "ρ от 0,33 до 1,83", "ρ от 0,002 до 1,001" near
+// 1, or "ρ = 0,55" for one.
 QString LoadRange(double first, double last)
 {
-    const QString from = DecimalText(first), to = DecimalText(last);
+    const QString from = LoadNumber(first), to = LoadNumber(last);
     return from == to ? QStringLiteral("ρ = %1").arg(from) : QStringLiteral("ρ от %1 до %2").arg(from, to);
 }
 
@@ -82,6 +128,32 @@ QString ExpectedMisses(std::int64_t points)
     return QStringLiteral("%1 промаха").arg(DecimalText(static_cast<double>(points) / 20));
 }
 
+// The points of a dependence with an exact expectation, those of them with an interval (not
+// every run the same), and those of these whose interval covers it.
+struct TPointCount
+{
+    std::int64_t exact = 0, agreed = 0, checked = 0, covered = 0;
+};
+
+TPointCount CountPoints(const std::vector<TDependencePoint> &points, TAverage average)
+{
+    TPointCount count;
+    for (const TDependencePoint &p : points) {
+        const std::optional<double> e = Exact(p.exact, average);
+        if (!e)
+            continue;
+        ++count.exact;
+        const TSampleStatistics &s = Of(p, average);
+        if (s.Agrees()) {
+            ++count.agreed;
+            continue;
+        }
+        ++count.checked;
+        count.covered += s.Covers(*e);
+    }
+    return count;
+}
+
 QString AverageInSentence(TAverage average)
 {
     return average == TAverage::Queue ? QStringLiteral("среднее время в очереди") : QStringLiteral("средний простой продавца");
@@ -95,11 +167,11 @@ QString TableNumber(double value)
 }
 
 const QString LegendRuns = QStringLiteral("прогоны");
-const QString LegendInterval = QStringLiteral("95-процентный доверительный интервал среднего");
+const QString LegendInterval = QStringLiteral("95-процентный доверительный интервал для математического ожидания");
 const QString LegendExact = QStringLiteral("математическое ожидание");
 const QString LegendMean = QStringLiteral("среднее серии");
 const QString RunsAxisTitle = QStringLiteral("прогонов");
-const QString ServiceAxisTitle = QStringLiteral("граница обслуживания, мин");
+const QString ServiceAxisTitle = QStringLiteral("наибольшая длительность обслуживания s, мин");
 const QString LoadAxisTitle = QStringLiteral("загрузка ρ");
 
 QString IntervalText(const TSampleStatistics &s)
@@ -112,6 +184,14 @@ QString IntervalText(const TSampleStatistics &s)
         ++decimals;
     const QString low = s.lowCut ? QStringLiteral("0 (обрезано)") : DecimalText(s.low, decimals);
     return QStringLiteral("от %1 до %2\u00A0мин").arg(low, DecimalText(s.high, decimals));
+}
+
+QString LoadNumber(double load)
+{
+    int decimals = 2;
+    while (decimals < 6 && load != 1 && DecimalText(load, decimals) == DecimalText(1, decimals))
+        ++decimals;
+    return DecimalText(load, decimals);
 }
 
 QString SkewnessText(const TSampleStatistics &s)
@@ -166,11 +246,13 @@ QString SeriesReading(const TSeriesFigures &f)
             text = QStringLiteral("Серия даёт %1 %2, 95-процентный доверительный интервал %3; математическое ожидание при таких границах не вычисляется.")
                 .arg(name, DecimalMinutesText(s.mean), IntervalText(s));
         else if (s.Covers(*exact))
-            text = QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит в 95-процентном доверительном интервале среднего, %4.")
+            text = QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит в 95-процентном доверительном интервале для "
+                                  "математического ожидания, %4.")
                 .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
         else
-            text = QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит вне 95-процентного доверительного интервала среднего (%4): так "
-                                  "выходит примерно в одной серии из двадцати.")
+            text = QStringLiteral("Серия даёт %1 %2; математическое ожидание, %3, лежит вне 95-процентного доверительного интервала для "
+                                  "математического ожидания (%4). У интервала, который держит свои 95\u00A0%, так бывает примерно в одной "
+                                  "серии из двадцати, а у скошенной величины при немногих прогонах — чаще.")
                 .arg(name, DecimalMinutesText(s.mean), DecimalMinutesText(*exact), IntervalText(s));
         if (s.lowCut)
             text += QStringLiteral(" Нижний конец этого интервала по t меньше нуля и обрезан до 0: время не бывает отрицательным.");
@@ -182,37 +264,65 @@ QString SeriesReading(const TSeriesFigures &f)
         const QString name = average == TAverage::Queue ? QStringLiteral("времени в очереди") : QStringLiteral("простоя");
         const double half = HalfWidth(s);
         if (half <= 0.5)
-            return QStringLiteral("Интервал %1 уже не шире ±0,5\u00A0мин: ±%2\u00A0мин при %3.")
-                .arg(name, DecimalText(half), RunsText(s.count, TGoverned::Prepositional));
-        QString text = QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, по разбросу этой серии нужно около %2; сейчас он ±%3\u00A0мин при %4.")
-                           .arg(name, RunsText(s.RunsFor(0.5), TGoverned::Genitive), DecimalText(half),
-                                RunsText(s.count, TGoverned::Prepositional));
+            return QStringLiteral("Интервал %1 и так не шире ±0,5\u00A0мин: %2\u00A0мин при %3.")
+                .arg(name, HalfText(half), RunsText(s.count, TGoverned::Prepositional));
+        const std::int64_t needed = s.RunsFor(0.5);
+        QString text = needed > MostSeriesRuns
+                           ? QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, судя по разбросу этой серии, нужно около %2 — больше "
+                                            "%3, наибольшего числа прогонов серии в этом окне; сейчас он %4\u00A0мин при %5.")
+                                 .arg(name, RoundedRunsText(needed), NumberText(MostSeriesRuns), HalfText(half),
+                                      RunsText(s.count, TGoverned::Prepositional))
+                           : QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, судя по разбросу этой серии, нужно около %2; сейчас "
+                                            "он %3\u00A0мин при %4.")
+                                 .arg(name, RoundedRunsText(needed), HalfText(half), RunsText(s.count, TGoverned::Prepositional));
         if (s.count < SmallSeries)
-            text += QStringLiteral(" Разброс оценён всего из %1, так что это лишь прикидка.").arg(RunsText(s.count, TGoverned::Genitive));
+            text += QStringLiteral(" Разброс оценён всего по %1, так что это лишь прикидка.").arg(ByRunsText(s.count));
         return text;
     };
     sentences << exactSentence(TAverage::Queue);
     const TSampleStatistics &q = f.queue;
     if (!q.Agrees()) {
-        sentences << QStringLiteral("Стандартное отклонение %1 — разброс отдельных прогонов; интервал среднего гораздо уже, "
-                                    "±%2\u00A0мин: его полуширина t · s / √n убывает с ростом числа прогонов, а разброс — нет.")
-                         .arg(DecimalMinutesText(q.deviation), DecimalText(HalfWidth(q)));
+        // The half width is the deviation times t / √n, which is above 1 up to 6 runs.
+        const double half = HalfWidth(q), times = half > q.deviation ? half / q.deviation : q.deviation / half;
+        const QString ratio = DecimalText(times, times < 10 ? 2 : 1);
+        sentences << (half > q.deviation
+                          ? QStringLiteral("Стандартное отклонение, %1, — разброс отдельных прогонов; полуширина доверительного интервала "
+                                           "для математического ожидания, %2\u00A0мин, при %3 больше него, в %4 раза: она равна "
+                                           "стандартному отклонению, умноженному на t / √n, а до 6 прогонов t / √n больше 1. С ростом "
+                                           "числа прогонов n полуширина убывает, а разброс — нет.")
+                          : QStringLiteral("Стандартное отклонение, %1, — разброс отдельных прогонов; полуширина доверительного интервала "
+                                           "для математического ожидания, %2\u00A0мин, при %3 меньше него, в %4 раза: она равна "
+                                           "стандартному отклонению, умноженному на t / √n, и с ростом числа прогонов n убывает, а "
+                                           "разброс — нет."))
+                             .arg(DecimalMinutesText(q.deviation), HalfText(half), RunsText(q.count, TGoverned::Prepositional), ratio);
         sentences << runsSentence(TAverage::Queue);
     }
     sentences << exactSentence(TAverage::Idle);
     if (!f.idle.Agrees())
         sentences << runsSentence(TAverage::Idle);
-    // A small series of a skewed average: its interval keeps less than its 95 %.
-    if (q.count < SmallSeries) {
-        const auto skew = [](const TSampleStatistics &s) {
-            return s.skewness ? FixedText(*s.skewness, 2) : QStringLiteral("не оценить");
-        };
-        sentences << QStringLiteral("При %1 (меньше %2) интервал скошенной величины накрывает математическое ожидание реже, чем в 95\u00A0% серий, "
-                                    "и промахивается в основном в одну сторону. Асимметрия одного прогона в этой серии: времени в очереди %3, "
-                                    "простоя %4 (0 — симметрично). Сколько на деле накрывает интервал, покажет вкладка «Проверка интервала».")
-                         .arg(RunsText(q.count, TGoverned::Prepositional), NumberText(SmallSeries), skew(q), skew(f.idle));
+    // A small series of a skewed average: its interval keeps less than its 95 %. Only about
+    // the averages that have an interval; the skewness of so few runs is a rough estimate.
+    if (q.count < SmallSeries && (!q.Agrees() || !f.idle.Agrees())) {
+        QStringList skews;
+        for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
+            const TSampleStatistics &s = Of(f, average);
+            if (s.Agrees())
+                continue;
+            const QString name = average == TAverage::Queue ? QStringLiteral("времени в очереди") : QStringLiteral("простоя");
+            skews << (s.skewness ? QStringLiteral("%1 %2").arg(name, FixedText(*s.skewness, 2)) : name);
+        }
+        QString text = QStringLiteral("При %1 (меньше %2) интервал скошенной величины накрывает математическое ожидание реже, чем в "
+                                      "95\u00A0% серий, и промахивается в основном в одну сторону.")
+                           .arg(RunsText(q.count, TGoverned::Prepositional), NumberText(SmallSeries));
+        if (q.count < 3)
+            text += QStringLiteral(" Асимметрию по %1 не оценить.").arg(ByRunsText(q.count));
+        else
+            text += QStringLiteral(" Асимметрия, оценённая по %1, грубая: %2 (0 — симметрично); стандартная ошибка такой "
+                                   "оценки даже у нормально распределённой величины около %3.")
+                        .arg(ByRunsText(q.count), skews.join(QStringLiteral(", ")), DecimalText(SkewnessError(q.count)));
+        sentences << text + QStringLiteral(" Сколько на деле накрывает интервал, покажет вкладка «Проверка интервала».");
     }
-    sentences << QStringLiteral("Зерно серии %1: с тем же зерном, границами и числом прогонов выходит та же серия.")
+    sentences << QStringLiteral("Зерно серии %1: с тем же зерном, теми же границами и тем же числом прогонов выходит та же серия.")
                      .arg(QString::number(f.seed));
     return sentences.join(u' ');
 }
@@ -223,33 +333,58 @@ QString DependenceReading(const std::vector<TDependencePoint> &points, std::int3
     if (points.empty())
         return {};
     const TDependencePoint &first = points.front(), &last = points.back();
+    const std::int32_t g = LongestDraw(maxInterval);
     QStringList sentences;
-    sentences << QStringLiteral("Граница промежутков %1\u00A0мин; граница обслуживания %2, по %3 в точке, зерно серии %4.")
-                     .arg(NumberText(LongestDraw(maxInterval)), MinutesRange(first.maxService, last.maxService),
-                          RunsText(runs, TGoverned::Distributive), QString::number(seed));
+    sentences << QStringLiteral("Наибольший промежуток между приходами g = %1\u00A0мин; наибольшая длительность обслуживания s %2, по %3 в "
+                                "точке, зерно серии %4.")
+                     .arg(NumberText(g), ServiceRange(first.maxService, last.maxService), RunsText(runs, TGoverned::Distributive),
+                          QString::number(seed));
     sentences << QStringLiteral("Среднее время в очереди %1; простой продавца %2.")
                      .arg(Change(first.queue.mean, last.queue.mean, LoadText(first.load), LoadText(last.load)),
                           Change(first.idle.mean, last.idle.mean));
-    int exact = 0, queueCovered = 0, idleCovered = 0;
-    for (const TDependencePoint &p : points) {
-        if (!p.exact)
-            continue;
-        ++exact;
-        queueCovered += p.queue.Covers(p.exact->avgQueue);
-        idleCovered += p.idle.Covers(p.exact->avgIdle);
-    }
-    if (exact == 0)
+    const TPointCount queue = CountPoints(points, TAverage::Queue), idle = CountPoints(points, TAverage::Idle);
+    if (queue.exact == 0) {
         sentences << QStringLiteral("Математическое ожидание при таких границах не вычисляется.");
-    else
-        sentences << QStringLiteral("Математическое ожидание лежит в 95-процентном доверительном интервале среднего: времени в очереди — в %1 из %2, "
-                                    "простоя — в %3. Интервал промахивается в среднем в одной точке из двадцати: при %4 ожидается %5 на каждую величину.")
-                         .arg(CountedText(queueCovered, Points, TGoverned::Prepositional), NumberText(exact), NumberText(idleCovered),
-                              CountedText(exact, Points, TGoverned::Prepositional), ExpectedMisses(exact));
+    } else if (queue.checked + idle.checked > 0) {
+        const auto covered = [](const TPointCount &c, const QString &name) {
+            return c.checked == 0 ? QStringLiteral("для %1 интервал не построен ни в одной точке").arg(name)
+                                  : QStringLiteral("для %1 — в %2 из %3").arg(name, CountedText(c.covered, Points, TGoverned::Prepositional),
+                                                                            NumberText(c.checked));
+        };
+        sentences << QStringLiteral("95-процентный доверительный интервал для математического ожидания накрывает его: %1, %2.")
+                         .arg(covered(queue, QStringLiteral("времени в очереди")), covered(idle, QStringLiteral("простоя")));
+        const QString expected =
+            queue.checked == idle.checked || queue.checked == 0 || idle.checked == 0
+                ? QStringLiteral("при %1 ожидается %2 на каждую величину")
+                      .arg(CountedText(std::max(queue.checked, idle.checked), Points, TGoverned::Prepositional),
+                           ExpectedMisses(std::max(queue.checked, idle.checked)))
+                : QStringLiteral("при %1 для времени в очереди ожидается %2, при %3 для простоя — %4")
+                      .arg(CountedText(queue.checked, Points, TGoverned::Prepositional), ExpectedMisses(queue.checked),
+                           CountedText(idle.checked, Points, TGoverned::Prepositional), ExpectedMisses(idle.checked));
+        sentences << QStringLiteral("Интервал, который держит свои 95\u00A0%, промахивается в среднем в одной точке из двадцати: %1; у "
+                                    "скошенной величины при немногих прогонах в точке промахов больше.")
+                         .arg(expected);
+    }
+    if (queue.exact > 0 && queue.agreed + idle.agreed > 0) {
+        QStringList agreed;
+        if (queue.agreed > 0)
+            agreed << QStringLiteral("времени в очереди — %1").arg(NumberText(queue.agreed));
+        if (idle.agreed > 0)
+            agreed << QStringLiteral("простоя — %1").arg(NumberText(idle.agreed));
+        sentences << QStringLiteral("Точки, где все прогоны дали одно и то же значение, не считаются: интервала там нет (%1).")
+                         .arg(agreed.join(QStringLiteral(", ")));
+    }
     sentences << QStringLiteral("Загрузка %1; здесь %2.").arg(LoadMeaning, LoadRange(first.load, last.load));
-    // The load grows with the service bound: the last point has the highest.
-    if (last.load >= 1)
-        sentences << QStringLiteral("При ρ ≥ 1 продавец в среднем не успевает за покупателями, и очередь растёт с каждым "
-                                    "покупателем.");
+    // The load grows with the service bound. At ρ = 1 the seller keeps up on average, and the
+    // queue grows from the spread alone; at 1 and 1 there is no spread and nobody waits.
+    const bool even = std::any_of(points.begin(), points.end(), [g](const TDependencePoint &p) { return LongestDraw(p.maxService) == g; });
+    if (even && g == 1)
+        sentences << QStringLiteral("При s = g = 1 (ρ = 1) никто не ждёт: обслуживание и промежуток между приходами всегда длятся 1\u00A0мин.");
+    else if (even)
+        sentences << QStringLiteral("При ρ = 1 продавец в среднем успевает, но из-за разброса очередь всё равно растёт без конца, примерно "
+                                    "как корень из номера покупателя.");
+    if (LongestDraw(last.maxService) > g)
+        sentences << QStringLiteral("При ρ > 1 продавец в среднем не успевает за покупателями, и очередь растёт с каждым покупателем.");
     return sentences.join(u' ');
 }
 
@@ -316,7 +451,7 @@ QString SeriesCaption(const TSeriesFigures &f)
 
 QString DependenceName(TAverage average)
 {
-    return QStringLiteral("Зависимость от границы обслуживания: %1").arg(AverageName(average).toLower());
+    return QStringLiteral("Зависимость от наибольшей длительности обслуживания: %1").arg(AverageName(average).toLower());
 }
 
 QString DependenceDescription(TAverage average, const std::vector<TDependencePoint> &points)
@@ -325,26 +460,23 @@ QString DependenceDescription(TAverage average, const std::vector<TDependencePoi
         return QStringLiteral("Зависимость ещё не строилась.");
     const TDependencePoint &first = points.front(), &last = points.back();
     const TSampleStatistics &a = Of(first, average), &b = Of(last, average);
-    int exact = 0, covered = 0;
-    for (const TDependencePoint &p : points) {
-        if (const std::optional<double> e = Exact(p.exact, average)) {
-            ++exact;
-            covered += Of(p, average).Covers(*e);
-        }
-    }
-    QString text = QStringLiteral("Граница обслуживания %1, %2; %3 %4.")
-                       .arg(MinutesRange(first.maxService, last.maxService), LoadRange(first.load, last.load),
+    const TPointCount count = CountPoints(points, average);
+    QString text = QStringLiteral("Наибольшая длительность обслуживания s %1, %2; %3 %4.")
+                       .arg(ServiceRange(first.maxService, last.maxService), LoadRange(first.load, last.load),
                             AverageInSentence(average), Change(a.mean, b.mean));
-    if (exact > 0)
-        text += QStringLiteral(" Математическое ожидание лежит в 95-процентном доверительном интервале среднего в %1 из %2.")
-                    .arg(CountedText(covered, Points, TGoverned::Prepositional), NumberText(exact));
+    if (count.checked > 0)
+        text += QStringLiteral(" 95-процентный доверительный интервал для математического ожидания накрывает его в %1 из %2.")
+                    .arg(CountedText(count.covered, Points, TGoverned::Prepositional), NumberText(count.checked));
+    if (count.agreed > 0)
+        text += QStringLiteral(" В %1 все прогоны дали одно и то же значение: интервала там нет, и они не считаются.")
+                    .arg(CountedText(count.agreed, Points, TGoverned::Prepositional));
     return text;
 }
 
 QString PointText(TAverage average, const TDependencePoint &p)
 {
     const TSampleStatistics &s = Of(p, average);
-    QString text = QStringLiteral("Граница обслуживания %1\u00A0мин (%2): %3 %4, 95-процентный доверительный интервал %5")
+    QString text = QStringLiteral("Наибольшая длительность обслуживания s = %1\u00A0мин (%2): %3 %4, 95-процентный доверительный интервал %5")
                        .arg(NumberText(p.maxService), LoadText(p.load), AverageInSentence(average), DecimalMinutesText(s.mean),
                             IntervalText(s));
     if (const std::optional<double> e = Exact(p.exact, average))
@@ -356,9 +488,9 @@ QString PointText(TAverage average, const TDependencePoint &p)
 
 QString DependenceCaption(std::int32_t maxInterval, std::int64_t runs, std::uint32_t seed, std::int32_t topService)
 {
-    return QStringLiteral("Среднее время в очереди и простой продавца в зависимости от границы обслуживания (%1) при "
-                          "промежутках %2; по %3 в точке, зерно серии %4.")
-        .arg(MinutesRange(1, topService), MinutesRange(1, LongestDraw(maxInterval)), RunsText(runs, TGoverned::Distributive),
+    return QStringLiteral("Среднее время в очереди и простой продавца в зависимости от наибольшей длительности обслуживания s (%1) при "
+                          "наибольшем промежутке между приходами g = %2; по %3 в точке, зерно серии %4.")
+        .arg(ServiceRange(1, topService), MinutesInText(LongestDraw(maxInterval)), RunsText(runs, TGoverned::Distributive),
              QString::number(seed));
 }
 
@@ -368,8 +500,8 @@ QString SeriesTable(const TSeriesFigures &f)
     lines << SeriesCaption(f);
     lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Прогонов"), QStringLiteral("Среднее, мин"),
                          QStringLiteral("Стандартное отклонение, мин"), QStringLiteral("Асимметрия"),
-                         QStringLiteral("95-процентный доверительный интервал среднего: от, мин"),
-                         QStringLiteral("95-процентный доверительный интервал среднего: до, мин"), QStringLiteral("Об интервале"),
+                         QStringLiteral("95-процентный доверительный интервал для математического ожидания: от, мин"),
+                         QStringLiteral("95-процентный доверительный интервал для математического ожидания: до, мин"), QStringLiteral("Об интервале"),
                          QStringLiteral("Наименьшее, мин"), QStringLiteral("Наибольшее, мин"), QStringLiteral("Математическое ожидание, мин")}
                  .join(u'\t');
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
@@ -399,7 +531,7 @@ QString SeriesTable(const TSeriesFigures &f)
 QString DependenceTable(const std::vector<TDependencePoint> &points)
 {
     QStringList lines;
-    lines << QStringList{QStringLiteral("Граница обслуживания, мин"),
+    lines << QStringList{QStringLiteral("Наибольшая длительность обслуживания s, мин"),
                          QStringLiteral("Загрузка ρ"),
                          QStringLiteral("Прогонов"),
                          QStringLiteral("Время в очереди: среднее, мин"),
@@ -412,10 +544,12 @@ QString DependenceTable(const std::vector<TDependencePoint> &points)
                          QStringLiteral("Простой продавца: математическое ожидание, мин")}
                  .join(u'\t');
     for (const TDependencePoint &p : points) {
+        // A point whose runs all agree has no interval: its ends stay empty.
+        const auto end = [](const TSampleStatistics &s, double value) { return s.Agrees() ? QString() : TableNumber(value); };
         lines << QStringList{QString::number(p.maxService), TableNumber(p.load), QString::number(p.queue.count),
-                             TableNumber(p.queue.mean), TableNumber(p.queue.low), TableNumber(p.queue.high),
-                             TableExact(p.exact, TAverage::Queue), TableNumber(p.idle.mean), TableNumber(p.idle.low),
-                             TableNumber(p.idle.high), TableExact(p.exact, TAverage::Idle)}
+                             TableNumber(p.queue.mean), end(p.queue, p.queue.low), end(p.queue, p.queue.high),
+                             TableExact(p.exact, TAverage::Queue), TableNumber(p.idle.mean), end(p.idle, p.idle.low),
+                             end(p.idle, p.idle.high), TableExact(p.exact, TAverage::Idle)}
                      .join(u'\t');
     }
     return lines.join(u'\n') + u'\n';

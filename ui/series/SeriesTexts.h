@@ -24,6 +24,8 @@ struct TSeriesFigures;
 // tell its ends apart; "от 0 (обрезано) до 0,10 мин" where t's lower end is below 0; none
 // where every run gave the same value.
 QString IntervalText(const TSampleStatistics &statistics);
+// The load ρ with the digits that tell it from 1: "0,36", "1,001", "0,999", "1,00" for 1.
+QString LoadNumber(double load);
 // The skewness of one run's average: "1,37", "—" where it is not estimated.
 QString SkewnessText(const TSampleStatistics &statistics);
 
@@ -43,8 +45,8 @@ QString AverageAxisTitle(TAverage average); // "среднее время в о�
 // The series' reading for a student: where the exact expectation lies against the
 // interval, and how many runs would narrow the interval to ±0,5 мин.
 QString SeriesReading(const TSeriesFigures &figures);
-// The dependence's reading: how the wait grows with the load, and at how many points the
-// exact expectation lies in the interval.
+// The dependence's reading: how the wait grows with the load, and at how many of the points
+// with an interval (not every run the same) the interval covers the exact expectation.
 QString DependenceReading(const std::vector<TDependencePoint> &points, std::int32_t maxInterval, std::int64_t runs,
                           std::uint32_t seed);
 
@@ -72,9 +74,9 @@ QString DependenceTable(const std::vector<TDependencePoint> &points);
 
 // The legend's entries and the axes' titles.
 extern const QString LegendRuns;           // "прогоны"
-extern const QString LegendInterval;       // "95-процентный доверительный интервал среднего"
+extern const QString LegendInterval;       // "95-процентный доверительный интервал для математического ожидания"
 extern const QString LegendExact;          // "математическое ожидание"
 extern const QString LegendMean;           // "среднее серии"
 extern const QString RunsAxisTitle;        // "прогонов"
-extern const QString ServiceAxisTitle;     // "граница обслуживания, мин"
+extern const QString ServiceAxisTitle;     // "наибольшая длительность обслуживания s, мин"
 extern const QString LoadAxisTitle;        // "загрузка ρ"

@@ -72,8 +72,9 @@ const QStringList FigureTips = {
     QStringLiteral("Стандартное отклонение одного прогона: насколько средние отдельных прогонов разбросаны вокруг "
                    "среднего серии (с делителем n − 1). С числом прогонов оно не убывает."),
     QStringLiteral("Асимметрия одного прогона (скорректированный коэффициент G1): 0 — средние прогонов разбросаны "
-                   "симметрично, больше 0 — у разброса длинный хвост вправо. Чем она больше, тем реже интервал небольшой "
-                   "серии накрывает математическое ожидание."),
+                   "симметрично, больше 0 — у разброса длинный хвост вправо. Чем дальше от нуля истинная асимметрия величины, "
+                   "тем реже интервал небольшой серии накрывает математическое ожидание. По немногим прогонам эта оценка "
+                   "грубая: даже у нормально распределённой величины её стандартная ошибка около √(6 / n), а по модулю она не бывает больше √n."),
     QStringLiteral("95-процентный доверительный интервал для математического ожидания по распределению Стьюдента: "
                    "среднее серии ± t · s / √n. "
                    "Он сужается с ростом числа прогонов n. Время не бывает отрицательным, поэтому нижний конец ниже нуля "
@@ -87,18 +88,24 @@ const QStringList FigureTips = {
 const QStringList CheckColumns = {
     QStringLiteral("Накрыл"),
     QStringLiteral("Доля"),
-    QStringLiteral("95-процентный\nдиапазон доли"),
+    QStringLiteral("95-процентный доверительный\nинтервал доли (Уилсона)"),
     QStringLiteral("Весь интервал\nниже"),
     QStringLiteral("Весь интервал\nвыше"),
+    QStringLiteral("Все прогоны\nравны"),
     QStringLiteral("Математическое\nожидание"),
 };
 
 const QStringList CheckTips = {
-    QStringLiteral("В скольких сериях 95-процентный доверительный интервал среднего накрыл математическое ожидание."),
-    QStringLiteral("Доля таких серий: для честного 95-процентного интервала около 95 %."),
-    QStringLiteral("В каких пределах с вероятностью 95 % лежит сама доля (интервал Уилсона): проверка тоже случайна."),
+    QStringLiteral("В скольких сериях 95-процентный доверительный интервал для математического ожидания накрыл его, из серий, где "
+                   "интервал построен."),
+    QStringLiteral("Доля таких серий среди серий с интервалом: для честного 95-процентного интервала около 95 %."),
+    QStringLiteral("95-процентный доверительный интервал (Уилсона) для истинной доли накрывающих интервалов. Проверка тоже "
+                   "случайна: с другим зерном доля вышла бы другой, а такой интервал в 95 проверках из 100 накрывает ту долю, к "
+                   "которой она подходила бы при всё большем числе серий."),
     QStringLiteral("В скольких сериях весь интервал лёг ниже математического ожидания."),
     QStringLiteral("В скольких сериях весь интервал лёг выше математического ожидания."),
+    QStringLiteral("В скольких сериях все прогоны дали одно и то же значение: интервал там не строится, и в долю эти серии "
+                   "не входят — ни накрывшими, ни промахнувшимися."),
     QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно."),
 };
 
@@ -689,10 +696,12 @@ void TSeriesWindow::ShowCheck()
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
         const TCoverage &c = average == TAverage::Queue ? f.queue : f.idle;
         const double exact = average == TAverage::Queue ? f.exact.avgQueue : f.exact.avgIdle;
+        // The share is over the series with an interval; without any, there is none.
+        const bool any = c.Checked() > 0;
         SetRow(ui->tblCheck, average == TAverage::Queue ? 0 : 1,
-               {QStringLiteral("%1 из %2").arg(NumberText(c.covered), NumberText(c.series)), PercentText(c.Share()),
-                QStringLiteral("от %1 до %2").arg(DecimalText(100 * c.ShareLow(), 1), PercentText(c.ShareHigh())),
-                NumberText(c.below), NumberText(c.above), DecimalMinutesText(exact)},
+               {any ? QStringLiteral("%1 из %2").arg(NumberText(c.covered), NumberText(c.Checked())) : QStringLiteral("—"),
+                any ? PercentText(c.Share()) : QStringLiteral("—"), any ? ShareRangeText(c) : QStringLiteral("—"),
+                NumberText(c.below), NumberText(c.above), NumberText(c.agreed), DecimalMinutesText(exact)},
                CheckTips);
     }
     ui->lblCheckReading->setText(CheckReading(f));
