@@ -11,6 +11,8 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTouchEvent>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,6 +28,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (auto *shown = qobject_cast<QWindow *>(watched))
+            return WindowTouched(shown, event);
         if (!watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
@@ -58,6 +62,48 @@ protected:
                 modal->activateWindow();
         }
         return false;
+    }
+
+private:
+    // The page's own frames answer the mouse alone: a finger on a window brings it forward
+    // as a click does, and a tap on its close box closes it.
+    static bool WindowTouched(QWindow *window, QEvent *event)
+    {
+        if (event->type() != QEvent::TouchBegin && event->type() != QEvent::TouchEnd)
+            return false;
+        const auto *touch = static_cast<QTouchEvent *>(event);
+        if (touch->pointCount() != 1 || window->type() == Qt::Popup || window->type() == Qt::ToolTip)
+            return false;
+        if (event->type() == QEvent::TouchBegin) {
+            if (!window->isActive())
+                window->requestActivate();
+            return false;
+        }
+        const QPoint at = touch->points().first().globalPosition().toPoint();
+        if (CloseBox(*window).contains(at)) {
+            window->close();
+            return true;
+        }
+        return false;
+    }
+
+    // Where the page draws a window's close box, as its compositor lays out the title bar
+    // (toolkit 6.4; there for a window with a system menu): square, two pixels inside the
+    // bar's height, at its right end; a little larger all round, for a fingertip.
+    static QRect CloseBox(const QWindow &window)
+    {
+        if (!(window.flags() & Qt::WindowSystemMenuHint) || window.flags() & Qt::FramelessWindowHint)
+            return {};
+        const QMargins frame = window.frameMargins();
+        const int border = frame.left();
+        const int title = frame.top() - 2 * border;
+        if (title <= 0)
+            return {};
+        constexpr int ControlMargin = 2, Fingertip = 4;
+        const int side = title - 2 * ControlMargin;
+        const QRect outer = window.frameGeometry();
+        const QRect box(outer.left() + outer.width() - border - 1 - (side + ControlMargin), outer.top() + border + ControlMargin, side, side);
+        return box.adjusted(-Fingertip, -Fingertip, Fingertip, Fingertip);
     }
 };
 

@@ -247,9 +247,11 @@ TClearOf TForm1::ClearOf(const QWidget *window) const
                   OnScreen({ui->edt1, ui->edt2, ui->edt8, ui->Button1, ui->edt3, ui->edt4, ui->edt6, ui->edt7, ui->edt9}),
                   OnScreen({ui->edt1, ui->edt2, ui->edt8, ui->Button1}),
                   {}};
-    for (const QWidget *other : std::initializer_list<const QWidget *>{runWindow, seriesWindow})
-        if (other && other != window && other->isVisible() && other->windowHandle())
-            keep.others << other->windowHandle()->frameGeometry();
+    // The run window's picture and chart stay in view, the series window whole.
+    if (runWindow && runWindow != window && runWindow->isVisible())
+        keep.others << runWindow->KeptInView();
+    if (seriesWindow && seriesWindow != window && seriesWindow->isVisible() && seriesWindow->windowHandle())
+        keep.others << seriesWindow->windowHandle()->frameGeometry();
     return keep;
 }
 

@@ -191,6 +191,11 @@ void TRunWindow::SetClearOf(std::function<TClearOf()> keep)
     clearOf = std::move(keep);
 }
 
+QRect TRunWindow::KeptInView() const
+{
+    return QRect(ui->stage->mapToGlobal(QPoint()), ui->stage->size());
+}
+
 void TRunWindow::FitToScreen(const QMargins &frame)
 {
     // The form file's size, wide enough for every column beside a chart of its share, within
@@ -208,8 +213,14 @@ void TRunWindow::FitToScreen(const QMargins &frame)
     // which has no task bar to bring it back) otherwise keeps a strip in view.
     const QWidget *main = parentWidget();
     const QRect filledMain = main && main->windowHandle() && FillsScreen(main) ? main->windowHandle()->frameGeometry() : QRect();
-    const QRect outer = clearOf ? PlaceOpened(wanted, smallest, minimumSizeHint().grownBy(frame), area, clearOf(), filledMain)
-                                : WithinArea(QRect(area.topLeft(), wanted), area);
+    // At the far end of its room, so that the series window, which takes the near end where
+    // the two must share it, covers the table rather than the picture and the chart.
+    QRect outer = WithinArea(QRect(area.topLeft(), wanted), area);
+    if (clearOf) {
+        TClearOf keep = clearOf();
+        keep.toEnd = true;
+        outer = PlaceOpened(wanted, smallest, minimumSizeHint().grownBy(frame), area, keep, filledMain);
+    }
     // The window's own place and size inside that frame: a move would place the frame by
     // the frame the toolkit knew last, which is none until the window is framed.
     setGeometry(outer.marginsRemoved(frame));

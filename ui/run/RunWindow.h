@@ -46,6 +46,9 @@ public:
     // What the window stands clear of where the screen has room, on the screen: the main
     // window's fields and its button, and our other window.
     void SetClearOf(std::function<TClearOf()> keep);
+    // What another window stands clear of where it can, on the screen: the picture and the
+    // chart (the table can be covered).
+    QRect KeptInView() const;
 
     // The caption the copied picture carries, with the player's moment, and the copy
     // itself: the shop and the chart with its cursor under it, at twice the screen's

@@ -256,10 +256,14 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
     // A refusal goes once its field no longer holds what was refused.
     connect(ui->edtSeed, &QLineEdit::textChanged, this, &TSeriesWindow::edtSeedTextChanged);
-    for (const auto &[field, refusal] : {std::pair{ui->edtRuns, ui->lblSeriesRefusal}, {ui->edtTop, ui->lblDependenceRefusal},
-                                         {ui->edtPointRuns, ui->lblDependenceRefusal}, {ui->edtCheckSeries, ui->lblCheckRefusal},
-                                         {ui->edtCheckRuns, ui->lblCheckRefusal}})
+    for (const auto &pair : {std::pair{ui->edtRuns, ui->lblSeriesRefusal}, {ui->edtTop, ui->lblDependenceRefusal},
+                             {ui->edtPointRuns, ui->lblDependenceRefusal}, {ui->edtCheckSeries, ui->lblCheckRefusal},
+                             {ui->edtCheckRuns, ui->lblCheckRefusal}}) {
+        // (named apart: a structured binding cannot be captured by every compiler the page uses)
+        auto *field = pair.first;
+        auto *refusal = pair.second;
         connect(field, &QLineEdit::textChanged, this, [this, field, refusal] { ClearSettledRefusal(field, refusal); });
+    }
     // The dependence's top follows the gap bound until the user types one.
     connect(ui->edtTop, &QLineEdit::textEdited, this, &TSeriesWindow::edtTopTextEdited);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &TSeriesWindow::tabsCurrentChanged);

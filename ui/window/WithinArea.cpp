@@ -95,7 +95,8 @@ int Covered(const QRect &place, const QList<QRect> &others)
 // The largest place beside `keep` with room for `smallest` that covers none of `others`;
 // where every one covers some, the one that covers least of them; none where no side has
 // room.
-QRect Beside(const QSize &wanted, const QSize &smallest, const QRect &area, const QRect &keep, const QList<QRect> &others)
+QRect Beside(const QSize &wanted, const QSize &smallest, const QRect &area, const QRect &keep, const QList<QRect> &others,
+             bool toEnd = false)
 {
     QRect best;
     int bestCovered = 0;
@@ -116,7 +117,7 @@ QRect Beside(const QSize &wanted, const QSize &smallest, const QRect &area, cons
         for (const QRect &part : rooms) {
             if (part.width() < smallest.width() || part.height() < smallest.height())
                 continue;
-            for (const bool atEnd : {false, true}) {
+            for (const bool atEnd : {toEnd, !toEnd}) {
                 const QRect place = PlaceIn(side, part, wanted, atEnd);
                 const int covered = Covered(place, others);
                 if (best.isNull() || covered < bestCovered || (covered == bestCovered && AreaOf(place) > AreaOf(best))) {
@@ -135,7 +136,7 @@ QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least
 {
     for (const QSize &size : {smallest, least})
         for (const QRect &kept : {keep.window, keep.fields, keep.inputs}) {
-            const QRect place = Beside(wanted, size, area, kept, keep.others);
+            const QRect place = Beside(wanted, size, area, kept, keep.others, keep.toEnd);
             if (!place.isNull())
                 return place;
         }

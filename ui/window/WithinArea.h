@@ -36,6 +36,9 @@ struct TClearOf
     QRect fields;         // its input fields, button and output fields
     QRect inputs;         // its input fields and button alone
     QList<QRect> others;  // the frames of the other windows of ours that are shown
+    // Along the side it stands beside, the window goes to the far end (right or bottom) of
+    // its room where both ends do as well, rather than to the near one (left or top).
+    bool toEnd = false;
 };
 
 // Where such a window stands: as ClearOf() places it beside the main window's whole frame,
