@@ -3,8 +3,11 @@
 //   InstallerWindows list      every visible top-level window: a line with whether it takes
 //                              input and its caption, then a line for each visible control
 //                              in it: its id, class and text (line ends written as \n)
-//   InstallerWindows press ID  clicks the visible, enabled control ID of the window that
-//                              takes input (a modal box's, not the window it blocks)
+//   InstallerWindows press ID TEXT
+//                              clicks the visible, enabled control ID of the window that
+//                              takes input (a modal box's, not the window it blocks), if
+//                              that window still shows TEXT in one of its controls: a page
+//                              that has moved on in the meantime is not clicked
 // The captions are written in brackets, so that a blank at either end shows.
 // Output is UTF-8. Exit status: 0, or 1 where there was nothing to press.
 
@@ -80,12 +83,18 @@ void List()
     }
 }
 
-bool Press(int id)
+bool Press(int id, const std::wstring &shown)
 {
     for (HWND window : TopLevelWindows()) {
         if (!IsWindowEnabled(window))
             continue;
-        for (HWND control : Controls(window)) {
+        const std::vector<HWND> controls = Controls(window);
+        bool showing = false;
+        for (HWND control : controls)
+            showing = showing || Text(control).find(shown) != std::wstring::npos;
+        if (!showing)
+            continue;
+        for (HWND control : controls) {
             if (GetDlgCtrlID(control) == id && IsWindowEnabled(control)) {
                 // Posted, so that this does not wait for what the click brings up.
                 PostMessageW(control, BM_CLICK, 0, 0);
@@ -105,8 +114,8 @@ int wmain(int argc, wchar_t **argv)
         List();
         return 0;
     }
-    if (command == L"press" && argc == 3)
-        return Press(_wtoi(argv[2])) ? 0 : 1;
-    Write(L"usage: InstallerWindows list | press ID\n");
+    if (command == L"press" && argc == 4)
+        return Press(_wtoi(argv[2]), argv[3]) ? 0 : 1;
+    Write(L"usage: InstallerWindows list | press ID TEXT\n");
     return 2;
 }
