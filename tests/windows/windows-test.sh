@@ -188,7 +188,13 @@ zip)
         fail "LICENSE.txt does not say: version 3 or any later version"
     cmp <(tr -d '\r' <"$licence" | tail -n "$(wc -l <"$here/../../LICENSE")") "$here/../../LICENSE" ||
         fail "LICENSE.txt does not end in the whole text of LICENSE"
-    echo "zip: $(cd "$folder" && echo *), $(wc -l <"$licence") lines of licence"
+    # The short text the same way, whole, and telling of the display scale of 150 %, at which
+    # the main window does not show whole.
+    readme=$folder/README.txt
+    [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "README.txt has lines without Windows' line end"
+    cmp <(tr -d '\r' <"$readme") "$here/../../windows/README.txt" || fail "README.txt is not the whole of windows/README.txt"
+    tr -d '\r' <"$readme" | grep -q '^При масштабе экрана 150 %' || fail "README.txt does not tell of the scale of 150 %"
+    echo "zip: $(cd "$folder" && echo *), $(wc -l <"$licence") lines of licence, $(wc -l <"$readme") of README.txt"
     ;;
 
 installer)
@@ -337,6 +343,8 @@ installer-shown)
     for file in Queue.exe README.txt LICENSE.txt Uninstall.exe; do
         [ -f "$folder/$file" ] || fail "the installer put no $file into Program Files\\Queue"
     done
+    [ "$(grep -c $'\r$' "$folder/README.txt")" = "$(wc -l <"$folder/README.txt")" ] ||
+        fail "the installed README.txt has lines without Windows' line end"
     # The Start menu's folder holds the program's entry and the uninstaller's, all in Russian.
     menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Моделирование очереди"
     entry="$menu/Моделирование очереди.lnk"
