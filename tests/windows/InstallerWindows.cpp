@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and works the installer's windows as a user sees them, for windows-test.sh under Wine:
 //   InstallerWindows list      every visible top-level window: a line with whether it takes
-//                              input and its caption, then a line for each visible control
-//                              in it: its id, class and text (line ends written as \n)
+//                              input, its caption and its owner window's caption (empty
+//                              for none), then a line for each visible control in it: its
+//                              id, class and text (line ends written as \n)
 //   InstallerWindows press ID TEXT
 //                              clicks the visible, enabled control ID of the window that
 //                              takes input (a modal box's, not the window it blocks), if
@@ -73,8 +74,9 @@ std::vector<HWND> Controls(HWND window)
 void List()
 {
     for (HWND window : TopLevelWindows()) {
+        const HWND owner = GetWindow(window, GW_OWNER);
         Write(std::wstring(IsWindowEnabled(window) ? L"window\tenabled\t[" : L"window\tdisabled\t[")
-              + Text(window) + L"]\n");
+              + Text(window) + L"]\t[" + (owner ? Text(owner) : std::wstring()) + L"]\n");
         for (HWND control : Controls(window)) {
             wchar_t className[64] = {};
             GetClassNameW(control, className, 64);

@@ -5,7 +5,7 @@
 #   executable  its header (64-bit, a window program) and imports (Windows' own DLLs only)
 #   window      the program, alone in a folder, on a virtual screen: its caption, a run made
 #               with the keyboard alone that fills the five fields, the error box of the
-#               conversion, and a field's context menu
+#               conversion, owned by the main window, and a field's context menu
 #   zip         the portable zip: the program, its text and the licence, whole
 #   installer   the installer in Russian with the licence on its licence page, each page's
 #               caption, texts and branding line the program's own; run through its pages
@@ -149,6 +149,9 @@ window-shown)
     box=$(new_window "$main")
     [ -n "$box" ] || fail "no error box for the text 'x'"
     [ "$(xdotool getwindowname "$box")" = Queue ] || fail "the box's caption is '$(xdotool getwindowname "$box")'"
+    # It belongs to the main window, which Windows then keeps below it.
+    owners=$(run "$installer_windows" list 2>/dev/null | awk -F '\t' '$1 == "window" && $3 == "[Queue]" { print $4 }')
+    [ "$owners" = "[моделирование очереди]" ] || fail "the box's owner: '$owners', not the main window"
     clear_clipboard
     keys ctrl+c
     eventually "the box copied nothing to the clipboard" clipboard_filled
