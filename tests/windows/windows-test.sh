@@ -233,11 +233,14 @@ installer-shown)
         while [ $# -gt 0 ] && [ "$1" != -- ]; do rules+=("$1"); shift; done
         [ $# -gt 0 ] && shift && options=("$@")
         : >"$log"
-        LANG=C.UTF-8 run "$setup" "${options[@]}" >/dev/null 2>&1 &
-        local installer=$!
+        LANG=C.UTF-8 run "${installer_program:-$setup}" "${options[@]}" >/dev/null 2>&1 &
+        local installer=$! ours=false seen=false
         for _ in $(seq 600); do
-            kill -0 "$installer" 2>/dev/null || break
             now=$(run "$installer_windows" list 2>/dev/null || true)
+            ours=false
+            grep -q '^window.*\[\(Установка\|Удаление\)' <<<"$now" && ours=true seen=true
+            # The uninstaller runs a copy of itself and ends at once: its windows are waited for.
+            if ! kill -0 "$installer" 2>/dev/null && ! $ours && $seen; then break; fi
             if [ -z "$now" ] || [ "$now" = "$last" ]; then
                 sleep 0.2
                 continue
@@ -245,7 +248,7 @@ installer-shown)
             last=$now
             printf '%s\n----\n' "$now" >>"$log"
             taking=$(awk -F '\t' '/^window\t/ { on = ($2 == "enabled") } on' <<<"$now")
-            grep -q "^window.*\[Установка" <<<"$taking" || continue
+            grep -q '^window.*\[\(Установка\|Удаление\)' <<<"$taking" || continue
             # The page is told by its title (the header's, or the first and last pages'),
             # a box by its text; the press goes only to what still shows it.
             id=1
@@ -255,23 +258,25 @@ installer-shown)
             done
             [ -n "$shown" ] && run "$installer_windows" press "$id" "$shown" >/dev/null 2>&1 || last=""
         done
-        kill -0 "$installer" 2>/dev/null && fail "the installer ${options[*]:-without options} did not end; it last showed: $last"
+        { kill -0 "$installer" 2>/dev/null || $ours; } &&
+            fail "${installer_program:-the installer} ${options[*]:-without options} did not end; it last showed: $last"
         wait "$installer" || true
     }
     # The texts of the installer's own windows in LOG, one a line (the licence's text and
     # the edited fields, the folder and the Start menu's folder, aside).
     installer_texts() {
-        awk -F '\t' '/^window\t/ { ours = ($3 ~ /^\[Установка/); if (ours) print $3; next }
+        awk -F '\t' '/^window\t/ { ours = ($3 ~ /^\[(Установка|Удаление)/); if (ours) print $3; next }
                      ours && $3 != "RichEdit20W" && $3 != "Edit" && $4 != "" { print $4 }' "$1"
     }
     # Checks each window of the installer in LOG: its caption, with no blank at its end (the
     # pages once added one), the quotes and the program's name in its texts, and the line
     # above its buttons, which names the program and its version, not NSIS.
+    # usage: check_installer_texts LOG [CAPTION]
     check_installer_texts() {
-        local log=$1 texts captions
+        local log=$1 caption=${2:-Установка «Моделирование очереди»} texts captions
         texts=$(installer_texts "$log")
         captions=$(grep '^\[' <<<"$texts" | sort -u)
-        [ "$captions" = "[Установка «Моделирование очереди»]" ] || fail "the installer's captions: $captions"
+        [ "$captions" = "[$caption]" ] || fail "the captions: $captions"
         ! grep -n '"' <<<"$texts" >&2 || fail "straight quotes in the installer's texts above"
         ! grep -n 'моделирование очереди' <<<"$texts" >&2 || fail "the program's name in lower case above"
         ! grep -n 'Nullsoft\|NSIS' <<<"$texts" >&2 || fail "the installer names NSIS above"
@@ -284,6 +289,8 @@ installer-shown)
         awk -F '\t' '($2 == 1037 || $2 == 1201 && $3 == "Static") && !seen[$4]++ { print $4 }
                      $4 ~ /уже установлена/ && !asked++ { print "?" }' "$1"
     }
+    # Runs the program, not the installer, with installer_run.
+    installer_program=
     # Installs through the pages, answering yes where an earlier install is found; the last
     # page then starts the installed program.
     gui_install() {
@@ -409,7 +416,12 @@ installer-shown)
     [ -z "$(registry "$key" DisplayName)" ] || fail "the install for the current user made an entry for all users"
     echo "installed for the current user: $(cd "$user_folder" && echo *) in ${user_folder#"$WINEPREFIX"/drive_c/}"
     rerun_over "$user_key" /CurrentUser
-    run "$user_folder/Uninstall.exe" /S
+    # This time through the uninstaller's pages, as the Start menu's entry starts it: its
+    # captions and texts too are the program's own.
+    installer_program=$user_folder/Uninstall.exe installer_run "$work/uninstall.log"
+    check_installer_texts "$work/uninstall.log" "Удаление «Моделирование очереди»"
+    pages=$(page_order "$work/uninstall.log" | paste -sd '|')
+    [ "$pages" = "Удаление «Моделирование очереди»|Удаление завершено" ] || fail "the uninstaller's pages: $pages"
     wineserver -w
     [ ! -e "$user_folder" ] || fail "left after the user's uninstall: $(cd "$user_folder" && find .)"
     [ ! -e "$user_menu" ] || fail "the user's Start menu folder is left after the uninstall"
