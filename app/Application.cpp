@@ -84,15 +84,18 @@ TApplication::TApplication(int &argc, char **argv)
 std::unique_ptr<TForm1> TApplication::CreateForm()
 {
     auto form = std::make_unique<TForm1>();
+    if (!mainWindow)
+        mainWindow = form.get();
     connect(form.get(), &TForm1::exceptionRaised, this, &TApplication::ShowException);
     form->show();
     return form;
 }
 
-std::unique_ptr<QMessageBox> TApplication::ExceptionBox(const QString &message, const QScreen *screen) const
+std::unique_ptr<QMessageBox> TApplication::ExceptionBox(const QString &message, QWidget *owner,
+                                                       const QScreen *screen) const
 {
     const QString fullMessage = WithFullStop(message);
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, QString(), QMessageBox::Ok);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, QString(), QMessageBox::Ok, owner);
     box->setTextFormat(Qt::PlainText);  // a message quotes what was typed: never markup
     // A message that quotes a long text is abridged to fit the screen; its whole text is
     // then under the details button, where it can be read, selected and copied.
@@ -125,8 +128,12 @@ void TApplication::ShowException(const QString &message)
     // control that had the focus get it back.
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
-    const QScreen *screen = activeWindow ? activeWindow->screen() : QGuiApplication::primaryScreen();
-    ShowModal(ExceptionBox(message, screen), [activeWindow, focusWidget] {
+    // The box shows over the main window, on its screen, and is fitted to that.
+    QWidget *owner = mainWindow.data();
+    const QScreen *screen = owner          ? owner->screen()
+                            : activeWindow ? activeWindow->screen()
+                                           : QGuiApplication::primaryScreen();
+    ShowModal(ExceptionBox(message, owner, screen), [activeWindow, focusWidget] {
         if (activeWindow)
             activeWindow->activateWindow();
         if (focusWidget)

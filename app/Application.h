@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QString>
 #include <QTranslator>
 
@@ -9,6 +10,7 @@
 
 class QMessageBox;
 class QScreen;
+class QWidget;
 class TForm1;
 
 // The application object: its title, its icon and the default report of errors that
@@ -23,20 +25,23 @@ public:
     QString Title() const { return title; }
 
     // Creates the main window with its errors going to ShowException, and shows it. The
-    // program, its tests and its benchmarks all get their window here.
+    // program, its tests and its benchmarks all get their window here; the first window
+    // created so is the main window, the owner of the error boxes.
     std::unique_ptr<TForm1> CreateForm();
 
 public slots:
-    // Shows the error's box modally, then gives the window and the control that had the
-    // focus back, and returns to the event loop.
+    // Shows the error's box modally, over the main window that owns it, then gives the
+    // window and the control that had the focus back, and returns to the event loop.
     void ShowException(const QString &message);
 
 private:
     // The box that reports an error: stop icon, the application title as caption, one OK
-    // button, and the message abridged to fit `screen` when it is long.
-    std::unique_ptr<QMessageBox> ExceptionBox(const QString &message, const QScreen *screen) const;
+    // button, and the message abridged to fit `screen` when it is long. It belongs to
+    // `owner`: the window manager keeps it above that window, and centres it there.
+    std::unique_ptr<QMessageBox> ExceptionBox(const QString &message, QWidget *owner, const QScreen *screen) const;
 
     QString title;
+    QPointer<QWidget> mainWindow;  // the first window CreateForm made
     QTranslator toolkitTexts;
 };
 

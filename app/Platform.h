@@ -15,7 +15,7 @@ class QMessageBox;
 // asks for where the platform lacks them, and in the browser how the page treats windows.
 void SetUpPlatform(QApplication &application);
 
-// Shows the box modal to the whole application and calls `closed` once it is closed: on a
-// desktop after the box's own event loop; in the browser, which has no nested event loop
-// to wait in, from the event loop once the box is done.
+// Shows the box, over its owner window, modal to the whole application and calls `closed`
+// once it is closed: on a desktop after the box's own event loop; in the browser, which has
+// no nested event loop to wait in, from the event loop once the box is done.
 void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed);

@@ -308,7 +308,15 @@ void WindowTest::errorBoxRestoresFocus()
 {
     control("edt2")->setFocus();
     type("edt2", "x");
-    QCOMPARE(boxes->take().size(), 1);
+    const QList<Box> seen = boxes->take();
+    QCOMPARE(seen.size(), 1);
+    // The box belongs to the main window, which the window system then keeps below it, and
+    // blocks every window of the program while it is open.
+    QCOMPARE(seen[0].owner, form.get());
+    QVERIFY(seen[0].transientParent);
+    QCOMPARE(seen[0].transientParent, form->windowHandle());
+    QCOMPARE(seen[0].modality, Qt::ApplicationModal);
+    QVERIFY(seen[0].modalNow);
     QTRY_COMPARE(QApplication::activeWindow(), form.get());
     QCOMPARE(QApplication::focusWidget(), control<QWidget>("edt2"));
     type("edt2", "9");

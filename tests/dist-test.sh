@@ -10,6 +10,8 @@ check=$1 build=$2 source=$3 id=$4 version=$5
 package=queue
 maintainer="Queue developers <developers@queue.example>"
 caption="моделирование очереди"
+# The program's name as a name, in the menu and the metadata: the caption with a capital.
+name="Моделирование очереди"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -69,7 +71,8 @@ check_files() {
     local metainfo=$prefix/share/metainfo/$id.metainfo.xml
     grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the icon $id"
     grep -qx "Exec=Queue" "$desktop" || fail "the menu entry does not start Queue"
-    grep -qx "Name=$caption" "$desktop" || fail "the menu entry's name is not the window's caption"
+    grep -qx "Name=$name" "$desktop" || fail "the menu entry's name is not $name"
+    grep -qF "<name xml:lang=\"ru\">$name</name>" "$metainfo" || fail "the metadata's Russian name is not $name"
     grep -q "<id>$id</id>" "$metainfo" || fail "the metadata's id is not $id"
     grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
         fail "the metadata does not launch $id.desktop"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QPointer>
 
 void SetUpPlatform(QApplication &application)
 {
@@ -26,6 +27,9 @@ void SetUpPlatform(QApplication &application)
 
 void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
 {
-    box->exec();
+    // The box belongs to its owner window too, which deletes it should it go first.
+    const QPointer<QMessageBox> shown = box.release();
+    shown->exec();
+    delete shown.data();
     closed();
 }

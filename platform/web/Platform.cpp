@@ -131,7 +131,8 @@ void SetUpPlatform(QApplication &application)
 }
 
 // The box is shown, this returns to the event loop at once, and `closed` runs when the box
-// is done. (open() would make it modal to its parent window only, and the box has none.)
+// is done. (open() would make it modal to its owner window alone, and the box is to block
+// the run and series windows too.)
 void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
 {
     box->setWindowModality(Qt::ApplicationModal);

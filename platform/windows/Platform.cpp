@@ -4,6 +4,7 @@
 #include "Platform.h"
 
 #include <QMessageBox>
+#include <QPointer>
 
 void SetUpPlatform(QApplication &)
 {
@@ -11,6 +12,9 @@ void SetUpPlatform(QApplication &)
 
 void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
 {
-    box->exec();
+    // The box belongs to its owner window too, which deletes it should it go first.
+    const QPointer<QMessageBox> shown = box.release();
+    shown->exec();
+    delete shown.data();
     closed();
 }

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 BoxCatcher::BoxCatcher()
 {
@@ -42,6 +43,10 @@ void BoxCatcher::CloseBox(QMessageBox *box)
              box->frameGeometry(), box->screen()->availableGeometry()};
     for (QAbstractButton *button : box->buttons())
         seen.buttons << button->text();
+    seen.owner = box->parentWidget();
+    seen.transientParent = box->windowHandle() ? box->windowHandle()->transientParent() : nullptr;
+    seen.modality = box->windowModality();
+    seen.modalNow = QApplication::activeModalWidget() == box;
     QAbstractButton *ok = box->button(QMessageBox::Ok);
     seen.okShown = ok && ok->isVisible() && box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size()));
     if (openDetails) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTextOption>
 
+class QWindow;
+
 // An error box as the user saw it.
 struct Box
 {
@@ -18,6 +20,13 @@ struct Box
     QRect frame;      // the box, frame included
     QRect available;  // the screen's area for windows
     bool okShown = false;  // the OK button is visible and inside the box
+    // Its owner: the widget it belongs to, and the window the window system keeps it above
+    // (a null pointer for none); and its modality, with whether it was the modal widget on
+    // top while it was open.
+    const QWidget *owner = nullptr;
+    const QWindow *transientParent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool modalNow = false;
     // With openDetails: the details button showed the whole message, taking this long.
     bool detailsShown = false;
     qint64 detailsMilliseconds = -1;

@@ -155,11 +155,12 @@ TEST(VersionTest, TellsTheProgramAndItsVersion)
     };
     EXPECT_EQ(text(L"ProductName"), L"Queue");
     EXPECT_EQ(text(L"OriginalFilename"), L"Queue.exe");
-    EXPECT_EQ(text(L"FileDescription"), L"моделирование очереди");
+    // The program's name, as a name, as Task Manager and Explorer show it.
+    EXPECT_EQ(text(L"FileDescription"), L"Моделирование очереди");
     const std::wstring wideVersion(std::begin(QUEUE_VERSION), std::end(QUEUE_VERSION) - 1);
     EXPECT_EQ(text(L"FileVersion"), wideVersion);
     EXPECT_EQ(text(L"ProductVersion"), wideVersion);
-    EXPECT_EQ(text(L"CompanyName"), L"Queue developers");
+    EXPECT_EQ(text(L"CompanyName"), L"Разработчики программы «Моделирование очереди»");
 }
 
 // usage: ResourceTest PROGRAM.exe [GoogleTest options]

@@ -5,17 +5,20 @@
 #   executable  its header (64-bit, a window program) and imports (Windows' own DLLs only)
 #   window      the program, alone in a folder, on a virtual screen: its caption, a run made
 #               with the keyboard alone that fills the five fields, the error box of the
-#               conversion, and a field's context menu
+#               conversion, owned by the main window, and a field's context menu
 #   zip         the portable zip: the program, its text and the licence, whole
-#   installer   the installer in Russian with the licence on its licence page; run through
-#               its pages for all users, the installed program started from its Start menu
-#               entry, the Start menu's Russian folder and entries, the entry in the list of
-#               installed programs; then the silent uninstall, after which nothing it
-#               installed is left; and the same for the current user alone, in the user's
-#               own folders
-# usage: windows-test.sh CHECK BUILD-DIR PROGRAM.exe OBJDUMP VERSION
+#   installer   the installer in Russian with the licence on its licence page, each page's
+#               caption, texts and branding line the program's own; run through its pages
+#               for all users, the installed program started from its Start menu entry, the
+#               Start menu's Russian folder and entries, the entry in the list of installed
+#               programs; run again over it, the question about the earlier install asked
+#               after the mode's page, answered yes and cancelled on the next page, which
+#               leaves the earlier install whole, and answered yes through, which replaces
+#               it; then the silent uninstall, after which nothing it installed is left; and
+#               the same for the current user alone, in the user's own folders
+# usage: windows-test.sh CHECK BUILD-DIR PROGRAM.exe OBJDUMP VERSION INSTALLERWINDOWS.exe
 set -euo pipefail
-check=$1 build=$2 exe=$3 objdump=$4 version=$5
+check=$1 build=$2 exe=$3 objdump=$4 version=$5 installer_windows=${6:-}
 here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$(cd "$here/../../cmake/windows" && pwd)/wine-run.sh
 # shellcheck source=../x11.sh
@@ -146,6 +149,9 @@ window-shown)
     box=$(new_window "$main")
     [ -n "$box" ] || fail "no error box for the text 'x'"
     [ "$(xdotool getwindowname "$box")" = Queue ] || fail "the box's caption is '$(xdotool getwindowname "$box")'"
+    # It belongs to the main window, which Windows then keeps below it.
+    owners=$(run "$installer_windows" list 2>/dev/null | awk -F '\t' '$1 == "window" && $3 == "[Queue]" { print $4 }')
+    [ "$owners" = "[моделирование очереди]" ] || fail "the box's owner: '$owners', not the main window"
     clear_clipboard
     keys ctrl+c
     eventually "the box copied nothing to the clipboard" clipboard_filled
@@ -185,7 +191,13 @@ zip)
         fail "LICENSE.txt does not say: version 3 or any later version"
     cmp <(tr -d '\r' <"$licence" | tail -n "$(wc -l <"$here/../../LICENSE")") "$here/../../LICENSE" ||
         fail "LICENSE.txt does not end in the whole text of LICENSE"
-    echo "zip: $(cd "$folder" && echo *), $(wc -l <"$licence") lines of licence"
+    # The short text the same way, whole, and telling of the display scale of 150 %, at which
+    # the main window does not show whole.
+    readme=$folder/README.txt
+    [ "$(grep -c $'\r$' "$readme")" = "$(wc -l <"$readme")" ] || fail "README.txt has lines without Windows' line end"
+    cmp <(tr -d '\r' <"$readme") "$here/../../windows/README.txt" || fail "README.txt is not the whole of windows/README.txt"
+    tr -d '\r' <"$readme" | grep -q '^При масштабе экрана 150 %' || fail "README.txt does not tell of the scale of 150 %"
+    echo "zip: $(cd "$folder" && echo *), $(wc -l <"$licence") lines of licence, $(wc -l <"$readme") of README.txt"
     ;;
 
 installer)
@@ -203,43 +215,125 @@ installer-shown)
     run cmd /c exit >/dev/null 2>&1
     wineserver -w
 
-    # Run as a user runs it, on a system in English: the installer's window is in Russian.
-    LANG=C.UTF-8 run "$setup" >/dev/null 2>&1 &
-    for _ in $(seq 60); do
-        window=$(xdotool search --onlyvisible --name . 2>/dev/null | head -n 1 || true)
-        [ -n "$window" ] && break
-        sleep 0.5
-    done
-    [ -n "${window:-}" ] || fail "the installer showed no window"
-    caption=$(xdotool getwindowname "$window")
-    [ "$caption" = "Установка «моделирование очереди»" ] || fail "the installer's window is '$caption'"
-    echo "installer's window: $caption"
-    wineserver -k
-    wineserver -w
-
-    # What the new prefix holds (its temporary folders aside): the uninstall must leave this.
+    # What the prefix holds (its temporary folders aside): the uninstall must leave this.
     snapshot() { (cd "$WINEPREFIX/drive_c" && find . -path '*/Temp' -prune -o -print | sort); }
     snapshot >"$work/before"
 
-    # Installs through the installer's pages as a user does, Return on each (the licence
-    # asks for no consent; the mode page keeps its choice), until the installer ends; its
-    # last page then starts the installed program.
-    gui_install() {
-        run "$setup" "$@" >/dev/null 2>&1 &
-        local installer=$! window
-        for _ in $(seq 120); do
-            kill -0 "$installer" 2>/dev/null || break
-            window=$(xdotool search --onlyvisible --name '^Установка' 2>/dev/null | head -n 1 || true)
-            if [ -n "$window" ]; then
-                xdotool windowfocus "$window" 2>/dev/null || true
-                xdotool key Return
+    # Runs the installer as a user does, on a system in English, and goes through its
+    # windows until it ends: on each new sight of them (InstallerWindows list, appended to
+    # LOG) the first RULE, TEXT:ID, whose text the window that takes input shows presses
+    # the control ID; with none, the default button (ID 1: «Далее», «Установить»,
+    # «Готово»; the mode page keeps its choice). Where nothing could be pressed (the
+    # button not yet enabled, or the page gone on) the windows are looked at again. The last
+    # page starts the installed program, unless a rule ended the installer before it.
+    # usage: installer_run LOG [RULE ...] [-- INSTALLER-OPTION ...]
+    installer_run() {
+        local log=$1 rules=() options=() last="" now taking id rule shown
+        shift
+        while [ $# -gt 0 ] && [ "$1" != -- ]; do rules+=("$1"); shift; done
+        [ $# -gt 0 ] && shift && options=("$@")
+        : >"$log"
+        LANG=C.UTF-8 run "${installer_program:-$setup}" "${options[@]}" >/dev/null 2>&1 &
+        local installer=$! ours=false seen=false
+        for _ in $(seq 600); do
+            now=$(run "$installer_windows" list 2>/dev/null || true)
+            ours=false
+            grep -q '^window.*\[\(Установка\|Удаление\)' <<<"$now" && ours=true seen=true
+            # The uninstaller runs a copy of itself and ends at once: its windows are waited for.
+            if ! kill -0 "$installer" 2>/dev/null && ! $ours && $seen; then break; fi
+            if [ -z "$now" ] || [ "$now" = "$last" ]; then
+                sleep 0.2
+                continue
             fi
-            sleep 0.5
+            last=$now
+            printf '%s\n----\n' "$now" >>"$log"
+            taking=$(awk -F '\t' '/^window\t/ { on = ($2 == "enabled") } on' <<<"$now")
+            grep -q '^window.*\[\(Установка\|Удаление\)' <<<"$taking" || continue
+            # The page is told by its title (the header's, or the first and last pages'),
+            # a box by its text; the press goes only to what still shows it.
+            id=1
+            shown=$(awk -F '\t' '($2 == 1037 || $2 == 1201 && $3 == "Static") && $4 != "" { print $4; exit }' <<<"$taking")
+            for rule in "${rules[@]}"; do
+                if grep -qF -- "${rule%:*}" <<<"$taking"; then id=${rule##*:} shown=${rule%:*}; break; fi
+            done
+            [ -n "$shown" ] && run "$installer_windows" press "$id" "$shown" >/dev/null 2>&1 || last=""
         done
-        kill -0 "$installer" 2>/dev/null && fail "the installer ${*:-without options} did not end after its pages"
+        { kill -0 "$installer" 2>/dev/null || $ours; } &&
+            fail "${installer_program:-the installer} ${options[*]:-without options} did not end; it last showed: $last"
+        wait "$installer" || true
+    }
+    # The texts of the installer's own windows in LOG, one a line (the licence's text and
+    # the edited fields, the folder and the Start menu's folder, aside).
+    installer_texts() {
+        awk -F '\t' '/^window\t/ { ours = ($3 ~ /^\[(Установка|Удаление)/); if (ours) print $3; next }
+                     ours && $3 != "RichEdit20W" && $3 != "Edit" && $4 != "" { print $4 }' "$1"
+    }
+    # Checks each window of the installer in LOG: its caption, with no blank at its end (the
+    # pages once added one), the quotes and the program's name in its texts, and the line
+    # above its buttons, which names the program and its version, not NSIS.
+    # usage: check_installer_texts LOG [CAPTION]
+    check_installer_texts() {
+        local log=$1 caption=${2:-Установка «Моделирование очереди»} texts captions
+        texts=$(installer_texts "$log")
+        captions=$(grep '^\[' <<<"$texts" | sort -u)
+        [ "$captions" = "[$caption]" ] || fail "the captions: $captions"
+        ! grep -n '"' <<<"$texts" >&2 || fail "straight quotes in the installer's texts above"
+        ! grep -n 'моделирование очереди' <<<"$texts" >&2 || fail "the program's name in lower case above"
+        ! grep -n 'Nullsoft\|NSIS' <<<"$texts" >&2 || fail "the installer names NSIS above"
+        awk -F '\t' '$2 == 1028 { print $4 }' "$log" | sort -u | grep -qxF "Моделирование очереди $version" ||
+            fail "the line above the buttons: $(awk -F '\t' '$2 == 1028' "$log" | sort -u)"
+    }
+    # The pages' titles in the order LOG shows them first (the header's, ID 1037, or the first
+    # and last pages', ID 1201), and the question about an earlier install as "?".
+    page_order() {
+        awk -F '\t' '($2 == 1037 || $2 == 1201 && $3 == "Static") && !seen[$4]++ { print $4 }
+                     $4 ~ /уже установлена/ && !asked++ { print "?" }' "$1"
+    }
+    # Runs the program, not the installer, with installer_run.
+    installer_program=
+    # Installs through the pages, answering yes where an earlier install is found; the last
+    # page then starts the installed program.
+    gui_install() {
+        installer_run "$work/pages.log" "уже установлена:6" -- "$@"
+        check_installer_texts "$work/pages.log"
         [ -n "$(new_window)" ] || fail "the installer's last page did not start the program"
         wineserver -k
         wineserver -w
+    }
+    # The installer run again over the install whose uninstall entry is KEY, with the same
+    # OPTIONs: it asks about the earlier install once the user has chosen whom to install
+    # for, naming its folder, and removes it only when the installing begins. Answered yes
+    # and cancelled on the next page (the folder's), it leaves the earlier install whole: the
+    # same files, Start menu and entry. Answered yes and gone through, it replaces the
+    # earlier install with the same files and entry.
+    # usage: rerun_over KEY [INSTALLER-OPTION ...]
+    rerun_over() {
+        local key=$1 entry_before entry_after uninstaller earlier pages
+        shift
+        entry() { for name in DisplayName DisplayVersion Publisher UninstallString StartMenu; do registry "$key" $name; done; }
+        snapshot >"$work/installed"
+        entry_before=$(entry)
+        uninstaller=$(registry "$key" UninstallString)
+        earlier=$(sed 's/^"\\"\(.*\)\\\\Uninstall\.exe\\""$/\1/; s/\\\\/\\/g' <<<"$uninstaller")
+        installer_run "$work/cancelled.log" "уже установлена:6" "Выбор папки установки:2" "отменить установку:6" -- "$@"
+        check_installer_texts "$work/cancelled.log"
+        pages=$(page_order "$work/cancelled.log" | paste -sd '|')
+        [ "$pages" = "Вас приветствует мастер установки «Моделирование очереди»|Лицензия|Режим установки|?|Выбор папки установки" ] ||
+            fail "asked about the earlier install where the pages run: $pages"
+        grep -qF "уже установлена в папку $earlier." "$work/cancelled.log" ||
+            fail "the question does not name the folder $earlier: $(grep 'уже установлена' "$work/cancelled.log" | head -1)"
+        wineserver -w
+        snapshot >"$work/after-cancel"
+        diff "$work/installed" "$work/after-cancel" >&2 || fail "the cancelled install changed the files above"
+        entry_after=$(entry)
+        [ "$entry_after" = "$entry_before" ] || fail "after the cancel the entry reads: $entry_after"
+        echo "run again${*:+ $*}, yes to removing the earlier install in $earlier, cancelled on the folder's page: the earlier install whole"
+        gui_install "$@"
+        snapshot >"$work/replaced"
+        diff "$work/installed" "$work/replaced" >&2 || fail "the install over the earlier one differs from it as above"
+        entry_after=$(entry)
+        [ "$entry_after" = "$entry_before" ] || fail "after the new install the entry reads: $entry_after"
+        echo "run again${*:+ $*}, yes through: the earlier install replaced by the same files and entry"
     }
     # Whether a key of the registry is there at all.
     has_key() {
@@ -249,22 +343,28 @@ installer-shown)
         [ -s "$file" ]
     }
 
-    # For all users: an administrator's default (Wine's user is one).
+    # For all users: an administrator's default (Wine's user is one). The pages come in
+    # order, and nothing asks about an earlier install.
     gui_install
+    pages=$(page_order "$work/pages.log" | paste -sd '|')
+    [ "$pages" = "Вас приветствует мастер установки «Моделирование очереди»|Лицензия|Режим установки|Выбор папки установки|Папка в меню «Пуск»|Копирование файлов|Завершение работы мастера установки «Моделирование очереди»" ] ||
+        fail "the installer's pages: $pages"
     folder="$WINEPREFIX/drive_c/Program Files/Queue"
     for file in Queue.exe README.txt LICENSE.txt Uninstall.exe; do
         [ -f "$folder/$file" ] || fail "the installer put no $file into Program Files\\Queue"
     done
+    [ "$(grep -c $'\r$' "$folder/README.txt")" = "$(wc -l <"$folder/README.txt")" ] ||
+        fail "the installed README.txt has lines without Windows' line end"
     # The Start menu's folder holds the program's entry and the uninstaller's, all in Russian.
-    menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/моделирование очереди"
-    entry="$menu/моделирование очереди.lnk"
-    [ "$(cd "$menu" 2>/dev/null && LC_ALL=C ls)" = "$(printf '%s\n' 'Удалить моделирование очереди.lnk' 'моделирование очереди.lnk')" ] ||
+    menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Моделирование очереди"
+    entry="$menu/Моделирование очереди.lnk"
+    [ "$(cd "$menu" 2>/dev/null && LC_ALL=C ls)" = "$(printf '%s\n' 'Моделирование очереди.lnk' 'Удалить «Моделирование очереди».lnk')" ] ||
         fail "the Start menu holds: $(cd "$(dirname "$menu")" && find . -name '*.lnk')"
 
     key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\Uninstall\Queue'
-    [ "$(registry "$key" DisplayName)" = '"моделирование очереди"' ] || fail "uninstall entry's name: $(registry "$key" DisplayName)"
+    [ "$(registry "$key" DisplayName)" = '"Моделирование очереди"' ] || fail "uninstall entry's name: $(registry "$key" DisplayName)"
     [ "$(registry "$key" DisplayVersion)" = "\"$version\"" ] || fail "uninstall entry's version: $(registry "$key" DisplayVersion)"
-    [ "$(registry "$key" Publisher)" = '"Queue developers"' ] || fail "uninstall entry's publisher: $(registry "$key" Publisher)"
+    [ "$(registry "$key" Publisher)" = '"Разработчики программы «Моделирование очереди»"' ] || fail "uninstall entry's publisher: $(registry "$key" Publisher)"
     [ "$(registry "$key" DisplayIcon)" = '"C:\\Program Files\\Queue\\Queue.exe"' ] || fail "uninstall entry's icon: $(registry "$key" DisplayIcon)"
     size=$(registry "$key" EstimatedSize)
     kilobytes=$(( ($(du -sb "$folder" | cut -f1) + 1023) / 1024 ))
@@ -283,6 +383,8 @@ installer-shown)
     expect_caption "$main" "моделирование очереди"
     wineserver -k
     wineserver -w
+
+    rerun_over "$key"
 
     run "$folder/Uninstall.exe" /S
     wineserver -w
@@ -304,16 +406,22 @@ installer-shown)
         [ -f "$user_folder/$file" ] || fail "the install for the current user put no $file into AppData\\Local\\Programs\\Queue"
     done
     [ ! -e "$folder" ] || fail "the install for the current user wrote into Program Files"
-    user_menu=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs)/"моделирование очереди"
-    [ "$(cd "$user_menu" 2>/dev/null && LC_ALL=C ls)" = "$(printf '%s\n' 'Удалить моделирование очереди.lnk' 'моделирование очереди.lnk')" ] ||
+    user_menu=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs)/"Моделирование очереди"
+    [ "$(cd "$user_menu" 2>/dev/null && LC_ALL=C ls)" = "$(printf '%s\n' 'Моделирование очереди.lnk' 'Удалить «Моделирование очереди».lnk')" ] ||
         fail "the user's Start menu holds: $(cd "$user_menu" 2>/dev/null && ls)"
     [ ! -e "$menu" ] || fail "the install for the current user wrote into the Start menu of all users"
     user_key='HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\Queue'
-    [ "$(registry "$user_key" DisplayName)" = '"моделирование очереди"' ] ||
+    [ "$(registry "$user_key" DisplayName)" = '"Моделирование очереди"' ] ||
         fail "the user's uninstall entry's name: $(registry "$user_key" DisplayName)"
     [ -z "$(registry "$key" DisplayName)" ] || fail "the install for the current user made an entry for all users"
     echo "installed for the current user: $(cd "$user_folder" && echo *) in ${user_folder#"$WINEPREFIX"/drive_c/}"
-    run "$user_folder/Uninstall.exe" /S
+    rerun_over "$user_key" /CurrentUser
+    # This time through the uninstaller's pages, as the Start menu's entry starts it: its
+    # captions and texts too are the program's own.
+    installer_program=$user_folder/Uninstall.exe installer_run "$work/uninstall.log"
+    check_installer_texts "$work/uninstall.log" "Удаление «Моделирование очереди»"
+    pages=$(page_order "$work/uninstall.log" | paste -sd '|')
+    [ "$pages" = "Удаление «Моделирование очереди»|Удаление завершено" ] || fail "the uninstaller's pages: $pages"
     wineserver -w
     [ ! -e "$user_folder" ] || fail "left after the user's uninstall: $(cd "$user_folder" && find .)"
     [ ! -e "$user_menu" ] || fail "the user's Start menu folder is left after the uninstall"
