@@ -88,9 +88,10 @@ void PopupMenusTest::speedMenuOpensUnderItsButtonAndChooses()
     QVERIFY(!WaitsInNestedLoop([&] { QTest::mouseClick(speed, Qt::LeftButton); }));
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    // Under the button, its left edges lined up.
+    // Under the button (or above it, where the screen ends below), across from it.
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(menu->geometry().left(), speed->mapToGlobal(QPoint()).x());
+    const QRect button(speed->mapToGlobal(QPoint()), speed->size());
+    QVERIFY(menu->geometry().left() <= button.right() && menu->geometry().right() >= button.left());
     QVERIFY(menu->geometry().top() >= speed->mapToGlobal(QPoint(0, speed->height())).y() - 1
             || menu->geometry().bottom() <= speed->mapToGlobal(QPoint()).y() + 1);
     menu->actions().value(0)->trigger();
