@@ -3,6 +3,8 @@
 #include "FormFixture.h"
 #include "QueueTestMain.h"
 #include "RunWindow.h"
+#include "SeriesWindow.h"
+#include "TimeChart.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -74,6 +77,7 @@ private slots:
     void buttonsAndSumsShowWhole();
     void tableShowsEveryColumnWhereThereIsRoom();
     void mainWindowFillingTheScreenStaysInView();
+    void bothWindowsLeaveTheMainWindowUsable();
 
 private:
     // Runs and opens the run window from edt3's menu, as a user does; waits for it to be
@@ -210,6 +214,65 @@ void RunWindowFitTest::mainWindowFillingTheScreenStaysInView()
     // A click there reaches the main window.
     const QPoint there = strip.center();
     QCOMPARE(QApplication::widgetAt(there) ? QApplication::widgetAt(there)->window() : nullptr, form.get());
+}
+
+void RunWindowFitTest::bothWindowsLeaveTheMainWindowUsable()
+{
+    TRunWindow *run = openRunWindow();
+    QVERIFY(run);
+    QVERIFY(ChooseContextMenuEntry(control("edt3"), 1));
+    auto *series = form->findChild<TSeriesWindow *>();
+    QVERIFY(series && QTest::qWaitForWindowExposed(series));
+    const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
+    QVERIFY(!framed || QTest::qWaitFor([&] { return !series->windowHandle()->frameMargins().isNull() && area().contains(Frame(*series)); }, 30000));
+    const auto onScreen = [&](std::initializer_list<const char *> names) {
+        QRect shown;
+        for (const char *name : names)
+            shown |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
+        return shown & Frame(*form);
+    };
+    const QRect inputs = onScreen({"edt1", "edt2", "edt8", "Button1"});
+    const QRect fields = onScreen({"edt1", "edt2", "edt8", "Button1", "edt3", "edt4", "edt6", "edt7", "edt9"});
+    const QRect a = area();
+    // Whether a side of `keep` has room for a window of this size, a pixel apart.
+    const auto room = [&](const QRect &keep, const QSize &size) {
+        return a.right() - keep.right() - 1 >= size.width() || keep.left() - a.left() - 1 >= size.width()
+               || a.bottom() - keep.bottom() - 1 >= size.height() || keep.top() - a.top() - 1 >= size.height();
+    };
+    for (QWidget *window : std::initializer_list<QWidget *>{run, series}) {
+        const QRect frame = Frame(*window);
+        const QSize least = window->minimumSizeHint().grownBy(window->windowHandle()->frameMargins());
+        const QString name = window->windowTitle();
+        QVERIFY2(a.contains(frame), qPrintable(name));
+        // The inputs and the button stay usable wherever a side of them has room for the
+        // window at its least size; the output fields too wherever a side of all has room.
+        if (room(inputs, least))
+            QVERIFY2(!frame.intersects(inputs), qPrintable(name + QStringLiteral(" covers the input fields")));
+        if (room(fields, least))
+            QVERIFY2(!frame.intersects(fields), qPrintable(name + QStringLiteral(" covers the output fields")));
+    }
+    // The run window shows the shop and the top of the chart (the seller and the queue)
+    // together, unscrolled, wherever it has the height for them beside each other.
+    auto *sceneArea = run->findChild<QScrollArea *>("sceneArea");
+    auto *chartArea = run->findChild<QScrollArea *>("chartArea");
+    auto *picture = run->findChild<QWidget *>("picture");
+    auto *chart = run->findChild<TTimeChart *>("chart");
+    QVERIFY(sceneArea && chartArea && picture && chart);
+    if (run->height() >= run->UsableSize().height() && run->width() >= run->UsableSize().width()) {
+        const QRect pictureShown(picture->mapTo(sceneArea->viewport(), QPoint()), picture->size());
+        QVERIFY2(sceneArea->viewport()->rect().contains(pictureShown), "the picture is scrolled out of view");
+        const int queueBottom = qCeil(chart->QueueArea().bottom());
+        QVERIFY2(chartArea->viewport()->height() >= queueBottom,
+                 qPrintable(QStringLiteral("the chart shows %1 of the %2 pixels down to the queue")
+                                .arg(chartArea->viewport()->height()).arg(queueBottom)));
+    }
+    // The series window leaves the picture and the chart in view wherever the screen has
+    // room for both windows beside the inputs and the button.
+    const QSize seriesLeast = series->minimumSizeHint().grownBy(series->windowHandle()->frameMargins());
+    const QRect kept = run->KeptInView();
+    const bool roomForBoth = a.width() - kept.width() - 1 >= seriesLeast.width() && room(inputs, QSize(0, seriesLeast.height()));
+    if (roomForBoth)
+        QVERIFY2(!Frame(*series).intersects(kept), "the series window covers the run window's picture and chart");
 }
 
 QUEUE_TEST_MAIN(RunWindowFitTest)

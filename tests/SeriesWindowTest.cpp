@@ -305,15 +305,20 @@ void SeriesWindowTest::standsClearOfTheMainWindowsFields()
     for (const char *name : {"edt1", "edt2", "edt8", "Button1"})
         controls |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
     QVERIFY(area.contains(frame));
-    // Unscrolled where a side has room for that, and scrolled where one has room for that.
+    // Clear of the inputs and the button where a side has room for the window scrolled, and
+    // then at least that size; unscrolled where a side of the fields, output fields too, has
+    // room for that.
+    QRect fields = controls;
+    for (const char *name : {"edt3", "edt4", "edt6", "edt7", "edt9"})
+        fields |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
     const QSize unscrolled = window->UnscrolledSize(), least = window->minimumSizeHint();
-    const auto room = [&](const QSize &usable) {
-        return area.right() - controls.right() >= usable.width() || controls.left() - area.left() >= usable.width()
-               || area.bottom() - controls.bottom() >= usable.height() || controls.top() - area.top() >= usable.height();
+    const auto room = [&](const QRect &keep, const QSize &usable) {
+        return area.right() - keep.right() - 1 >= usable.width() || keep.left() - area.left() - 1 >= usable.width()
+               || area.bottom() - keep.bottom() - 1 >= usable.height() || keep.top() - area.top() - 1 >= usable.height();
     };
-    QCOMPARE(!frame.intersects(controls), room(least));
-    const QSize usable = room(unscrolled) ? unscrolled : least;
-    if (room(least))
+    QCOMPARE(!frame.intersects(controls), room(controls, least));
+    const QSize usable = room(fields, unscrolled) ? unscrolled : least;
+    if (room(controls, least))
         QVERIFY2(frame.width() >= usable.width() && frame.height() >= usable.height(),
                  qPrintable(QStringLiteral("frame %1x%2, usable %3x%4").arg(frame.width()).arg(frame.height()).arg(usable.width()).arg(usable.height())));
 }

@@ -247,7 +247,7 @@ void TRunWindow::SplitWidth()
 
 int TRunWindow::SideBySideWidth() const
 {
-    return ui->scene->minimumSizeHint().width() + ui->stage->layout()->spacing() + ui->chartArea->minimumWidth();
+    return ui->sceneArea->minimumWidth() + ui->stage->layout()->spacing() + ui->chartArea->minimumWidth();
 }
 
 QSize TRunWindow::UsableSize() const
@@ -255,12 +255,13 @@ QSize TRunWindow::UsableSize() const
     // The least size with the picture and the chart side by side, as the stage puts them in
     // a window too low for one above the other.
     const QSize least = minimumSizeHint(), stage = ui->stage->minimumSize();
-    return QSize(least.width() - stage.width() + SideBySideWidth(), least.height() - stage.height() + SceneHeight());
+    return QSize(least.width() - stage.width() + SideBySideWidth(),
+                 least.height() - stage.height() + std::max(SceneHeight(), ChartShownHeight()));
 }
 
 int TRunWindow::ChartShownHeight() const
 {
-    return static_cast<int>(std::ceil(ui->chart->Lane(1).top())) + ChartLanesShown * ChartLaneShown;
+    return static_cast<int>(std::ceil(ui->chart->QueueArea().bottom())) + ChartLanesShown * ChartLaneShown;
 }
 
 void TRunWindow::ArrangeStage(int width)
@@ -307,7 +308,9 @@ void TRunWindow::FitStageMinimum()
     // The same whichever way the stage is arranged, so that arranging it never makes the
     // window larger than it was fitted: as narrow as the wider of the picture and the chart,
     // as low as the higher of their two scrolled areas.
-    ui->stage->setMinimumSize(std::max(ui->picture->minimumSizeHint().width(), ui->chartArea->minimumWidth()),
+    // The picture's area is never narrower than the picture, which would then be cut.
+    ui->sceneArea->setMinimumWidth(ui->picture->minimumSizeHint().width() + ui->sceneArea->verticalScrollBar()->sizeHint().width());
+    ui->stage->setMinimumSize(std::max(ui->sceneArea->minimumWidth(), ui->chartArea->minimumWidth()),
                               std::max(ui->sceneArea->minimumSizeHint().height(), ui->chartArea->minimumSizeHint().height()));
 }
 

@@ -49,6 +49,9 @@ public:
     // What another window stands clear of where it can, on the screen: the picture and the
     // chart (the table can be covered).
     QRect KeptInView() const;
+    // The least size at which the window shows the picture and the top of the chart
+    // together, side by side, neither scrolled.
+    QSize UsableSize() const;
 
     // The caption the copied picture carries, with the player's moment, and the copy
     // itself: the shop and the chart with its cursor under it, at twice the screen's
@@ -89,8 +92,7 @@ private:
     void ArrangeStage(int width);
     int ChartShownHeight() const;
     int SideBySideWidth() const;  // the least width of the picture beside the chart
-    // The least size at which the window shows the picture and the chart together.
-    QSize UsableSize() const;
+
     // The sentence's height: that of the run's longest at the label's width.
     void ReserveMomentHeight();
     int MomentHeight(int width) const;

@@ -134,12 +134,17 @@ QRect Beside(const QSize &wanted, const QSize &smallest, const QRect &area, cons
 
 QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area, const TClearOf &keep)
 {
-    for (const QSize &size : {smallest, least})
-        for (const QRect &kept : {keep.window, keep.fields, keep.inputs}) {
-            const QRect place = Beside(wanted, size, area, kept, keep.others, keep.toEnd);
-            if (!place.isNull())
-                return place;
-        }
+    // (Clear of the whole main window only at its full size: our windows stay above it.)
+    const std::array<std::pair<QRect, QSize>, 5> tries{{{keep.window, smallest},
+                                                        {keep.fields, smallest},
+                                                        {keep.fields, least},
+                                                        {keep.inputs, smallest},
+                                                        {keep.inputs, least}}};
+    for (const auto &[kept, size] : tries) {
+        const QRect place = Beside(wanted, size, area, kept, keep.others, keep.toEnd);
+        if (!place.isNull())
+            return place;
+    }
     return ClearOf(wanted, least, area, keep.inputs);
 }
 

@@ -41,13 +41,13 @@ struct TClearOf
     bool toEnd = false;
 };
 
-// Where such a window stands: as ClearOf() places it beside the main window's whole frame,
-// but in the part of a side that no other window of ours covers where one has room for it,
-// and otherwise where it covers least of them; where no side of the frame has room, beside
-// its fields in the same way; where no side of those has, beside the input fields and the
-// button alone (their results show in our windows too). First with room for `smallest`,
-// then for `least` (the size at which it scrolls, say); where none has room even for that,
-// as ClearOf() places it where there is no room.
+// Where such a window stands: as ClearOf() places it, but in the part of a side that no
+// other window of ours covers where one has room for it, and otherwise where it covers least
+// of them; beside the main window's whole frame where a side has room for `smallest`; else
+// beside its fields, with room for `smallest` or else for `least` (the size at which it
+// scrolls, say); else beside its input fields and button alone (their results show in our
+// windows too) in the same way; where none has room, as ClearOf() places it where there is
+// no room.
 QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area, const TClearOf &keep);
 
 // Where such a window opens: PlaceBeside(); but where that covers the input fields over a
