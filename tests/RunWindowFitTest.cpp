@@ -119,11 +119,11 @@ void RunWindowFitTest::frameLiesWithinTheArea()
                                                     .arg(frame.x()).arg(frame.y()).arg(frame.width())
                                                     .arg(frame.height()).arg(area().width()).arg(area().height())));
     // Clear of the main window's input fields and button wherever a side of them has room
-    // for the window at its usable size, and then at least that size; elsewhere no smaller
-    // than it must be: the whole width of the area where the form file's size is wider, and
-    // the whole height where it is higher.
+    // for the window at its usable size (its picture and the chart's top side by side), and
+    // then at least that size; elsewhere no smaller than it must be: the whole width of the
+    // area where the form file's size is wider, and the whole height where it is higher.
     const QMargins margins = window->windowHandle()->frameMargins();
-    const QSize usable = window->minimumSizeHint().grownBy(margins);
+    const QSize usable = window->UsableSize().grownBy(margins);
     QRect controls;
     for (const char *name : {"edt1", "edt2", "edt8", "Button1"})
         controls |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
@@ -132,7 +132,8 @@ void RunWindowFitTest::frameLiesWithinTheArea()
                        || a.bottom() - controls.bottom() >= usable.height() || controls.top() - a.top() >= usable.height());
     if (room) {
         QVERIFY2(!frame.intersects(controls), "the window covers the main window's fields");
-        QVERIFY(frame.width() >= usable.width() - 1 && frame.height() >= usable.height() - 1);
+        QVERIFY2(frame.width() >= usable.width() - 1 && frame.height() >= usable.height() - 1,
+                 qPrintable(QStringLiteral("frame %1x%2, usable %3x%4").arg(frame.width()).arg(frame.height()).arg(usable.width()).arg(usable.height())));
         return;
     }
     QVERIFY(frame.width() >= std::min(area().width(), 1440 + margins.left() + margins.right()) - 1);
@@ -241,7 +242,8 @@ void RunWindowFitTest::bothWindowsLeaveTheMainWindowUsable()
     };
     for (QWidget *window : std::initializer_list<QWidget *>{run, series}) {
         const QRect frame = Frame(*window);
-        const QSize least = window->minimumSizeHint().grownBy(window->windowHandle()->frameMargins());
+        // The run window's least is where its picture and the chart's top show together.
+        const QSize least = (window == run ? run->UsableSize() : window->minimumSizeHint()).grownBy(window->windowHandle()->frameMargins());
         const QString name = window->windowTitle();
         QVERIFY2(a.contains(frame), qPrintable(name));
         // The inputs and the button stay usable wherever a side of them has room for the
@@ -263,16 +265,29 @@ void RunWindowFitTest::bothWindowsLeaveTheMainWindowUsable()
         QVERIFY2(sceneArea->viewport()->rect().contains(pictureShown), "the picture is scrolled out of view");
         const int queueBottom = qCeil(chart->QueueArea().bottom());
         QVERIFY2(chartArea->viewport()->height() >= queueBottom,
-                 qPrintable(QStringLiteral("the chart shows %1 of the %2 pixels down to the queue")
-                                .arg(chartArea->viewport()->height()).arg(queueBottom)));
+                 qPrintable(QStringLiteral("the chart shows %1 of the %2 pixels down to the queue, in a window %3 high (usable %4)")
+                                .arg(chartArea->viewport()->height()).arg(queueBottom).arg(run->height()).arg(run->UsableSize().height())));
     }
     // The series window leaves the picture and the chart in view wherever the screen has
     // room for both windows beside the inputs and the button.
     const QSize seriesLeast = series->minimumSizeHint().grownBy(series->windowHandle()->frameMargins());
     const QRect kept = run->KeptInView();
-    const bool roomForBoth = a.width() - kept.width() - 1 >= seriesLeast.width() && room(inputs, QSize(0, seriesLeast.height()));
+    // (room: a part of the screen beside the inputs and the button, clear of the picture and
+    // the chart, as large as the series window's least size)
+    bool roomForBoth = false;
+    for (QRect side : {QRect(QPoint(inputs.right() + 2, a.top()), a.bottomRight()), QRect(QPoint(a.left(), inputs.bottom() + 2), a.bottomRight()),
+                       QRect(a.topLeft(), QPoint(inputs.left() - 2, a.bottom())), QRect(a.topLeft(), QPoint(a.right(), inputs.top() - 2))}) {
+        const int far = 1 << 20;
+        for (const QRect &clear : {QRect(QPoint(-far, -far), QPoint(kept.left() - 1, far)), QRect(QPoint(kept.right() + 1, -far), QPoint(far, far)),
+                                   QRect(QPoint(-far, -far), QPoint(far, kept.top() - 1)), QRect(QPoint(-far, kept.bottom() + 1), QPoint(far, far))}) {
+            const QRect part = side & clear;
+            roomForBoth = roomForBoth || (part.width() >= seriesLeast.width() && part.height() >= seriesLeast.height());
+        }
+    }
     if (roomForBoth)
-        QVERIFY2(!Frame(*series).intersects(kept), "the series window covers the run window's picture and chart");
+        QVERIFY2(!Frame(*series).intersects(kept),
+                 qPrintable(QStringLiteral("the series window, at least %1x%2, covers the run window's picture and chart")
+                                .arg(seriesLeast.width()).arg(seriesLeast.height())));
 }
 
 QUEUE_TEST_MAIN(RunWindowFitTest)

@@ -41,10 +41,6 @@ constexpr int InServiceAlpha = 70;
 // two fifths, so that on a screen 1600 pixels wide the whole table stands beside it.
 constexpr int ChartShareOf = 5;
 constexpr int ChartShare = 2;
-// How much of the chart shows beside the picture at the least: its lanes of the seller and
-// the queue, and this many customers' lanes of this many pixels.
-constexpr int ChartLanesShown = 10;
-constexpr int ChartLaneShown = 4;
 // Side by side, the picture's share of the width the two take.
 constexpr int SceneShareOf = 5;
 constexpr int SceneShare = 2;
@@ -219,7 +215,10 @@ void TRunWindow::FitToScreen(const QMargins &frame)
     if (clearOf) {
         TClearOf keep = clearOf();
         keep.toEnd = true;
-        outer = PlaceOpened(wanted, smallest, minimumSizeHint().grownBy(frame), area, keep, filledMain);
+        // Beside the fields only where the picture and the chart's top show there together;
+        // its smallest size (both scrolled) only to keep a strip of a main window that fills
+        // the screen in view.
+        outer = PlaceOpened(wanted, smallest, smallest, area, keep, filledMain, minimumSizeHint().grownBy(frame));
     }
     // The window's own place and size inside that frame: a move would place the frame by
     // the frame the toolkit knew last, which is none until the window is framed.
@@ -254,14 +253,19 @@ QSize TRunWindow::UsableSize() const
 {
     // The least size with the picture and the chart side by side, as the stage puts them in
     // a window too low for one above the other.
+    // What lies above and below the stage takes its preferred height before the stage grows
+    // past its least, so that height is counted where it is the larger.
     const QSize least = minimumSizeHint(), stage = ui->stage->minimumSize();
-    return QSize(least.width() - stage.width() + SideBySideWidth(),
-                 least.height() - stage.height() + std::max(SceneHeight(), ChartShownHeight()));
+    const int around = std::max(least.height() - stage.height(),
+                                layout()->sizeHint().height() - ui->splitter->sizeHint().height());
+    return QSize(least.width() - stage.width() + SideBySideWidth(), around + std::max(SceneHeight(), ChartShownHeight()));
 }
 
 int TRunWindow::ChartShownHeight() const
 {
-    return static_cast<int>(std::ceil(ui->chart->QueueArea().bottom())) + ChartLanesShown * ChartLaneShown;
+    // The chart's top, what the picture shows in time: the seller's lane and the queue, as
+    // high as it stands on the narrowest chart.
+    return ui->chart->TopHeight(ui->chart->minimumSizeHint().width());
 }
 
 void TRunWindow::ArrangeStage(int width)

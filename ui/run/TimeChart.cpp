@@ -236,6 +236,12 @@ int TTimeChart::HeightFor(qreal laneHeight) const
     return static_cast<int>(std::ceil(CustomersTop() + CustomerCount * laneHeight + Margin));
 }
 
+int TTimeChart::TopHeight(int width) const
+{
+    const qreal legend = Legend().Height(QFontMetricsF(font()), width - 2 * Margin);
+    return static_cast<int>(std::ceil(QueueArea().bottom() - LegendHeight() + legend));
+}
+
 QSize TTimeChart::sizeHint() const
 {
     return QSize(PreferredWidth, HeightFor(PreferredLaneHeight));

@@ -82,6 +82,10 @@ public:
     // The height the caption takes above the chart in the picture.
     int CaptionHeight(const QString &caption) const;
 
+    // How high the chart's top (its legend, its time axis, the seller's lane and the queue)
+    // stands at `width`.
+    int TopHeight(int width) const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

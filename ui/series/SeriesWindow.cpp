@@ -306,7 +306,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
         const QRect filledMain = main && main->windowHandle() && FillsScreen(main) ? main->windowHandle()->frameGeometry() : QRect();
         // Where no side has room for every tab unscrolled, where one has for its scrolled size.
         const QSize least = minimumSizeHint().grownBy(frame).boundedTo(area.size());
-        setGeometry(PlaceOpened(wanted, smallest, least, area, clearOf(), filledMain).marginsRemoved(frame));
+        setGeometry(PlaceOpened(wanted, smallest, least, area, clearOf(), filledMain, least).marginsRemoved(frame));
     }, [this] { return KnownFrame(this); });  // the window owns it
 
     connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);

@@ -96,7 +96,7 @@ int Covered(const QRect &place, const QList<QRect> &others)
 // where every one covers some, the one that covers least of them; none where no side has
 // room.
 QRect Beside(const QSize &wanted, const QSize &smallest, const QRect &area, const QRect &keep, const QList<QRect> &others,
-             bool toEnd = false)
+             bool toEnd = false, bool clearOnly = false)
 {
     QRect best;
     int bestCovered = 0;
@@ -120,6 +120,8 @@ QRect Beside(const QSize &wanted, const QSize &smallest, const QRect &area, cons
             for (const bool atEnd : {toEnd, !toEnd}) {
                 const QRect place = PlaceIn(side, part, wanted, atEnd);
                 const int covered = Covered(place, others);
+                if (clearOnly && covered > 0)
+                    continue;
                 if (best.isNull() || covered < bestCovered || (covered == bestCovered && AreaOf(place) > AreaOf(best))) {
                     best = place;
                     bestCovered = covered;
@@ -140,11 +142,13 @@ QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least
                                                         {keep.fields, least},
                                                         {keep.inputs, smallest},
                                                         {keep.inputs, least}}};
-    for (const auto &[kept, size] : tries) {
-        const QRect place = Beside(wanted, size, area, kept, keep.others, keep.toEnd);
-        if (!place.isNull())
-            return place;
-    }
+    // Clear of our other windows at any of these first, and only then over them.
+    for (const bool clearOnly : {true, false})
+        for (const auto &[kept, size] : tries) {
+            const QRect place = Beside(wanted, size, area, kept, keep.others, keep.toEnd, clearOnly);
+            if (!place.isNull())
+                return place;
+        }
     return ClearOf(wanted, least, area, keep.inputs);
 }
 
@@ -170,7 +174,7 @@ QRect ClearOf(const QSize &wanted, const QSize &smallest, const QRect &area, con
 }
 
 QRect PlaceOpened(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area,
-                  const TClearOf &keep, const QRect &filledMain, int strip)
+                  const TClearOf &keep, const QRect &filledMain, const QSize &lowest, int strip)
 {
     const QRect beside = PlaceBeside(wanted, smallest, least, area, keep);
     if (filledMain.isNull() || !beside.intersects(keep.inputs))
@@ -178,7 +182,7 @@ QRect PlaceOpened(const QSize &wanted, const QSize &smallest, const QSize &least
     const QRect main = filledMain & area;
     QRect below = area;
     below.setTop(main.top() + strip);
-    if (below.height() >= least.height())
+    if (below.height() >= lowest.height())
         return WithinArea(QRect(below.topLeft(), wanted), below);
-    return LeavingInView(WithinArea(QRect(area.topLeft(), wanted), area), main, strip, least);
+    return LeavingInView(WithinArea(QRect(area.topLeft(), wanted), area), main, strip, lowest);
 }

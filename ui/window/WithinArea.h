@@ -41,18 +41,19 @@ struct TClearOf
     bool toEnd = false;
 };
 
-// Where such a window stands: as ClearOf() places it, but in the part of a side that no
-// other window of ours covers where one has room for it, and otherwise where it covers least
-// of them; beside the main window's whole frame where a side has room for `smallest`; else
-// beside its fields, with room for `smallest` or else for `least` (the size at which it
-// scrolls, say); else beside its input fields and button alone (their results show in our
-// windows too) in the same way; where none has room, as ClearOf() places it where there is
-// no room.
+// Where such a window stands: as ClearOf() places it, beside the main window's whole frame
+// where a side has room for `smallest`; else beside its fields, with room for `smallest` or
+// else for `least` (the size at which it scrolls, say); else beside its input fields and
+// button alone (their results show in our windows too) in the same way; each in a part of
+// its side that none of our other windows covers where one has room, and only where none
+// has, where it covers least of them; where none has room at all, as ClearOf() places it
+// where there is no room.
 QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area, const TClearOf &keep);
 
 // Where such a window opens: PlaceBeside(); but where that covers the input fields over a
 // main window that fills the screen (`filledMain`, its frame; null where it does not), a
-// strip `strip` deep along that window's top stays in view, to be clicked: the window stands
-// below it, or where it is too low for that, leaves the strip another side can give.
+// strip `strip` deep along that window's top stays in view, to be clicked: the window, at
+// `lowest` at the least, stands below it, or where it is too low for that, leaves the strip
+// another side can give.
 QRect PlaceOpened(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area,
-                  const TClearOf &keep, const QRect &filledMain, int strip = MainWindowStrip);
+                  const TClearOf &keep, const QRect &filledMain, const QSize &lowest, int strip = MainWindowStrip);
