@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -64,6 +65,8 @@ private slots:
     void aNewRunStartsPausedAndClosingStops();
     void littlesLawStandsBesideTheSums();
     void picturePlacesEveryoneWaiting();
+    void chartStaysPutWhileThePlayerMoves_data();
+    void chartStaysPutWhileThePlayerMoves();
 
 private:
     TRunWindow *openHandWorkedRun();
@@ -373,6 +376,49 @@ void RunPlayerTest::littlesLawStandsBesideTheSums()
     // The sums beside it stay those of customers 1 to 72.
     QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("213\u00A0мин"));
     QCOMPARE(Part<QLineEdit>(window, "edtAvgQueue")->text(), QStringLiteral("2\u00A0мин"));
+}
+
+void RunPlayerTest::chartStaysPutWhileThePlayerMoves_data()
+{
+    // The window high enough for the shop above the chart, and low enough for it beside.
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("shop above the chart") << 800 << true;
+    QTest::newRow("shop beside the chart") << 380 << false;
+}
+
+void RunPlayerTest::chartStaysPutWhileThePlayerMoves()
+{
+    QFETCH(int, height);
+    QFETCH(bool, above);
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    window->resize(1440, height);
+    auto *chart = Part<TTimeChart>(window, "chart");
+    auto *picture = Part<TShopPicture>(window, "picture");
+    auto *words = Part<QLabel>(window, "lblMoment");
+    QTRY_COMPARE(picture->mapTo(window, QPoint()).y() < chart->mapTo(window, QPoint()).y(), above);
+    // From moment 0 to the last, event by event: the sentence takes from one to several
+    // lines, and the chart, the picture and the sentence's room never move.
+    const auto places = [&] {
+        return QList<QRect>{QRect(chart->mapTo(window, QPoint()), chart->size()), QRect(picture->mapTo(window, QPoint()), picture->size()),
+                            QRect(words->mapTo(window, QPoint()), words->size())};
+    };
+    window->Player().ToStart();
+    QCoreApplication::processEvents();
+    const QList<QRect> first = places();
+    QSet<int> lines;
+    int steps = 0;
+    for (; steps < 1000 && window->Player().Moment() < window->Player().LastMoment(); ++steps) {
+        window->Player().StepForward();
+        QCoreApplication::processEvents();
+        QCOMPARE(places(), first);
+        const int wrapped = words->fontMetrics().boundingRect(QRect(0, 0, words->width(), 0), Qt::TextWordWrap, words->text()).height();
+        QVERIFY2(wrapped <= words->height(), qPrintable(words->text()));
+        lines.insert(wrapped / words->fontMetrics().lineSpacing());
+    }
+    QVERIFY(steps > 100);
+    QVERIFY2(lines.size() >= 2, "the sentences all take the same number of lines");
 }
 
 void RunPlayerTest::picturePlacesEveryoneWaiting()

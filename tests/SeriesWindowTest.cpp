@@ -361,7 +361,7 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
     TSeriesWindow *window = openSeries("10", "10");
     QVERIFY(window);
     QCOMPARE(Part<QLabel>(window, "lblBounds")->text(),
-             QStringLiteral("Границы: обслуживание от 1 до 10\u00A0мин, промежутки от 1 до 10\u00A0мин"));
+             QStringLiteral("Наибольшая длительность обслуживания s = 10\u00A0мин, наибольший промежуток между приходами g = 10\u00A0мин"));
     QVERIFY(runSeries(window, "2024", 1000));
 
     // The figures of the model's table for seed 2024: mean 16.1859, deviation 10.2392.
@@ -1014,9 +1014,9 @@ void SeriesWindowTest::figuresOfOtherNumbersAreMarkedAsPrevious()
     fresh.SetBounds({0, 10});
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
-    QVERIFY2(Part<QLabel>(&fresh, "lblBounds")->text().endsWith(QStringLiteral(
-                 " (0 — так модель читает и пустое поле главного окна — даёт то же, что 1: всегда 1\u00A0мин)")),
-             qPrintable(Part<QLabel>(&fresh, "lblBounds")->text()));
+    QCOMPARE(Part<QLabel>(&fresh, "lblBounds")->text(),
+             QStringLiteral("Наибольшая длительность обслуживания s = 0 (как при 1\u00A0мин), наибольший промежуток между приходами "
+                            "g = 10\u00A0мин (0 — так модель читает и пустое поле главного окна)"));
 }
 
 void SeriesWindowTest::everyWorksMarkSaysItsOwnRuns()

@@ -445,7 +445,7 @@ QString SeriesCaption(const TSeriesFigures &f)
 {
     return QStringLiteral("Серия из %1: среднее время в очереди и простой продавца в прогоне, с дробной частью (главное окно "
                           "показывает их без неё). %2; зерно серии %3.")
-        .arg(RunsText(f.queue.count, TGoverned::Genitive), BoundsText(f.maxService, f.maxInterval),
+        .arg(RunsText(f.queue.count, TGoverned::Genitive), RunBoundsText(f.maxService, f.maxInterval),
              QString::number(f.seed));
 }
 

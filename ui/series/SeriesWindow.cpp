@@ -115,9 +115,9 @@ const QString NoExactNoCheck = QStringLiteral("При таких наиболь�
 // The bounds a series takes, with how the model reads a bound of 0.
 QString BoundsLine(TSeriesBounds bounds)
 {
-    QString line = BoundsText(bounds.maxService, bounds.maxInterval);
+    QString line = RunBoundsText(bounds.maxService, bounds.maxInterval);
     if (bounds.maxService == 0 || bounds.maxInterval == 0)
-        line += QStringLiteral(" (0 — так модель читает и пустое поле главного окна — даёт то же, что 1: всегда 1\u00A0мин)");
+        line += QStringLiteral(" (0 — так модель читает и пустое поле главного окна)");
     return line;
 }
 

@@ -159,18 +159,12 @@ QString ServiceEndExplanation()
 
 QString BoundsText(std::int32_t maxService, std::int32_t maxInterval)
 {
-    // As the run draws them: 0 and 1 both draw 1.
-    const auto range = [](const char *what, std::int32_t bound) {
-        const QString name = QString::fromUtf8(what);
-        return LongestDraw(bound) == 1 ? QStringLiteral("%1 всегда 1\u00A0мин").arg(name)
-                                       : QStringLiteral("%1 от 1 до %2").arg(name, MinutesInText(LongestDraw(bound)));
-    };
-    return QStringLiteral("Границы: %1, %2").arg(range("обслуживание", maxService), range("промежутки", maxInterval));
+    return QStringLiteral("%1, %2").arg(RunBound(maxService, ServiceBound), RunBound(maxInterval, IntervalBound));
 }
 
 QString RunBoundsText(std::int32_t maxService, std::int32_t maxInterval)
 {
-    const QString bounds = QStringLiteral("%1, %2").arg(RunBound(maxService, ServiceBound), RunBound(maxInterval, IntervalBound));
+    const QString bounds = BoundsText(maxService, maxInterval);
     return bounds.left(1).toUpper() + bounds.mid(1);
 }
 
