@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableView>
+#include <QScrollArea>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -415,6 +416,10 @@ void RunPlayerTest::chartStaysPutWhileThePlayerMoves()
         QCOMPARE(places(), first);
         const int wrapped = words->fontMetrics().boundingRect(QRect(0, 0, words->width(), 0), Qt::TextWordWrap, words->text()).height();
         QVERIFY2(wrapped <= words->height(), qPrintable(words->text()));
+        // and the shop and the sentence show whole, their area not scrolled
+        auto *sceneArea = Part<QScrollArea>(window, "sceneArea");
+        QVERIFY2(sceneArea->viewport()->rect().contains(QRect(words->mapTo(sceneArea->viewport(), QPoint()), words->size())),
+                 qPrintable(words->text()));
         lines.insert(wrapped / words->fontMetrics().lineSpacing());
     }
     QVERIFY(steps > 100);

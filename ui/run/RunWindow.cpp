@@ -274,7 +274,9 @@ void TRunWindow::ArrangeStage(int width)
     // chart's first lanes; beside the chart where it is not, but wide enough for both.
     auto *stage = static_cast<QBoxLayout *>(ui->stage->layout());
     const int spacing = stage->spacing();
-    const int sceneHigh = ui->scene->layout()->totalHeightForWidth(width);
+    // (the picture and its sentence as high as they stand at that width, less a scroll bar)
+    const int inside = width - ui->sceneArea->verticalScrollBar()->sizeHint().width();
+    const int sceneHigh = ui->picture->heightForWidth(inside) + ui->scene->layout()->spacing() + MomentHeight(inside);
     const bool above = ui->stage->height() >= sceneHigh + spacing + ChartShownHeight() || width < SideBySideWidth();
     const QBoxLayout::Direction direction = above ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
     if (stage->direction() != direction) {
@@ -283,8 +285,14 @@ void TRunWindow::ArrangeStage(int width)
         stage->setStretch(1, above ? 1 : SceneShareOf - SceneShare);
     }
     // Above the chart the picture's area is as high as the picture and its sentence, which
-    // scroll only where the window is lower than that.
-    ui->sceneArea->setMaximumHeight(above ? sceneHigh : QWIDGETSIZE_MAX);
+    // scroll only where the window is lower than that; beside it, as high as the chart's.
+    if (above) {
+        const int room = ui->stage->height() - spacing - ui->chartArea->minimumSizeHint().height();
+        ui->sceneArea->setFixedHeight(std::max(std::min(sceneHigh, room), ui->sceneArea->minimumSizeHint().height()));
+    } else {
+        ui->sceneArea->setMinimumHeight(0);
+        ui->sceneArea->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
 }
 
 int TRunWindow::MomentHeight(int width) const
