@@ -123,7 +123,8 @@ void RunWindowFitTest::frameLiesWithinTheArea()
     // then at least that size; elsewhere no smaller than it must be: the whole width of the
     // area where the form file's size is wider, and the whole height where it is higher.
     const QMargins margins = window->windowHandle()->frameMargins();
-    const QSize usable = window->UsableSize().grownBy(margins);
+    // (at the width it is made for: its designed width within the area)
+    const QSize usable = window->UsableSize(std::min(area().width() - margins.left() - margins.right(), 1440)).grownBy(margins);
     QRect controls;
     for (const char *name : {"edt1", "edt2", "edt8", "Button1"})
         controls |= QRect(control<QWidget>(name)->mapToGlobal(QPoint()), control<QWidget>(name)->size());
@@ -243,7 +244,10 @@ void RunWindowFitTest::bothWindowsLeaveTheMainWindowUsable()
     for (QWidget *window : std::initializer_list<QWidget *>{run, series}) {
         const QRect frame = Frame(*window);
         // The run window's least is where its picture and the chart's top show together.
-        const QSize least = (window == run ? run->UsableSize() : window->minimumSizeHint()).grownBy(window->windowHandle()->frameMargins());
+        const QMargins margins = window->windowHandle()->frameMargins();
+        const QSize least = (window == run ? run->UsableSize(std::min(a.width() - margins.left() - margins.right(), 1440))
+                                           : window->minimumSizeHint())
+                                .grownBy(margins);
         const QString name = window->windowTitle();
         QVERIFY2(a.contains(frame), qPrintable(name));
         // The inputs and the button stay usable wherever a side of them has room for the
@@ -260,13 +264,13 @@ void RunWindowFitTest::bothWindowsLeaveTheMainWindowUsable()
     auto *picture = run->findChild<QWidget *>("picture");
     auto *chart = run->findChild<TTimeChart *>("chart");
     QVERIFY(sceneArea && chartArea && picture && chart);
-    if (run->height() >= run->UsableSize().height() && run->width() >= run->UsableSize().width()) {
+    if (run->height() >= run->UsableSize(run->width()).height() && run->width() >= run->UsableSize(run->width()).width()) {
         const QRect pictureShown(picture->mapTo(sceneArea->viewport(), QPoint()), picture->size());
         QVERIFY2(sceneArea->viewport()->rect().contains(pictureShown), "the picture is scrolled out of view");
         const int queueBottom = qCeil(chart->QueueArea().bottom());
         QVERIFY2(chartArea->viewport()->height() >= queueBottom,
                  qPrintable(QStringLiteral("the chart shows %1 of the %2 pixels down to the queue, in a window %3 high (usable %4)")
-                                .arg(chartArea->viewport()->height()).arg(queueBottom).arg(run->height()).arg(run->UsableSize().height())));
+                                .arg(chartArea->viewport()->height()).arg(queueBottom).arg(run->height()).arg(run->UsableSize(run->width()).height())));
     }
     // The series window leaves the picture and the chart in view wherever the screen has
     // room for both windows beside the inputs and the button.

@@ -202,7 +202,7 @@ void TRunWindow::FitToScreen(const QMargins &frame)
                        + std::max(chartBeside, ui->chartArea->minimumWidth()) + margins.right();
     const QRect area = screen()->availableGeometry();
     const QSize wanted = designedSize.expandedTo({needed, 0}).grownBy(frame);
-    const QSize smallest = UsableSize().grownBy(frame);
+    const QSize smallest = UsableSize(wanted.boundedTo(area.size()).shrunkBy(frame).width()).grownBy(frame);
 
     // Beside the main window's fields and button, and beside our other window, where the
     // screen has room; a main window that fills the screen (as it always does in the page,
@@ -249,15 +249,24 @@ int TRunWindow::SideBySideWidth() const
     return ui->sceneArea->minimumWidth() + ui->stage->layout()->spacing() + ui->chartArea->minimumWidth();
 }
 
-QSize TRunWindow::UsableSize() const
+QSize TRunWindow::UsableSize(int width) const
 {
     // The least size with the picture and the chart side by side, as the stage puts them in
-    // a window too low for one above the other.
-    // What lies above and below the stage takes its preferred height before the stage grows
-    // past its least, so that height is counted where it is the larger.
+    // a window too low for one above the other; what lies above and below the stage (lines
+    // that wrap) as high as it stands at `width`, or, without one, at the narrowest.
     const QSize least = minimumSizeHint(), stage = ui->stage->minimumSize();
-    const int around = std::max(least.height() - stage.height(),
-                                layout()->sizeHint().height() - ui->splitter->sizeHint().height());
+    int around = least.height() - stage.height();
+    if (width > 0) {
+        const QMargins margins = layout()->contentsMargins();
+        const int inside = width - margins.left() - margins.right();
+        around = margins.top() + margins.bottom() + layout()->spacing() * (layout()->count() - 1);
+        for (int i = 0; i < layout()->count(); ++i) {
+            const QLayoutItem *item = layout()->itemAt(i);
+            if (item->widget() == ui->splitter)
+                continue;
+            around += item->hasHeightForWidth() ? item->heightForWidth(inside) : item->sizeHint().height();
+        }
+    }
     return QSize(least.width() - stage.width() + SideBySideWidth(), around + std::max(SceneHeight(), ChartShownHeight()));
 }
 

@@ -50,8 +50,8 @@ public:
     // chart (the table can be covered).
     QRect KeptInView() const;
     // The least size at which the window shows the picture and the top of the chart
-    // together, side by side, neither scrolled.
-    QSize UsableSize() const;
+    // together, side by side, neither scrolled: `width` wide where given.
+    QSize UsableSize(int width = 0) const;
 
     // The caption the copied picture carries, with the player's moment, and the copy
     // itself: the shop and the chart with its cursor under it, at twice the screen's
