@@ -137,8 +137,10 @@ void RunWindowFitTest::frameLiesWithinTheArea()
                  qPrintable(QStringLiteral("frame %1x%2, usable %3x%4").arg(frame.width()).arg(frame.height()).arg(usable.width()).arg(usable.height())));
         return;
     }
-    QVERIFY(frame.width() >= std::min(area().width(), 1440 + margins.left() + margins.right()) - 1);
-    QVERIFY(frame.height() >= std::min(area().height(), 800 + margins.top() + margins.bottom()) - 1);
+    // (to within the pixel the toolkit rounds a window to, and at a scale factor such as 150 %
+    // the pixel less the area is taken, lest the window come out wider than the screen)
+    QVERIFY(frame.width() >= std::min(area().width(), 1440 + margins.left() + margins.right()) - 2);
+    QVERIFY(frame.height() >= std::min(area().height(), 800 + margins.top() + margins.bottom()) - 2);
 }
 
 void RunWindowFitTest::buttonsAndSumsShowWhole()

@@ -200,7 +200,7 @@ void TRunWindow::FitToScreen(const QMargins &frame)
     const int chartBeside = (TableWidth() * ChartShare + (ChartShareOf - ChartShare) - 1) / (ChartShareOf - ChartShare);
     const int needed = margins.left() + TableWidth() + ui->splitter->handleWidth()
                        + std::max(chartBeside, ui->chartArea->minimumWidth()) + margins.right();
-    const QRect area = screen()->availableGeometry();
+    const QRect area = AreaForWindows(this);
     const QSize wanted = designedSize.expandedTo({needed, 0}).grownBy(frame);
     const QSize smallest = UsableSize(wanted.boundedTo(area.size()).shrunkBy(frame).width()).grownBy(frame);
 

@@ -295,7 +295,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     // run window, where the screen has room, or else leaving a strip of a main window that
     // fills the screen in view, as the run window does.
     new TFrameFit(this, [this, designed = size()](const QMargins &frame) {
-        const QRect area = screen()->availableGeometry();
+        const QRect area = AreaForWindows(this);
         const QWidget *main = parentWidget();
         const QSize wanted = designed.grownBy(frame);
         const QSize smallest = UnscrolledSize().grownBy(frame).boundedTo(area.size());

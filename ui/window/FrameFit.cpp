@@ -2,8 +2,23 @@
 #include "FrameFit.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <cmath>
+
+QRect AreaForWindows(const QWidget *window)
+{
+    QRect area = window->screen()->availableGeometry();
+    const qreal ratio = window->devicePixelRatioF();
+    if (!qFuzzyCompare(ratio, std::round(ratio))) {
+        // The area's size in screen pixels is unknown here, so a pixel less is the safe side.
+        area.setWidth(area.width() - 1);
+        area.setHeight(area.height() - 1);
+    }
+    return area;
+}
 
 bool FillsScreen(const QWidget *window)
 {

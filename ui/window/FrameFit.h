@@ -17,6 +17,12 @@ constexpr Qt::WindowFlags KeptAboveMainWindow = Qt::Dialog | Qt::CustomizeWindow
                                                 | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                                                 | Qt::WindowCloseButtonHint;
 
+// The screen's area for windows, in the toolkit's logical pixels, no larger than the screen's
+// pixels hold: at a scale factor such as 150 % the toolkit rounds the area's size to whole
+// logical pixels, up as often as down, and a window as wide as a rounded-up area comes out a
+// pixel wider than the screen (1367 pixels on one 1366 wide).
+QRect AreaForWindows(const QWidget *window);
+
 // Whether a window is maximised or fills the screen: then its size is the window system's.
 bool FillsScreen(const QWidget *window);
 
