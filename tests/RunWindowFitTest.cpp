@@ -5,6 +5,7 @@
 #include "RunWindow.h"
 #include "SeriesWindow.h"
 #include "TimeChart.h"
+#include "WithinArea.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -137,10 +138,20 @@ void RunWindowFitTest::frameLiesWithinTheArea()
                  qPrintable(QStringLiteral("frame %1x%2, usable %3x%4").arg(frame.width()).arg(frame.height()).arg(usable.width()).arg(usable.height())));
         return;
     }
-    // (to within the pixel the toolkit rounds a window to, and at a scale factor such as 150 %
-    // the pixel less the area is taken, lest the window come out wider than the screen)
+    // Where no side has room: as wide as the area allows up to its designed width (to within
+    // the pixel the toolkit rounds a window to, and the pixel less the area is taken at a
+    // scale factor such as 150 %, lest the window come out wider than the screen), and a
+    // strip of the main window, as deep as its first row of fields, left in view to be
+    // clicked, wherever the window's smallest size leaves room for one.
     QVERIFY(frame.width() >= std::min(area().width(), 1440 + margins.left() + margins.right()) - 2);
-    QVERIFY(frame.height() >= std::min(area().height(), 800 + margins.top() + margins.bottom()) - 2);
+    const QSize lowest = window->minimumSizeHint().grownBy(margins);
+    if (a.height() - MainWindowStrip < lowest.height() && a.width() - MainWindowStrip < lowest.width())
+        return;
+    QRect strip;
+    for (const QRect &part : QRegion(Frame(*form) & a) - frame)
+        if (part.width() * part.height() > strip.width() * strip.height())
+            strip = part;
+    QVERIFY2(std::min(strip.width(), strip.height()) >= MainWindowStrip - 1, "the main window is hidden");
 }
 
 void RunWindowFitTest::buttonsAndSumsShowWhole()

@@ -205,20 +205,17 @@ void TRunWindow::FitToScreen(const QMargins &frame)
     const QSize smallest = UsableSize(wanted.boundedTo(area.size()).shrunkBy(frame).width()).grownBy(frame);
 
     // Beside the main window's fields and button, and beside our other window, where the
-    // screen has room; a main window that fills the screen (as it always does in the page,
-    // which has no task bar to bring it back) otherwise keeps a strip in view.
-    const QWidget *main = parentWidget();
-    const QRect filledMain = main && main->windowHandle() && FillsScreen(main) ? main->windowHandle()->frameGeometry() : QRect();
-    // At the far end of its room, so that the series window, which takes the near end where
-    // the two must share it, covers the table rather than the picture and the chart.
+    // screen has room, and only where the picture and the chart's top show there together;
+    // otherwise a strip of the main window stays in view (the page has no task bar to bring
+    // it back, and a desktop's cannot raise it over this window), for which the window may
+    // take its smallest size, both scrolled. At the far end of its room, so that the series
+    // window, which takes the near end where the two must share it, covers the table rather
+    // than the picture and the chart.
     QRect outer = WithinArea(QRect(area.topLeft(), wanted), area);
     if (clearOf) {
         TClearOf keep = clearOf();
         keep.toEnd = true;
-        // Beside the fields only where the picture and the chart's top show there together;
-        // its smallest size (both scrolled) only to keep a strip of a main window that fills
-        // the screen in view.
-        outer = PlaceOpened(wanted, smallest, smallest, area, keep, filledMain, minimumSizeHint().grownBy(frame));
+        outer = PlaceOpened(wanted, smallest, smallest, area, keep, minimumSizeHint().grownBy(frame));
     }
     // The window's own place and size inside that frame: a move would place the frame by
     // the frame the toolkit knew last, which is none until the window is framed.

@@ -296,17 +296,15 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     // fills the screen in view, as the run window does.
     new TFrameFit(this, [this, designed = size()](const QMargins &frame) {
         const QRect area = AreaForWindows(this);
-        const QWidget *main = parentWidget();
         const QSize wanted = designed.grownBy(frame);
         const QSize smallest = UnscrolledSize().grownBy(frame).boundedTo(area.size());
         if (!clearOf) {
             resize(wanted.boundedTo(area.size()).shrunkBy(frame));
             return;
         }
-        const QRect filledMain = main && main->windowHandle() && FillsScreen(main) ? main->windowHandle()->frameGeometry() : QRect();
         // Where no side has room for every tab unscrolled, where one has for its scrolled size.
         const QSize least = minimumSizeHint().grownBy(frame).boundedTo(area.size());
-        setGeometry(PlaceOpened(wanted, smallest, least, area, clearOf(), filledMain, least).marginsRemoved(frame));
+        setGeometry(PlaceOpened(wanted, smallest, least, area, clearOf(), least).marginsRemoved(frame));
     }, [this] { return KnownFrame(this); });  // the window owns it
 
     connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);

@@ -174,12 +174,12 @@ QRect ClearOf(const QSize &wanted, const QSize &smallest, const QRect &area, con
 }
 
 QRect PlaceOpened(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area,
-                  const TClearOf &keep, const QRect &filledMain, const QSize &lowest, int strip)
+                  const TClearOf &keep, const QSize &lowest, int strip)
 {
     const QRect beside = PlaceBeside(wanted, smallest, least, area, keep);
-    if (filledMain.isNull() || !beside.intersects(keep.inputs))
+    if (!beside.intersects(keep.inputs))
         return beside;
-    const QRect main = filledMain & area;
+    const QRect main = keep.window & area;
     QRect below = area;
     below.setTop(main.top() + strip);
     if (below.height() >= lowest.height())

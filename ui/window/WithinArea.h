@@ -50,10 +50,10 @@ struct TClearOf
 // where there is no room.
 QRect PlaceBeside(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area, const TClearOf &keep);
 
-// Where such a window opens: PlaceBeside(); but where that covers the input fields over a
-// main window that fills the screen (`filledMain`, its frame; null where it does not), a
-// strip `strip` deep along that window's top stays in view, to be clicked: the window, at
+// Where such a window opens: PlaceBeside(); but where that covers the input fields (a
+// screen too small, a main window that fills it as in the page), a strip `strip` deep along
+// the main window's top stays in view, with its first fields, to be clicked: the window, at
 // `lowest` at the least, stands below it, or where it is too low for that, leaves the strip
 // another side can give.
 QRect PlaceOpened(const QSize &wanted, const QSize &smallest, const QSize &least, const QRect &area,
-                  const TClearOf &keep, const QRect &filledMain, const QSize &lowest, int strip = MainWindowStrip);
+                  const TClearOf &keep, const QSize &lowest, int strip = MainWindowStrip);
