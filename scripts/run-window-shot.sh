@@ -6,8 +6,10 @@
 # opens the context menu of the average wait and chooses its first item; then saves the
 # run window, frame included. The environment reaches the program, so QT_SCALE_FACTOR or
 # a platform theme can be tried.
-# SCREEN=WIDTHxHEIGHT chooses the virtual screen (1600x1000 unless given).
-# usage: scripts/run-window-shot.sh [OUT.png [SERVICE GAPS CUSTOMER]]
+# SCREEN=WIDTHxHEIGHT chooses the virtual screen (1600x1000 unless given). With "together",
+# it goes back to the main window, opens «Серия прогонов…» from the same menu as well and
+# saves the whole screen: the three windows as a student has them in a lab.
+# usage: scripts/run-window-shot.sh [OUT.png [SERVICE GAPS CUSTOMER [together]]]
 #        (defaults docs/run-window.png, 6 5 10; build first)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -15,10 +17,10 @@ out=$(realpath -m "${1:-$root/docs/run-window.png}")
 "$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
 
 xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" \
-    "${2:-6}" "${3:-5}" "${4:-10}" <<'SCREEN'
+    "${2:-6}" "${3:-5}" "${4:-10}" "${5:-}" <<'SCREEN'
 set -euo pipefail
 source "$1"
-program=$2 out=$3 service=$4 gaps=$5 customer=$6
+program=$2 out=$3 service=$4 gaps=$5 customer=$6 what=$7
 openbox >/dev/null 2>&1 &
 sleep 1
 QT_QPA_PLATFORM=xcb "$program" & pid=$!
@@ -34,6 +36,17 @@ key Tab Tab Tab;      xdotool type --delay 50 "$customer"
 key Tab Tab Tab Tab space                      # back round to Button1, and press it
 key Tab Tab Tab Tab Tab Tab Tab shift+F10      # edt3's context menu
 key Down Return                                # «Ход моделирования…»
-save_run_window "$out"
+if [ "$what" != together ]; then
+    save_run_window "$out"
+    exit 0
+fi
+timeout 30 xdotool search --sync --onlyvisible --name "^Ход моделирования$" >/dev/null
+sleep 1
+xdotool windowactivate --sync "$window"; sleep 0.5
+key shift+F10
+key Down Down Return                           # «Серия прогонов…»
+timeout 30 xdotool search --sync --onlyvisible --name "^Серия прогонов$" >/dev/null
+sleep 1.5
+import -window root "$out"
 SCREEN
 echo "$out"
