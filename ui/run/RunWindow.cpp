@@ -41,9 +41,9 @@ constexpr int InServiceAlpha = 70;
 // two fifths, so that on a screen 1600 pixels wide the whole table stands beside it.
 constexpr int ChartShareOf = 5;
 constexpr int ChartShare = 2;
-// Side by side, the picture's share of the width the two take.
-constexpr int SceneShareOf = 5;
-constexpr int SceneShare = 2;
+// Side by side, the picture and the chart share the width evenly.
+constexpr int SceneShareOf = 2;
+constexpr int SceneShare = 1;
 
 const QString PlayText = QStringLiteral("Воспроизвести");
 const QString PauseText = QStringLiteral("Пауза");
