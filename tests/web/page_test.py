@@ -54,6 +54,7 @@ PHONE = (390, 844)
 PHONE_RUN_SERIES = (245, 136)
 PHONE_RUN_SERIES_TEXT = (215, 130, 285, 142)
 PHONE_FIRST_CELL = (138, 222, 400, 238)
+PHONE_RUNS_FIELD = (150, 136)
 PHONE_RATIO = 3
 ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
            'Chrome/156.0 Mobile Safari/537.36', 'Linux armv8l')
@@ -539,18 +540,37 @@ def changed_mask(image, other):
     return changed.point(lambda v: 255 if v else 0)
 
 
+def menu_shown(before, image, scale=1):
+    """Whether `image` shows a menu over `before`: a box more than 100 pixels high drawn
+    anew; the focus a click or finger moves changes a field's frame and a table's row,
+    less high and far fewer pixels."""
+    area = changed_area(before, image, (0, 0, 0, 0))
+    return area is not None and area[3] > area[1] + 100 * scale \
+        and changed_mask(before, image).histogram()[255] > 6000 * scale * scale
+
+
+def menu_gone(before, opened, scale=1):
+    """A test of a screenshot: whether the menu that `opened` shows over `before` is gone.
+    What differs between `opened` and the screenshot is then the menu's box, and inside it
+    the screenshot is as `before` was (a focus the menu's opening moved may show outside)."""
+    def gone(image):
+        box = changed_area(opened, image, (0, 0, 0, 0))
+        if box is None or box[3] - box[1] < 30 * scale:
+            return False
+        area = (box[2] - box[0]) * (box[3] - box[1])
+        return differing(before.crop(box), image.crop(box)) < area // 20
+    return gone
+
+
 async def menu_opens(page, check, what, name, open_menu):
-    """`open_menu()` shows a menu (a new area more than 30 pixels high drawn over the page);
-    Escape closes it again: what the menu drew is as it was before, save a tenth of it (a
-    field's focus that moved there)."""
+    """`open_menu()` shows a menu over the page; Escape closes it again, the page as before where the menu was."""
     before = await page.drawn()
     await open_menu()
     opened = None
 
     def shown(image):
         nonlocal opened
-        area = changed_area(before, image, (0, 0, 0, 0))
-        opened = image if area and area[3] > area[1] + 30 else None
+        opened = image if menu_shown(before, image) else None
         return opened
     try:
         await page.shot_when(name, f'{what} to open', shown)
@@ -558,13 +578,9 @@ async def menu_opens(page, check, what, name, open_menu):
     except TimeoutError:
         check(False, f'{what} opens')
         return
-    menu = changed_mask(before, opened)
-    drawn = menu.histogram()[255]
     await page.session.key('Escape', 'Escape', 27)
     try:
-        await page.shot_when(name + '-closed', f'{what} to close on Escape',
-                             lambda image: ImageChops.multiply(menu, changed_mask(before, image)).histogram()[255]
-                             < drawn // 10)
+        await page.shot_when(name + '-closed', f'{what} to close on Escape', menu_gone(before, opened))
         check(True, f'{what} closes on Escape')
     except TimeoutError:
         check(False, f'{what} closes on Escape')
@@ -596,14 +612,17 @@ async def run_window_menus(page, check, frame):
     if rows:
         await page.click(speed[0], (rows[-1][0] + rows[-1][1]) // 2)
     x, y = speed
-    button = (x - 30, y - 9, x + 30, y + 9)
+    button = (x - 30, y - 9, x + 40, y + 9)
+    # «50 мин/с» has a digit more than «5 мин/с»: its text drawn wider, the rest of the
+    # page as it was (the menu gone).
+    width = lambda image: (lambda box: box[2] - box[0] if box else 0)(ink(image, button))
     try:
         await page.shot_when('run-speed-chosen', 'the speed button to show the speed chosen',
-                             lambda image: differing(image.crop(button), before.crop(button)) > 20
-                             and differing(image.crop((0, 0) + image.size), before) < image.size[0] * image.size[1] // 50)
-        check(True, 'a speed chosen from the menu shows on the button, and the page answers')
+                             lambda image: width(image) > width(before) + 4
+                             and differing(image, before) < image.size[0] * image.size[1] // 200)
+        check(True, 'the last speed chosen from the menu shows on the button, and the page answers')
     except TimeoutError:
-        check(False, 'a speed chosen from the menu shows on the button, and the page answers')
+        check(False, 'the last speed chosen from the menu shows on the button, and the page answers')
 
     await menu_opens(page, check, 'the moment spin box\'s menu', 'run-spin-box-menu',
                      lambda: page.click(*place(frame, RUN_MOMENT), button='right'))
@@ -854,6 +873,37 @@ async def window_by_touch(page, check, scale, item, what, name):
     return frame
 
 
+async def held_menu(page, check, scale, at, away, what, name):
+    """A finger held at `at` (page pixels) opens a menu that stays open when lifted; a tap
+    at `away` closes it, the page as before where the menu was."""
+    session = page.session
+    before = await page.drawn()
+    opened = None
+
+    def shown(image):
+        nonlocal opened
+        opened = image if menu_shown(before, image, scale) else None
+        return opened
+    await session.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[dict(x=at[0], y=at[1])])
+    try:
+        await page.shot_when(name, f'{what} under a held finger', shown)
+    except TimeoutError:
+        pass
+    finally:
+        await session.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+    check(opened is not None, f'on a phone {what} opens under a held finger')
+    if opened is None:
+        return
+    check(not menu_gone(before, opened, scale)(await page.drawn()), f'{what} stays open when the finger is lifted')
+    await session.tap(*away)
+    try:
+        await page.shot_when(name + '-closed', f'{what} to close under a tap beside it',
+                             menu_gone(before, opened, scale))
+        check(True, f'on a phone a tap beside {what} closes it')
+    except TimeoutError:
+        check(False, f'on a phone a tap beside {what} closes it')
+
+
 async def closes_by_touch(page, check, scale, frame, what, name):
     """A tap on the close box of the window in `frame` closes it."""
     await page.session.tap(*close_box(frame))
@@ -916,6 +966,13 @@ async def by_touch_alone(page, check, scale):
         return
     image = await page.drawn()
     check(picture_and_chart(image, one_window(image, scale), scale), 'on a phone the run window shows the picture and the chart')
+    # The menus of the moment's spin box and of the table's scroll bar, by a held finger;
+    # each closed by a tap on the run window's sentence at its top.
+    away = (frame[0] + 300, frame[1] + 34)
+    await held_menu(page, check, scale, place(frame, RUN_MOMENT), away, 'the moment spin box\'s menu',
+                    'phone-spin-box-menu')
+    await held_menu(page, check, scale, place(frame, RUN_TABLE_SCROLL_BAR), away, 'the table\'s scroll bar\'s menu',
+                    'phone-scroll-bar-menu')
     await closes_by_touch(page, check, scale, frame, 'run window', 'phone-run-window-closed')
     frame = await window_by_touch(page, check, scale, 0, 'run window', 'phone-run-window-again')
     if frame is None:
@@ -935,6 +992,9 @@ async def by_touch_alone(page, check, scale):
     button = tuple(round(v * scale) for v in (left + PHONE_RUN_SERIES_TEXT[0], top + PHONE_RUN_SERIES_TEXT[1],
                                               left + PHONE_RUN_SERIES_TEXT[2], top + PHONE_RUN_SERIES_TEXT[3]))
     check(ink(image, cell) is None, 'the series window opens with no figures')
+    # The menu of «Число прогонов» by a held finger, closed by a tap on the bounds' line.
+    await held_menu(page, check, scale, (left + PHONE_RUNS_FIELD[0], top + PHONE_RUNS_FIELD[1]),
+                    (left + 400, top + 38), 'the runs field\'s menu', 'phone-runs-field-menu')
     await session.tap(left + PHONE_RUN_SERIES[0], top + PHONE_RUN_SERIES[1])
     try:
         await page.shot_when('phone-series', 'a series made by a tap',
