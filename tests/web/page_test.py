@@ -11,7 +11,10 @@ field, and the browser keeps pinching and swiping.
 The toolkit draws into a canvas, so the window is read in two ways: its texts through the
 clipboard (a field's text selected and copied, the error box's text copied, the run
 window's table copied), which the browser lets the page's own origin read; and its look
-through screenshots, measured where the window's form puts each control. Every step
+through screenshots, measured where the window's form puts each control. The run and
+series windows are found by their title bars wherever they stand, and their controls from
+their frames; they must leave the main window's fields in view, open every menu without
+waiting (the page has no nested event loop) and close again by touch on a phone. Every step
 waits for what it needs to see (a text on the clipboard, a window drawn, the drawing
 standing still), for at most TIMEOUT seconds, and a wait that runs out names it.
 
@@ -375,12 +378,6 @@ def our_windows(image, scale=1):
 def one_window(image, scale=1):
     """The frame of the one window of ours in view, None where there is none or more."""
     frames = our_windows(image, scale)
-    return frames[0] if len(frames) == 1 else None
-
-
-def new_window(before, image):
-    """The frame of the window in `image` that is not among the frames `before`, or None."""
-    frames = [f for f in our_windows(image) if f[:3] not in [g[:3] for g in before]]
     return frames[0] if len(frames) == 1 else None
 
 
