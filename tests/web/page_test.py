@@ -11,7 +11,10 @@ field, and the browser keeps pinching and swiping.
 The toolkit draws into a canvas, so the window is read in two ways: its texts through the
 clipboard (a field's text selected and copied, the error box's text copied, the run
 window's table copied), which the browser lets the page's own origin read; and its look
-through screenshots, measured where the window's form puts each control. Every step
+through screenshots, measured where the window's form puts each control. The run and
+series windows are found by their title bars wherever they stand, and their controls from
+their frames; they must leave the main window's fields in view, open every menu without
+waiting (the page has no nested event loop) and close again by touch on a phone. Every step
 waits for what it needs to see (a text on the clipboard, a window drawn, the drawing
 standing still), for at most TIMEOUT seconds, and a wait that runs out names it.
 
@@ -47,13 +50,14 @@ RUN_HEADERS = ['Покупатель', 'Промежуток', 'Обслужив
 # A phone's screen in CSS pixels, three device pixels to each, and what it says it is: an
 # Android phone, on which the toolkit gives an on-screen keyboard a text box of its own.
 PHONE = (390, 844)
-# In the series window at the page's top left, in the page's CSS pixels, which on the phone
-# are the window's: the middle of «Провести серию», the box of its text (black once the
+# In the series window, from its frame's top left, in the page's CSS pixels, which on the
+# phone are the window's: the middle of «Провести серию», the box of its text (black once the
 # series has ended, grey while the button is disabled) and a box across the figures' second
 # row (whose cells never show the selection, in whatever colour it is drawn).
 PHONE_RUN_SERIES = (245, 136)
 PHONE_RUN_SERIES_TEXT = (215, 130, 285, 142)
 PHONE_FIRST_CELL = (138, 222, 400, 238)
+PHONE_RUNS_FIELD = (150, 136)
 PHONE_RATIO = 3
 ANDROID = ('Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) '
            'Chrome/156.0 Mobile Safari/537.36', 'Linux armv8l')
@@ -64,14 +68,6 @@ window.touchesSeen = [];
 for (const type of ['touchstart', 'touchmove'])
     addEventListener(type, event => touchesSeen.push(event), { capture: true });
 """
-
-# The middle of the run window's «Копировать таблицу», where the page shows that window at
-# its own size with the fonts it carries.
-COPY_TABLE_BUTTON = (1244, 899)
-# The row through the run window's title bar: below the strip of the main window it leaves
-# in view.
-RUN_TITLE_ROW = 96 + 8
-
 
 def form_controls():
     """Each control of the main window's form by name: its rectangle (x, y, w, h). The
@@ -328,14 +324,140 @@ async def presses_vary(page, check):
     check(len(set(figures)) > 1, 'presses give different figures', str(figures))
 
 
-def title_bar_end(image, main_window, row=8):
-    """The right end of the run window's title bar, which runs across `row` from the
-    page's left past its title, in a colour the main window does not have there; None
-    where no such bar is."""
-    colour = image.getpixel((400, row))
-    if colour == main_window.getpixel((400, row)) or any(image.getpixel((x, row)) != colour for x in range(300, 500)):
-        return None
-    return max(x for x in range(image.size[0]) if image.getpixel((x, row)) == colour)
+# The page draws each of our windows in a frame of its own: a border of 4 pixels around a
+# title bar 18 pixels high in the title colour, at 96 dpi, and a dark outer line at the
+# frame's right and bottom edges.
+BORDER = 4
+TITLE_BAR = 18
+TITLE_COLOUR = (48, 140, 198)
+
+
+def near(colour, other, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, other))
+
+
+def our_windows(image, scale=1):
+    """The frames (left, top, right, bottom; right and bottom past the frame) of the windows
+    whose title bar shows in a screenshot drawn at `scale` screenshot pixels to the page's
+    one, found by their title bar wherever they stand: a band of the title colour, as high
+    as a title bar (give or take where the page is scaled) and wider than 100 of the page's
+    pixels. The visible part of each, down its right edge. Top to bottom."""
+    px = image.load()
+    width, height = image.size
+    frames = []
+    for y in range(height):
+        x = 0
+        while x < width:
+            if not near(px[x, y], TITLE_COLOUR) or any(f[1] <= y < f[3] and f[0] <= x < f[2] for f in frames):
+                x += 8
+                continue
+            left = right = x
+            while left > 0 and near(px[left - 1, y], TITLE_COLOUR):
+                left -= 1
+            while right + 1 < width and near(px[right + 1, y], TITLE_COLOUR):
+                right += 1
+            # The bar's height where neither its icon, title nor close box is drawn.
+            rows = 0
+            for column in range(left, right + 1, 8):
+                run = 0
+                while y + run < height and near(px[column, y + run], TITLE_COLOUR):
+                    run += 1
+                rows = max(rows, run)
+            if abs(rows - TITLE_BAR * scale) <= 2 and right - left > 100 * scale:
+                border = round(BORDER * scale)
+                edge = min(right + border, width - 1)
+                outer = px[edge, y]
+                bottom = y + rows
+                while bottom + 1 < height and near(px[edge, bottom + 1], outer, 40):
+                    bottom += 1
+                frames.append((left - border, y - border, edge + 1, bottom + 1))
+            x = right + 8
+    return frames
+
+
+def one_window(image, scale=1):
+    """The frame of the one window of ours in view, None where there is none or more."""
+    frames = our_windows(image, scale)
+    return frames[0] if len(frames) == 1 else None
+
+
+def close_box(frame):
+    """The middle of a window's close box, at its title bar's right end."""
+    return frame[2] - BORDER - TITLE_BAR // 2 - 1, frame[1] + BORDER + TITLE_BAR // 2
+
+
+def covered(before, image, names, scale=1):
+    """The controls of the main window, among `names`, that `image` does not show as
+    `before` did: a control is hidden where a window of ours overlaps its rectangle, or
+    where the line of pixels around it changed (inside it the focus may have changed its
+    frame and selection)."""
+    frames = our_windows(image, scale)
+    hidden = []
+    for name in names:
+        x, y, w, h = (round(v * scale) for v in CONTROLS[name])
+        overlaps = any(f[0] < x + w and x < f[2] and f[1] < y + h and y < f[3] for f in frames)
+        ring = (x - 1, y - 1, x + w + 1, y + h + 1)
+        inner = Image.new('RGB', (w, h))
+        was, now = before.crop(ring), image.crop(ring)
+        was.paste(inner, (1, 1))
+        now.paste(inner, (1, 1))
+        # Where the page is scaled, a control's edge blends into the ring a little.
+        faint = 0 if scale == 1 else 48
+        if overlaps or ImageChops.difference(was, now).convert('L').point(lambda v: 255 if v > faint else 0) \
+                .histogram()[255] > 2:
+            hidden.append(name)
+    return hidden
+
+
+INPUTS = ('edt1', 'edt2', 'edt8', 'Button1')
+FIELDS = INPUTS + ('edt3', 'edt4', 'edt6', 'edt7', 'edt9')
+# The colour of a customer being served and of the seller's bar in the chart.
+SERVING = (230, 159, 0)
+
+
+def picture_and_chart(image, frame, scale=1):
+    """Whether the run window in `frame` shows both the picture of the shop and the time
+    chart: the customer served at the counter, a solid figure in the serving colour as high
+    as a person and narrower than 40 pixels, and the seller's bar across the chart in that
+    colour, wider than 150 pixels."""
+    px = image.load()
+    left, top, right, bottom = frame
+    figure = bar = False
+    for y in range(top + round((BORDER + TITLE_BAR) * scale), bottom - 1, 2):
+        x = left
+        while x < right:
+            if not near(px[x, y], SERVING, 16):
+                x += 1
+                continue
+            start = x
+            while x < right and near(px[x, y], SERVING, 16):
+                x += 1
+            run = x - start
+            if run > 150 * scale:
+                bar = True
+            elif 8 * scale <= run < 40 * scale and all(near(px[start + run // 2, y + dy], SERVING, 16)
+                                                       for dy in range(-round(6 * scale), round(6 * scale) + 1)
+                                                       if top < y + dy < bottom):
+                figure = True
+    return figure and bar
+
+
+# The run window's controls from its frame, where its layout puts them with the page's
+# fonts: «Копировать таблицу» from the lower right corner, the moment's spin box and the
+# speed button from the upper right one, the table's scroll bar from the upper left one,
+# and a point inside the picture of the shop.
+RUN_COPY_TABLE = (-192, -20)
+RUN_MOMENT = (-200, 59)
+RUN_SPEED = (-45, 59)
+RUN_TABLE_SCROLL_BAR = (648, 180)
+RUN_PICTURE = (760, 110)
+
+
+def place(frame, offset):
+    """A point of a window from its frame: offsets from the left or, where negative, the
+    right; from the top or, where negative, the bottom."""
+    dx, dy = offset
+    return (frame[0] + dx if dx >= 0 else frame[2] + dx), (frame[1] + dy if dy >= 0 else frame[3] + dy)
 
 
 async def context_menu_and_run_window(page, check, main_window):
@@ -353,14 +475,19 @@ async def context_menu_and_run_window(page, check, main_window):
     copied = await until('the field\'s text on the clipboard', page.clipboard)
     check(copied == expected, 'the context menu\'s «Копировать» copies the field', repr(copied))
 
-    # The menu's first item opens the run window; its table, copied whole, is the run.
+    # The menu's first item opens the run window; it stands clear of the main window's
+    # fields, and shows the picture of the shop and the time chart together.
     await page.click(x, y, button='right')
     await page.session.key('ArrowDown', 'ArrowDown', 40)
     await page.enter()
     image = await page.shot_when('run-window', 'the run window to show',
-                                 lambda image: title_bar_end(image, main_window, RUN_TITLE_ROW) is not None)
-    check(differing(image.crop((0, 0, WIDTH, RUN_TITLE_ROW - 8)), main_window.crop((0, 0, WIDTH, RUN_TITLE_ROW - 8))) == 0,
-          'the run window leaves the main window\'s first row of fields in view')
+                                 lambda image: one_window(image) is not None)
+    frame = one_window(image)
+    print(f'the run window stands at {frame}')
+    hidden = covered(main_window, image, FIELDS)
+    check(not hidden, 'the run window leaves the main window\'s inputs, button and output fields in view',
+          f'{hidden} covered')
+    check(picture_and_chart(image, frame), 'the run window shows the picture of the shop and the chart together')
     await page.ctrl('a')
     table = (await page.copied('the run window\'s table')).splitlines()
     check(len(table) == 74 and table[0].split('\t') == RUN_HEADERS,
@@ -373,15 +500,14 @@ async def context_menu_and_run_window(page, check, main_window):
     check(len(services) == 73 and all(1 <= s <= 6 for s in services) and len(set(services)) >= 3,
           'the customers\' services vary within 1 to 6', str(services))
 
-    # «Копировать таблицу», at the run window's lower right, copies the same whole table.
-    await page.clear_clipboard()
-    await page.click(*COPY_TABLE_BUTTON)
-    copied = (await until('the table from «Копировать таблицу» on the clipboard', page.clipboard)).splitlines()
-    check(copied == table, '«Копировать таблицу» copies the whole table', repr(copied[:2]))
+    # «Копировать таблицу», at the run window's lower right, copies a caption, an empty
+    # line and the same whole table.
+    await copies_table(page, check, frame, table)
+    await run_window_menus(page, check, frame)
 
     # The run window has a title bar of its own; its close button, at its right end,
     # gives the main window back.
-    await page.click(title_bar_end(image, main_window, RUN_TITLE_ROW) - 8, RUN_TITLE_ROW)
+    await page.click(*close_box(frame))
     limit = WIDTH * HEIGHT // 100
     try:
         await page.shot_when('run-window-closed', 'the main window to show again',
@@ -391,6 +517,127 @@ async def context_menu_and_run_window(page, check, main_window):
         image = await page.session.screenshot()
         check(False, 'closing the run window shows the main window again',
               f'{differing(image, main_window)} pixels differ from the window after the run')
+
+
+async def copies_table(page, check, frame, table):
+    """«Копировать таблицу» of the run window in `frame` copies a caption paragraph, an empty
+    line and then `table`, the header and rows that Ctrl+A and Ctrl+C copy."""
+    await page.clear_clipboard()
+    await page.click(*place(frame, RUN_COPY_TABLE))
+    copied = (await until('the table from «Копировать таблицу» on the clipboard', page.clipboard)).splitlines()
+    gap = copied.index('') if '' in copied else None
+    check(gap is not None and gap >= 1 and all(copied[:gap]) and copied[gap + 1:] == table,
+          '«Копировать таблицу» copies a caption, an empty line and the whole table', repr(copied[:4]))
+
+
+def changed_mask(image, other):
+    """The pixels that differ between two images of one size, white on black."""
+    difference = ImageChops.difference(image, other).split()
+    changed = ImageChops.lighter(ImageChops.lighter(difference[0], difference[1]), difference[2])
+    return changed.point(lambda v: 255 if v else 0)
+
+
+def menu_shown(before, image, scale=1):
+    """Whether `image` shows a menu over `before`: a box more than 100 pixels high drawn
+    anew; the focus a click or finger moves changes a field's frame and a table's row,
+    less high and far fewer pixels."""
+    area = changed_area(before, image, (0, 0, 0, 0))
+    return area is not None and area[3] > area[1] + 100 * scale \
+        and changed_mask(before, image).histogram()[255] > 6000 * scale * scale
+
+
+def menu_gone(before, opened, scale=1):
+    """A test of a screenshot: whether the menu that `opened` shows over `before` is gone.
+    What differs between `opened` and the screenshot is then the menu's box, and inside it
+    the screenshot is as `before` was (a focus the menu's opening moved may show outside)."""
+    def gone(image):
+        box = changed_area(opened, image, (0, 0, 0, 0))
+        if box is None or box[3] - box[1] < 30 * scale:
+            return False
+        area = (box[2] - box[0]) * (box[3] - box[1])
+        return differing(before.crop(box), image.crop(box)) < area // 20
+    return gone
+
+
+async def menu_opens(page, check, what, name, open_menu):
+    """`open_menu()` shows a menu over the page; Escape closes it again, the page as before where the menu was."""
+    before = await page.drawn()
+    await open_menu()
+    opened = None
+
+    def shown(image):
+        nonlocal opened
+        opened = image if menu_shown(before, image) else None
+        return opened
+    try:
+        await page.shot_when(name, f'{what} to open', shown)
+        check(True, f'{what} opens')
+    except TimeoutError:
+        check(False, f'{what} opens')
+        return
+    await page.session.key('Escape', 'Escape', 27)
+    try:
+        await page.shot_when(name + '-closed', f'{what} to close on Escape', menu_gone(before, opened))
+        check(True, f'{what} closes on Escape')
+    except TimeoutError:
+        check(False, f'{what} closes on Escape')
+
+
+async def run_window_menus(page, check, frame):
+    """Every menu of the run window opens without waiting in an event loop of its own, and
+    the page goes on answering: the speed button's menu, by mouse, changes the speed; the
+    moment's spin box's and the table's scroll bar's menus open on a right click and close
+    on Escape, after which a moment typed into the spin box is shown."""
+    speed = place(frame, RUN_SPEED)
+    before = await page.drawn()
+    await page.click(*speed)
+    menu = None
+
+    def opened(image):
+        nonlocal menu
+        menu = changed_area(before, image, (0, 0, 0, 0))
+        return menu is not None and menu[3] - menu[1] > 60
+    try:
+        image = await page.shot_when('run-speed-menu', 'the speed button\'s menu to open', opened)
+        check(True, 'the speed button opens its menu')
+    except TimeoutError:
+        check(False, 'the speed button opens its menu')
+        return
+    # Its items, 1, 2, 5, 10, 20 and 50 min/s, top to bottom: the last one chosen.
+    rows = text_rows(image, (menu[0] + 2, speed[1] + 12, menu[2] - 2, menu[3] - 2))
+    check(len(rows) == 6, 'the speed menu holds six speeds', str(rows))
+    if rows:
+        await page.click(speed[0], (rows[-1][0] + rows[-1][1]) // 2)
+    x, y = speed
+    button = (x - 30, y - 9, x + 40, y + 9)
+    # «50 мин/с» has a digit more than «5 мин/с»: its text drawn wider, the rest of the
+    # page as it was (the menu gone).
+    width = lambda image: (lambda box: box[2] - box[0] if box else 0)(ink(image, button))
+    try:
+        await page.shot_when('run-speed-chosen', 'the speed button to show the speed chosen',
+                             lambda image: width(image) > width(before) + 4
+                             and differing(image, before) < image.size[0] * image.size[1] // 200)
+        check(True, 'the last speed chosen from the menu shows on the button, and the page answers')
+    except TimeoutError:
+        check(False, 'the last speed chosen from the menu shows on the button, and the page answers')
+
+    await menu_opens(page, check, 'the moment spin box\'s menu', 'run-spin-box-menu',
+                     lambda: page.click(*place(frame, RUN_MOMENT), button='right'))
+    await menu_opens(page, check, 'the table\'s scroll bar\'s menu', 'run-scroll-bar-menu',
+                     lambda: page.click(*place(frame, RUN_TABLE_SCROLL_BAR), button='right'))
+    # The page goes on: a moment typed into the spin box moves the player.
+    shown = await page.drawn()
+    await page.click(*place(frame, RUN_MOMENT))
+    await page.ctrl('a')
+    await page.session.type('100')
+    await page.enter()
+    stage = (frame[0] + 700, frame[1] + 60, frame[2] - 4, frame[3] - 60)
+    try:
+        await page.shot_when('run-moment-100', 'the player to show moment 100',
+                             lambda image: differing(image.crop(stage), shown.crop(stage)) > 1000)
+        check(True, 'after the menus a moment typed into the spin box moves the player')
+    except TimeoutError:
+        check(False, 'after the menus a moment typed into the spin box moves the player')
 
 
 def changed_area(before, after, ignored):
@@ -553,10 +800,153 @@ def text_rows(image, box):
     return rows
 
 
+async def menu_by_touch(page, check, scale, name):
+    """A finger held on edt3 opens its menu, which stays open when the finger is lifted:
+    the y of each of its items' rows in the page's pixels, and the x to tap them at; None
+    where it did not open."""
+    session = page.session
+    before = await page.drawn()
+    mx, my = middle('edt3')
+    menu = None
+    await session.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[dict(x=mx, y=my)])
+    try:
+        image = await page.shot_when(name, 'the menu under a finger held on edt3',
+                                     lambda image: (changed_area(before, image, (0, 0, 0, 0)) or (0, 0, 0, 0))[3]
+                                     > (my + 60) * scale)
+        menu = changed_area(before, image, (0, 0, 0, 0))
+    except TimeoutError:
+        pass
+    finally:
+        await session.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+    check(menu is not None, 'on a phone a finger held on a field opens its menu')
+    if menu is None:
+        return None
+    image = await page.drawn()
+    check(changed_area(before, image, (0, 0, 0, 0)) == menu, 'the menu stays open when the finger is lifted')
+    # The menu opens at the finger, moved left where the page ends: its white runs left from
+    # under the finger to its frame.
+    inside = (round(mx * scale), round((my + 10) * scale))
+    left = inside[0]
+    while left > 0 and image.getpixel((left - 1, inside[1]))[:3] == image.getpixel(inside)[:3]:
+        left -= 1
+    rows = text_rows(image, (left + 4, inside[1] - round(8 * scale), left + round(120 * scale), menu[3] - 2))
+    check(len(rows) >= 2, 'the menu shows its items', str(rows))
+    if len(rows) < 2:
+        return None
+    return left / scale + 40, [(top + bottom) / 2 / scale for top, bottom in rows]
+
+
+def page_frame(frame, scale):
+    """A frame found in the phone's screenshot, in the page's pixels."""
+    return tuple(round(v / scale) for v in frame)
+
+
+async def window_by_touch(page, check, scale, item, what, name):
+    """The window that the menu's item `item` opens, opened by touch alone: its frame in
+    the page's pixels, once it shows, below the main window's fields, those left
+    uncovered; None where it did not open."""
+    session = page.session
+    main_window = await page.drawn()
+    found = await menu_by_touch(page, check, scale, name + '-menu')
+    if found is None:
+        return None
+    x, items = found
+    await session.tap(x, items[item])
+    try:
+        image = await page.shot_when(name, f'the {what} to open under a tap',
+                                     lambda image: one_window(image, scale) is not None)
+        check(True, f'on a phone a tap on the menu opens the {what}')
+    except TimeoutError:
+        check(False, f'on a phone a tap on the menu opens the {what}')
+        return None
+    frame = page_frame(one_window(image, scale), scale)
+    print(f'on a phone the {what} stands at {frame} in the page')
+    lowest = max(CONTROLS[name][1] + CONTROLS[name][3] for name in FIELDS)
+    check(frame[1] >= lowest, f'on a phone the {what} opens below the main window\'s fields',
+          f'its frame from y={frame[1]}, the fields down to y={lowest}')
+    hidden = covered(main_window, await page.drawn(), FIELDS, scale)
+    check(not hidden, f'on a phone the {what} leaves the main window\'s inputs, button and fields in view',
+          f'{hidden} covered')
+    return frame
+
+
+async def held_menu(page, check, scale, at, away, what, name):
+    """A finger held at `at` (page pixels) opens a menu that stays open when lifted; a tap
+    at `away` closes it, the page as before where the menu was."""
+    session = page.session
+    before = await page.drawn()
+    opened = None
+
+    def shown(image):
+        nonlocal opened
+        opened = image if menu_shown(before, image, scale) else None
+        return opened
+    await session.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[dict(x=at[0], y=at[1])])
+    try:
+        await page.shot_when(name, f'{what} under a held finger', shown)
+    except TimeoutError:
+        pass
+    finally:
+        await session.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
+    check(opened is not None, f'on a phone {what} opens under a held finger')
+    if opened is None:
+        return
+    check(not menu_gone(before, opened, scale)(await page.drawn()), f'{what} stays open when the finger is lifted')
+    await session.tap(*away)
+    try:
+        await page.shot_when(name + '-closed', f'{what} to close under a tap beside it',
+                             menu_gone(before, opened, scale))
+        check(True, f'on a phone a tap beside {what} closes it')
+    except TimeoutError:
+        check(False, f'on a phone a tap beside {what} closes it')
+
+
+async def closes_by_touch(page, check, scale, frame, what, name):
+    """A tap on the close box of the window in `frame` closes it."""
+    await page.session.tap(*close_box(frame))
+    try:
+        await page.shot_when(name, f'the {what} to close under a tap on its close box',
+                             lambda image: not our_windows(image, scale))
+        check(True, f'on a phone a tap on the close box closes the {what}')
+    except TimeoutError:
+        check(False, f'on a phone a tap on the close box closes the {what}')
+
+
+async def main_window_by_touch(page, check, scale, frame, what, name):
+    """With a window of ours in `frame` in front, a tap on the main window's part in view
+    brings the main window forward: its button, tapped, then makes a run that changes the
+    average wait, and our window stays where it stood (it is kept above the main window)."""
+    session = page.session
+    x, y, w, h = CONTROLS['edt3']
+    field = tuple(round(v * scale) for v in (x + 2, y + 2, x + w - 2, y + h - 2))
+    # A tap on an empty part of the main window, left of its button.
+    bx, by = middle('Button1')
+    await session.tap(CONTROLS['Button1'][0] - 60, by)
+    shown = await page.drawn()
+    for _ in range(5):  # a run may give the same figure again
+        await session.tap(bx, by)
+        try:
+            image = await page.shot_when(name + '-run', 'a tap on the button to change the average wait',
+                                         lambda image: differing(image.crop(field), shown.crop(field)) > 0)
+            check(True, f'with the {what} open on a phone a tap brings the main window forward, '
+                        'and its button makes a run')
+            found = one_window(image, scale)
+            check(found is not None and page_frame(found, scale) == frame,
+                  f'the {what} stays where it stood', str(found))
+            return
+        except TimeoutError:
+            pass
+    check(False, f'with the {what} open on a phone a tap brings the main window forward, and its button makes a run')
+
+
 async def by_touch_alone(page, check, scale):
     """On the phone, with fingers only: a tap on the button makes a run; a finger held on an
-    output field opens its menu, which stays open when it is lifted; a tap on «Серия
-    прогонов…» there opens the series window, and a tap on «Провести серию» makes a series."""
+    output field opens its menu, which stays open when it is lifted; a tap on «Ход
+    моделирования…» there opens the run window below the main window's fields with its
+    picture and chart in view, a tap on its close box closes it, and opened again, a tap
+    on the main window brings that forward, its button working; a tap on «Серия
+    прогонов…» opens the series window, a tap on «Провести серию» makes a series, and the
+    series window too closes and gives the main window back by touch."""
     session = page.session
     x, y, w, h = CONTROLS['edt3']
     field = tuple(round(v * scale) for v in (x + 2, y + 2, x + w - 2, y + h - 2))
@@ -568,56 +958,52 @@ async def by_touch_alone(page, check, scale):
     except TimeoutError:
         check(False, 'on a phone a tap on the button makes a run')
 
-    before = await page.drawn()
-    mx, my = middle('edt3')
-    menu = None
-    await session.send('Input.dispatchTouchEvent', type='touchStart', touchPoints=[dict(x=mx, y=my)])
-    try:
-        image = await page.shot_when('phone-menu', 'the menu under a finger held on edt3',
-                                     lambda image: (changed_area(before, image, (0, 0, 0, 0)) or (0, 0, 0, 0))[3]
-                                     > (my + 60) * scale)
-        menu = changed_area(before, image, (0, 0, 0, 0))
-    except TimeoutError:
-        pass
-    finally:
-        await session.send('Input.dispatchTouchEvent', type='touchEnd', touchPoints=[])
-    check(menu is not None, 'on a phone a finger held on a field opens its menu')
-    if menu is None:
+    frame = await window_by_touch(page, check, scale, 0, 'run window', 'phone-run-window')
+    if frame is None:
         return
     image = await page.drawn()
-    check(changed_area(before, image, (0, 0, 0, 0)) == menu, 'the menu stays open when the finger is lifted')
-    # The menu opens at the finger, moved left where the page ends: its white runs left from
-    # under the finger to its frame. Its second row of text is «Серия прогонов…».
-    inside = (round(mx * scale), round((my + 10) * scale))
-    left = inside[0]
-    while left > 0 and image.getpixel((left - 1, inside[1]))[:3] == image.getpixel(inside)[:3]:
-        left -= 1
-    rows = text_rows(image, (left + 4, inside[1] - round(8 * scale), left + round(120 * scale), menu[3] - 2))
-    check(len(rows) >= 2, 'the menu shows its items', str(rows))
-    if len(rows) < 2:
+    check(picture_and_chart(image, one_window(image, scale), scale), 'on a phone the run window shows the picture and the chart')
+    # The menus of the moment's spin box and of the table's scroll bar, by a held finger;
+    # each closed by a tap on the run window's sentence at its top.
+    away = (frame[0] + 300, frame[1] + 34)
+    await held_menu(page, check, scale, place(frame, RUN_MOMENT), away, 'the moment spin box\'s menu',
+                    'phone-spin-box-menu')
+    await held_menu(page, check, scale, place(frame, RUN_TABLE_SCROLL_BAR), away, 'the table\'s scroll bar\'s menu',
+                    'phone-scroll-bar-menu')
+    await closes_by_touch(page, check, scale, frame, 'run window', 'phone-run-window-closed')
+    frame = await window_by_touch(page, check, scale, 0, 'run window', 'phone-run-window-again')
+    if frame is None:
         return
-    item_y = (rows[1][0] + rows[1][1]) / 2 / scale
-    await session.tap(left / scale + 40, item_y)
-    main_window = before
-    try:
-        image = await page.shot_when('phone-series-window', 'the series window to open under a tap',
-                                     lambda image: title_bar_end(image, main_window, round(8 * scale)) is not None)
-        check(True, 'on a phone a tap on «Серия прогонов…» opens the series window')
-    except TimeoutError:
-        check(False, 'on a phone a tap on «Серия прогонов…» opens the series window')
+    await main_window_by_touch(page, check, scale, frame, 'run window', 'phone-run-window')
+    await closes_by_touch(page, check, scale, frame, 'run window', 'phone-run-window-closed-again')
+
+    frame = await window_by_touch(page, check, scale, 1, 'series window', 'phone-series-window')
+    if frame is None:
         return
+    image = await page.drawn()
     # «Провести серию», beside «Число прогонов», with its default of 1000 runs; the figures'
-    # row, empty until then, filled once it has ended.
-    cell = tuple(round(v * scale) for v in PHONE_FIRST_CELL)
-    button = tuple(round(v * scale) for v in PHONE_RUN_SERIES_TEXT)
+    # row, empty until then, filled once it has ended; all from the window's frame.
+    left, top = frame[:2]
+    cell = tuple(round(v * scale) for v in (left + PHONE_FIRST_CELL[0], top + PHONE_FIRST_CELL[1],
+                                            left + PHONE_FIRST_CELL[2], top + PHONE_FIRST_CELL[3]))
+    button = tuple(round(v * scale) for v in (left + PHONE_RUN_SERIES_TEXT[0], top + PHONE_RUN_SERIES_TEXT[1],
+                                              left + PHONE_RUN_SERIES_TEXT[2], top + PHONE_RUN_SERIES_TEXT[3]))
     check(ink(image, cell) is None, 'the series window opens with no figures')
-    await session.tap(*PHONE_RUN_SERIES)
+    # The menu of «Число прогонов» by a held finger, closed by a tap on the bounds' line.
+    await held_menu(page, check, scale, (left + PHONE_RUNS_FIELD[0], top + PHONE_RUNS_FIELD[1]),
+                    (left + 400, top + 38), 'the runs field\'s menu', 'phone-runs-field-menu')
+    await session.tap(left + PHONE_RUN_SERIES[0], top + PHONE_RUN_SERIES[1])
     try:
         await page.shot_when('phone-series', 'a series made by a tap',
                              lambda image: ink(image, button) is not None and ink(image, cell) is not None)
         check(True, 'on a phone a tap on «Провести серию» makes a series')
     except TimeoutError:
         check(False, 'on a phone a tap on «Провести серию» makes a series')
+    await closes_by_touch(page, check, scale, frame, 'series window', 'phone-series-window-closed')
+    frame = await window_by_touch(page, check, scale, 1, 'series window', 'phone-series-window-again')
+    if frame is None:
+        return
+    await main_window_by_touch(page, check, scale, frame, 'series window', 'phone-series-window')
 
 
 async def drive(folder, steps, check=None):

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The run window in the page on a laptop's screen, 1366 x 768, where the form's size is
 larger than the page: opened from the keyboard (Shift+F10 on an output field), it stands
-within the page with its buttons working, and leaves the main window's first row of fields
-in view, where a click brings the main window back. Opened again after that, twice, it
+within the page with its buttons and menus working, below the main window's fields, which
+it leaves in view, showing its picture and chart together; a click on those fields brings
+the main window back. Opened again after that, twice, it
 comes forward as it first opened, title bar and strip included. Its player plays on the
 page's own timer and stops when paused, and a moment typed into it is shown.
 
@@ -16,16 +17,10 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from page_test import middle, until  # noqa: E402
+from page_test import (FIELDS, RUN_MOMENT, RUN_PICTURE, copies_table, covered, middle, one_window,  # noqa: E402
+                       picture_and_chart, place, run_window_menus)
 
 WIDTH, HEIGHT = 1366, 768
-# How much of the main window stays in view above the run window.
-STRIP = 96
-# «Копировать таблицу» at the run window's lower right, the picture of the shop beside the
-# table and the player's moment in minutes above it, as the page draws them on this screen.
-COPY_TABLE_BUTTON = (1149, 748)
-SHOP_PICTURE = (820, 250)
-MOMENT_FIELD = (1180, 164)
 
 
 def differing(a, b, box):
@@ -48,23 +43,28 @@ async def run_window_fits(page, check):
     await page.enter()
     await page.drawn()
     image = first = await page.shot('laptop-run-window')
-    strip = (0, 0, WIDTH, STRIP)
-    check(differing(image, main_window, strip) == 0, 'the main window\'s first row of fields stays in view')
-    below = (0, STRIP, WIDTH, HEIGHT)
-    check(differing(image, main_window, below) > WIDTH * (HEIGHT - STRIP) // 2, 'the run window covers the rest')
+    frame = one_window(image)
+    check(frame is not None, 'the run window shows with its title bar', str(frame))
+    if frame is None:
+        return
+    print(f'the run window stands at {frame}')
+    hidden = covered(main_window, image, FIELDS)
+    check(not hidden, 'the run window leaves the main window\'s inputs, button and output fields in view',
+          f'{hidden} covered')
+    check(frame[3] - frame[1] > HEIGHT // 3, 'the run window takes the room below them', str(frame))
+    check(picture_and_chart(image, frame), 'the run window shows the picture of the shop and the chart together')
+    below = frame
 
     await page.ctrl('a')
     table = (await page.copied('the run window\'s table')).splitlines()
     check(len(table) == 74, 'the run window\'s table holds the header and 73 customers', repr(table[:2]))
-    await page.clear_clipboard()
-    await page.session.click(*COPY_TABLE_BUTTON)
-    copied = (await until('the table from «Копировать таблицу» on the clipboard', page.clipboard)).splitlines()
-    check(copied == table, '«Копировать таблицу», at the page\'s lower right, copies the table', repr(copied[:2]))
+    await copies_table(page, check, frame, table)
+    await run_window_menus(page, check, frame)
 
     # The player: a click on the picture of the shop gives it the keys; Space plays on the
     # page's timer, so that the page keeps changing; Space again pauses, and the page
     # stands still.
-    await page.click(*SHOP_PICTURE)
+    await page.click(*place(frame, RUN_PICTURE))
     paused = await page.drawn()
     await page.session.key(' ', 'Space', 32, ' ')
     await page.shot_when('laptop-player-playing', 'the player to play',
@@ -74,7 +74,7 @@ async def run_window_fits(page, check):
     await asyncio.sleep(0.5)
     check(differing(await page.drawn(), stopped, below) == 0, 'the paused player changes nothing')
     # A moment typed into its field is shown.
-    await page.click(*MOMENT_FIELD)
+    await page.click(*place(frame, RUN_MOMENT))
     shown = {}
     for moment in ('63', '252'):
         await page.ctrl('a')
@@ -102,9 +102,11 @@ async def run_window_fits(page, check):
         await page.session.key('ArrowDown', 'ArrowDown', 40)
         await page.enter()
         again = await page.shot(f'laptop-run-window-{time}')
-        check(differing(again, main_window, (0, 0, WIDTH, STRIP)) == 0,
-              f'opened a {time} time, the run window leaves the main window\'s strip in view')
-        check(differing(again, first, (0, STRIP, WIDTH, STRIP + 24)) == 0,
+        hidden = covered(main_window, again, FIELDS)
+        check(not hidden, f'opened a {time} time, the run window leaves the main window\'s fields in view',
+              f'{hidden} covered')
+        bar = (frame[0], frame[1], frame[2], frame[1] + 26)
+        check(one_window(again) == frame and differing(again, first, bar) == 0,
               f'opened a {time} time, the run window has its title bar where it first had it')
         await page.session.click(*middle('edt1'))
         await page.drawn()
