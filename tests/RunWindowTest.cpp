@@ -484,7 +484,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     }
     QVERIFY(window->ChartCaption().contains(
         QStringLiteral("Наибольшая длительность обслуживания s = 2\u00A0147\u00A0483\u00A0647\u00A0мин, наибольший "
-                       "промежуток между приходами g = 0 (как при 1\u00A0мин).")));
+                       "промежуток между приходами g = 0 (или пустое поле: как при 1\u00A0мин).")));
 }
 
 void RunWindowTest::selectionFollowsTheCustomerNumber()

@@ -1015,8 +1015,8 @@ void SeriesWindowTest::figuresOfOtherNumbersAreMarkedAsPrevious()
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
     QCOMPARE(Part<QLabel>(&fresh, "lblBounds")->text(),
-             QStringLiteral("Наибольшая длительность обслуживания s = 0 (как при 1\u00A0мин), наибольший промежуток между приходами "
-                            "g = 10\u00A0мин (0 — так модель читает и пустое поле главного окна)"));
+             QStringLiteral("Наибольшая длительность обслуживания s = 0 (или пустое поле: как при 1\u00A0мин), наибольший промежуток между приходами "
+                            "g = 10\u00A0мин"));
 }
 
 void SeriesWindowTest::everyWorksMarkSaysItsOwnRuns()

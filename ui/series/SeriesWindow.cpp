@@ -115,10 +115,7 @@ const QString NoExactNoCheck = QStringLiteral("При таких наиболь�
 // The bounds a series takes, with how the model reads a bound of 0.
 QString BoundsLine(TSeriesBounds bounds)
 {
-    QString line = RunBoundsText(bounds.maxService, bounds.maxInterval);
-    if (bounds.maxService == 0 || bounds.maxInterval == 0)
-        line += QStringLiteral(" (0 — так модель читает и пустое поле главного окна)");
-    return line;
+    return RunBoundsText(bounds.maxService, bounds.maxInterval);
 }
 
 // Why the bounds in force are refused: which of them is negative.

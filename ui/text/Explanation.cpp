@@ -121,7 +121,8 @@ QString RunBound(std::int32_t bound, const TBoundWords &words)
     QString name = words.name;
     name[0] = name[0].toLower();
     if (bound == 0)
-        return QStringLiteral("%1 = 0 (как при 1\u00A0мин)").arg(name);
+        // (0 is also how the model reads a main window's field where nothing is typed yet)
+        return QStringLiteral("%1 = 0 (или пустое поле: как при 1\u00A0мин)").arg(name);
     return QStringLiteral("%1 = %2").arg(name, MinutesInText(bound));
 }
 
