@@ -69,7 +69,8 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM
 
-# The sites: one line each, "file<TAB>start<TAB>end<TAB>replacement<TAB>line<TAB>what".
+# The sites: one line each, its fields file, start, end, replacement (maybe empty), line and
+# what, apart by the unit separator, which no field holds and read does not merge.
 python3 - "$seed" "$count" "${files[@]}" > "$work/sites" <<'EOF'
 import random, re, sys
 
@@ -163,12 +164,12 @@ for name in files:
 sites.sort()
 random.Random(seed).shuffle(sites)
 for s in sites[:count]:
-    print('\t'.join(map(str, s)))
+    print('\x1f'.join(map(str, s)))
 print(f'{len(sites)} sites in {len(files)} files', file=sys.stderr)
 EOF
 
 if ((listOnly)); then
-    nl -w3 -s' ' "$work/sites" | awk -F'\t' '{print $1 ":" $5 "\t" $6}'
+    nl -w3 -s' ' "$work/sites" | awk -F'\x1f' '{print $1 ":" $5 "\t" $6}'
     exit 0
 fi
 
@@ -186,7 +187,7 @@ for t in json.load(sys.stdin)["tests"]:
 declare -A covering
 killed=0 survived=0 stillborn=0 number=0
 survivors=()
-while IFS=$'\t' read -r file start end new line what; do
+while IFS=$'\x1f' read -r file start end new line what; do
     number=$((number + 1))
     if [[ -n $pick && ",$pick," != *",$number,"* ]]; then continue; fi
     cp "$file" "$work/original"

@@ -14,6 +14,8 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 // What the run window says of its moments and of Little's law, at the bounds where each
 // claim changes: each row names its claim, and the numbers it expects are the model's own
@@ -510,6 +512,33 @@ TEST(LawLines, EqualsWhereTheDigitsHoldTheQuotient)
     for (const LawLine &l : LawLines) {
         SCOPED_TRACE(l.line);
         EXPECT_EQ(LittlesLawText(l.law).toStdString(), "Закон Литтла: в очереди " + WithNoBreakSpaces(l.line).toStdString());
+    }
+}
+
+// The time chart's description of the seller's idle times, customers 2 to 73, the last
+// one's too: how many, their sum, and the longest, the first of equal ones.
+struct IdleLine { std::vector<std::pair<int, std::int64_t>> idle; const char *line; };
+
+TEST(ChartIdleLine, CountsEveryIdleTimeBeforeCustomers2To73)
+{
+    const IdleLine lines[] = {
+        {{}, "Простоя продавца не было."},
+        {{{73, 5}}, "Простой продавца — 1 раз, в сумме 5 мин; самый долгий — 5 мин перед покупателем 73."},
+        {{{2, 3}}, "Простой продавца — 1 раз, в сумме 3 мин; самый долгий — 3 мин перед покупателем 2."},
+        {{{2, 4}, {10, 4}, {73, 4}}, "Простой продавца — 3 раза, в сумме 12 мин; самый долгий — 4 мин перед покупателем 2."},
+        {{{5, 2}, {40, 7}, {73, 7}}, "Простой продавца — 3 раза, в сумме 16 мин; самый долгий — 7 мин перед покупателем 40."},
+        {{{30, 1}, {73, 9}}, "Простой продавца — 2 раза, в сумме 10 мин; самый долгий — 9 мин перед покупателем 73."},
+    };
+    for (const IdleLine &l : lines) {
+        SCOPED_TRACE(l.line);
+        TSimulationResult run;
+        for (const auto &[k, minutes] : l.idle) {
+            run.sellerIdle[static_cast<std::size_t>(k)] = minutes;
+            run.idleSum += minutes;
+        }
+        const QString description = RunChartDescription(run, TLongestQueue{});
+        EXPECT_EQ(description.section(u'\n', -1).toStdString(), WithNoBreakSpaces(l.line).toStdString());
+        EXPECT_EQ(description.section(u'\n', 1, 1).toStdString(), "Никто не ждал в очереди.");
     }
 }
 

@@ -363,6 +363,10 @@ TEST(DependenceTest, ServiceBoundsRunFromOneToTheTop)
     EXPECT_EQ(ServiceBounds(5), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(ServiceBounds(0), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(ServiceBounds(10, 4), (std::vector<std::int32_t>{1, 4, 7, 10}));
+    // Fewer than two points are two: the first bound and the top.
+    for (int most : {2, 1, 0, -3})
+        EXPECT_EQ(ServiceBounds(10, most), (std::vector<std::int32_t>{1, 10})) << most;
+    EXPECT_EQ(ServiceBounds(10, 3), (std::vector<std::int32_t>{1, 6, 10}));
     const std::vector<std::int32_t> spread = ServiceBounds(2147483647);
     EXPECT_EQ(spread.size(), std::size_t{MostDependencePoints});
     EXPECT_EQ(spread.front(), 1);
