@@ -542,4 +542,32 @@ TEST(ChartIdleLine, CountsEveryIdleTimeBeforeCustomers2To73)
     }
 }
 
+// The main window's average of the wait, sum by 72: exact after "=" in up to three
+// decimals with their trailing zeros dropped, else rounded to two after "≈", then the
+// field's truncated figure.
+TEST(AverageDivision, ExactInThreeDecimalsElseRounded)
+{
+    struct Division { std::int64_t sum; const char *line; };
+    const Division divisions[] = {
+        {144, "144 / 72 = 2; дробной части нет: 2 мин."},
+        {18, "18 / 72 = 0,25; дробная часть отбрасывается: 0 мин."},
+        {36, "36 / 72 = 0,5; дробная часть отбрасывается: 0 мин."},
+        {54, "54 / 72 = 0,75; дробная часть отбрасывается: 0 мин."},
+        {9, "9 / 72 = 0,125; дробная часть отбрасывается: 0 мин."},
+        {342, "342 / 72 = 4,75; дробная часть отбрасывается: 4 мин."},
+        {1, "1 / 72 ≈ 0,01; дробная часть отбрасывается: 0 мин."},
+        {71, "71 / 72 ≈ 0,99; дробная часть отбрасывается: 0 мин."},
+        {12'345, "12 345 / 72 ≈ 171,46; дробная часть отбрасывается: 171 мин."},
+    };
+    for (const Division &d : divisions) {
+        SCOPED_TRACE(d.line);
+        TSimulationResult run;
+        run.queueSum = d.sum;
+        run.avgQueue = d.sum / AveragedCount;
+        const QString text = QueueAverageExplanation(run);
+        EXPECT_EQ(text.section(u'\n', -1).toStdString(),
+                  WithNoBreakSpaces(d.line).replace(QStringLiteral("12 345"), QStringLiteral("12\u00A0345")).toStdString());
+    }
+}
+
 } // namespace
