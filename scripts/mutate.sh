@@ -45,7 +45,7 @@ while (($#)); do
     esac
 done
 if [[ -n $since ]]; then
-    while IFS= read -r f; do files+=("$f"); done < <(git diff --name-only "$since" -- \
+    while IFS= read -r f; do files+=("$f"); done < <(git diff --name-only --diff-filter=d "$since" -- \
         'model/*.cpp' 'conversion/*.cpp' 'ui/*.cpp' 'app/*.cpp')
 fi
 ((${#files[@]})) || { echo "mutate.sh: no files given" >&2; exit 2; }
