@@ -149,4 +149,64 @@ TEST(IntervalCheckTest, NoExactValueNoCheck)
     EXPECT_EQ(check.Done(), 1);
 }
 
+// Wilson's 95 % range of a share at small counts, where its z and its term in z² / n move
+// the ends most, against values worked out apart with Python's statistics.NormalDist as
+// (2k + z² ∓ z·√(z² + 4k(n − k)/n)) / (2(n + z²)). Series whose runs agreed count for
+// neither end.
+struct Wilson { std::int64_t checked, covered; double low, high; };
+
+const Wilson WilsonTable[] = {
+    {1, 0, 0.0, 0.7934506856227626},
+    {1, 1, 0.2065493143772375, 1.0},
+    {2, 1, 0.09453120573423074, 0.9054687942657692},
+    {5, 4, 0.3755346297625254, 0.9637758913675699},
+    {5, 5, 0.5655175352168254, 1.0},
+    {10, 0, 0.0, 0.27753279986288915},
+    {10, 9, 0.5958499732047615, 0.982123786904927},
+    {20, 19, 0.7638688065532581, 0.9911185511992047},
+    {40, 38, 0.8349612263085905, 0.9861793326138518},
+    {100, 95, 0.8882495307680809, 0.9784563208456319},
+};
+
+TEST(IntervalCheckTest, WilsonRangeAtSmallCounts)
+{
+    for (const Wilson &w : WilsonTable) {
+        SCOPED_TRACE(testing::Message() << w.covered << " of " << w.checked);
+        TCoverage c;
+        c.agreed = 3;
+        c.series = w.checked + c.agreed;
+        c.covered = w.covered;
+        c.below = (w.checked - w.covered) / 2;
+        c.above = w.checked - w.covered - c.below;
+        EXPECT_NEAR(c.ShareLow(), w.low, 1e-12);
+        EXPECT_NEAR(c.ShareHigh(), w.high, 1e-12);
+    }
+}
+
+// The share of the work done: the exact expectation counts as one run, then every run of
+// every series; 4 series of 5 runs are 21 in all. Each step asks for up to so many runs.
+struct Step { std::int64_t most; std::int64_t doneOf21; bool finished; };
+
+const Step Steps[] = {
+    {1, 1, false},   // the exact expectation alone
+    {3, 4, false},   // 3 runs of the first series
+    {2, 6, false},   // its last 2: the first series closed
+    {7, 13, false},  // the second series and 2 of the third
+    {1, 14, false},
+    {100, 21, true}, // no more than the check's work
+};
+
+TEST(IntervalCheckTest, DoneCountsTheRunsMade)
+{
+    TIntervalCheck check(10, 10, 5, 5, 4);
+    EXPECT_EQ(check.Done(), 0);
+    for (const Step &s : Steps) {
+        SCOPED_TRACE(testing::Message() << "after asking for " << s.most);
+        EXPECT_EQ(check.Advance(s.most), s.finished);
+        EXPECT_DOUBLE_EQ(check.Done(), static_cast<double>(s.doneOf21) / 21);
+    }
+    EXPECT_EQ(check.Figures().queue.series, 4);
+    EXPECT_EQ(check.Figures().idle.series, 4);
+}
+
 } // namespace

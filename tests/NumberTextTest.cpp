@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace {
@@ -96,6 +97,83 @@ TEST(NumberTextTest, AxisAndTextsGroupTheSameWayAndFieldsStayPlain)
     EXPECT_EQ(Utf8(NumberText(INT64_MIN)), "\u22129\u00A0223\u00A0372\u00A0036\u00A0854\u00A0775\u00A0808");
     // A whole part of 0 keeps its sign.
     EXPECT_EQ(Utf8(NumberText(true, 0)), "\u22120");
+}
+
+// Numbers with a fraction, at the bounds where their form changes: grouping from five
+// digits, a minus only where a digit is not 0, words from exactly a million with three
+// significant digits (two decimals below 10, one below 100, none from 100), the next word
+// from exactly a milliard and a trillion. Each as the texts write it, with the minutes'
+// form beside it.
+struct Decimal { double value; const char *text; };
+
+const Decimal Decimals[] = {
+    {16.04, "16,04"},
+    {0, "0,00"},
+    {-0.0, "0,00"},
+    {-0.001, "0,00"},
+    {-0.5, "\u22120,50"},
+    {-1.25, "\u22121,25"},
+    {1234.5, "1234,50"},
+    {12'345.6, "12\u00A0345,60"},
+    {-12'345.6, "\u221212\u00A0345,60"},
+    {999'999, "999\u00A0999,00"},
+    {1'000'000, "1\u00A0млн"},
+    {-1'000'000, "\u22121\u00A0млн"},
+    {1'234'567, "1,23\u00A0млн"},
+    {1'500'000, "1,5\u00A0млн"},
+    {9'990'000, "9,99\u00A0млн"},
+    {10'000'000, "10\u00A0млн"},
+    {10'500'000, "10,5\u00A0млн"},
+    {12'345'678, "12,3\u00A0млн"},
+    {99'000'000, "99\u00A0млн"},
+    {-45'600'000, "\u221245,6\u00A0млн"},
+    {100'000'000, "100\u00A0млн"},
+    {123'456'789, "123\u00A0млн"},
+    {1'000'000'000, "1\u00A0млрд"},
+    {2'500'000'000, "2,5\u00A0млрд"},
+    {50'000'000'000, "50\u00A0млрд"},
+    {1'000'000'000'000, "1\u00A0трлн"},
+};
+
+TEST(NumberTextTest, DecimalsAtTheBoundsOfTheirForm)
+{
+    for (const Decimal &d : Decimals) {
+        EXPECT_EQ(Utf8(DecimalText(d.value)), d.text) << d.value;
+        EXPECT_EQ(Utf8(DecimalMinutesText(d.value)), std::string(d.text) + "\u00A0мин") << d.value;
+    }
+    EXPECT_EQ(Utf8(DecimalText(16.04, 1)), "16,0");
+    EXPECT_EQ(Utf8(DecimalText(-3.14159, 3)), "\u22123,142");
+    EXPECT_EQ(Utf8(DecimalText(12'345.6, 0)), "12\u00A0346");
+    // Words keep three significant digits whatever the decimals asked for.
+    EXPECT_EQ(Utf8(DecimalText(1'234'567, 0)), "1,23\u00A0млн");
+    for (double notFinite : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(Utf8(DecimalText(notFinite)), "\u2014");
+        EXPECT_EQ(Utf8(DecimalMinutesText(notFinite)), "\u2014\u00A0мин");
+    }
+}
+
+// The fixed form never turns to words, and drops a minus before a number of zeros alone.
+struct Fixed { double value; int decimals; const char *text; };
+
+const Fixed FixedCases[] = {
+    {0.5, 1, "0,5"},
+    {-0.5, 1, "\u22120,5"},
+    {-0.004, 2, "0,00"},
+    {-0.04, 1, "0,0"},
+    {-0.4, 0, "0"},
+    {-0.6, 0, "\u22121"},
+    {9999.25, 2, "9999,25"},
+    {10'000, 0, "10\u00A0000"},
+    {1'000'000, 2, "1\u00A0000\u00A0000,00"},
+    {-1'234'567.891, 2, "\u22121\u00A0234\u00A0567,89"},
+    {50'000'000'000, 0, "50\u00A0000\u00A0000\u00A0000"},
+};
+
+TEST(NumberTextTest, FixedNumbersStayInDigits)
+{
+    for (const Fixed &f : FixedCases)
+        EXPECT_EQ(Utf8(FixedText(f.value, f.decimals)), f.text) << f.value << " with " << f.decimals;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "PlayTimer.h"
 #include "QueueModel.h"
 #include "QueueTestMain.h"
+#include "RunPlayer.h"
 #include "RunTableModel.h"
 #include "RunWindow.h"
 #include "ShopPicture.h"
@@ -68,6 +69,8 @@ private slots:
     void picturePlacesEveryoneWaiting();
     void chartStaysPutWhileThePlayerMoves_data();
     void chartStaysPutWhileThePlayerMoves();
+    void playerCarriesPartMinutesOnlyWhilePlaying_data();
+    void playerCarriesPartMinutesOnlyWhilePlaying();
 
 private:
     TRunWindow *openHandWorkedRun();
@@ -484,6 +487,62 @@ void RunPlayerTest::picturePlacesEveryoneWaiting()
     // Narrow, its legend wraps, and the picture grows higher to keep its last line whole.
     QVERIFY(picture->heightForWidth(picture->minimumSizeHint().width()) > picture->heightForWidth(1200));
     QCOMPARE(picture->Picture(320, 1).height(), picture->heightForWidth(320));
+}
+
+// The player alone on the hand-worked run (last moment 439), at a speed, fired frame by
+// frame: what is left of a minute is carried to the next frame, but not across a jump or a
+// new start; the speed is at least a minute a second; a frame never plays backwards.
+// Each row fires its frames, with a jump or a restart where -1 or -2 stands.
+void RunPlayerTest::playerCarriesPartMinutesOnlyWhilePlaying_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<QList<qint64>>("frames");
+    QTest::addColumn<qint64>("moment");
+
+    constexpr qint64 Jump = -1, Restart = -2;  // a jump to minute 100; a pause and play
+    QTest::newRow("thousandths add up") << 5 << QList<qint64>{150, 50} << qint64{1};
+    QTest::newRow("a part minute stays a part") << 5 << QList<qint64>{199} << qint64{0};
+    QTest::newRow("a jump drops the part minute") << 5 << QList<qint64>{150, Jump, 150} << qint64{100};
+    QTest::newRow("after a jump they add up again") << 5 << QList<qint64>{150, Jump, 150, 50} << qint64{101};
+    QTest::newRow("a new start drops it") << 5 << QList<qint64>{150, Restart, 150} << qint64{0};
+    QTest::newRow("one a second") << 1 << QList<qint64>{999} << qint64{0};
+    QTest::newRow("one a second, a whole second") << 1 << QList<qint64>{999, 1} << qint64{1};
+    QTest::newRow("no speed is one a second") << 0 << QList<qint64>{1000, 999} << qint64{1};
+    QTest::newRow("a negative speed is one a second") << -5 << QList<qint64>{2000} << qint64{2};
+    QTest::newRow("fifty a second") << 50 << QList<qint64>{19, 1, 40} << qint64{3};
+    QTest::newRow("a frame back in time plays nothing") << 5 << QList<qint64>{400, -3000, 200} << qint64{3};
+    QTest::newRow("no further than the last moment") << 50 << QList<qint64>{Jump, 6'780, 1000} << qint64{439};
+}
+
+void RunPlayerTest::playerCarriesPartMinutesOnlyWhilePlaying()
+{
+    QFETCH(int, speed);
+    QFETCH(QList<qint64>, frames);
+    QFETCH(qint64, moment);
+
+    TRunPlayer player;
+    auto owned = std::make_unique<ManualTimer>();
+    ManualTimer *timer = owned.get();
+    player.SetTimer(std::move(owned));
+    TRandomSource source{HandWorkedClock()};
+    player.SetRun(std::make_shared<const TSimulationResult>(RunSimulation(10, 10, source)));
+    QCOMPARE(player.LastMoment(), 439);
+    player.SetSpeed(speed);
+    QCOMPARE(player.Speed(), std::max(speed, 1));
+    player.Play();
+    for (qint64 frame : frames) {
+        if (frame == -1) {
+            player.SetMoment(100);
+        } else if (frame == -2) {
+            player.Pause();
+            player.ToStart();
+            player.Play();
+        } else {
+            timer->Fire(frame);
+        }
+    }
+    QCOMPARE(player.Moment(), moment);
+    QCOMPARE(player.IsPlaying(), moment < player.LastMoment());
 }
 
 QUEUE_TEST_MAIN(RunPlayerTest)

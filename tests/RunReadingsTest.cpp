@@ -9,10 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 // What the run window says of its moments and of Little's law, at the bounds where each
 // claim changes: each row names its claim, and the numbers it expects are the model's own
@@ -406,6 +409,165 @@ TEST(LawReadings, BoundsAreNamedWithTheirLetters)
     EXPECT_EQ(RunBoundsText(14085, 0).toStdString(),
               "Наибольшая длительность обслуживания s = 14\u00A0085\u00A0мин, наибольший промежуток между приходами "
               "g = 0 (или пустое поле: как при 1\u00A0мин)");
+}
+
+// The hand-worked run's moments, each sentence whole, as the run's table gives it: 21, 22
+// and 23 wait from minute 141 until 20 leaves at 144, and 22, 23 and 24 from 146 until 21
+// leaves at 150; the next arrival is the table's next customer, at its arrival.
+struct WholeMoment { std::int64_t minute; const char *sentence, *queue, *door; };
+
+const WholeMoment WholeMoments[] = {
+    {0,
+     "Момент 0 мин. Пришёл покупатель 1, и продавец сразу начал его обслуживать. Продавец обслуживает "
+     "покупателя 1 до момента 8 мин, ещё 8 мин. В очереди никого. Следующим придёт покупатель 2, в момент 4 мин.",
+     "в очереди никого", "следующий: 2\nпридёт в момент 4 мин"},
+    {140,
+     "Момент 140 мин. Продавец обслуживает покупателя 20 до момента 144 мин, ещё 4 мин. В очереди 2 покупателя: "
+     "21 и 22. Следующим придёт покупатель 23, в момент 141 мин.",
+     "в очереди: 2 покупателя (21 и 22)", "следующий: 23\nпридёт в момент 141 мин"},
+    {141,
+     "Момент 141 мин. Пришёл покупатель 23 и встал в очередь. Продавец обслуживает покупателя 20 до момента "
+     "144 мин, ещё 3 мин. В очереди 3 покупателя: 21–23. Следующим придёт покупатель 24, в момент 146 мин.",
+     "в очереди: 3 покупателя (21–23)", "следующий: 24\nпридёт в момент 146 мин"},
+    {143,
+     "Момент 143 мин. Продавец обслуживает покупателя 20 до момента 144 мин, ещё 1 мин. В очереди 3 покупателя: "
+     "21–23. Следующим придёт покупатель 24, в момент 146 мин.",
+     "в очереди: 3 покупателя (21–23)", "следующий: 24\nпридёт в момент 146 мин"},
+    {144,
+     "Момент 144 мин. Покупатель 20 ушёл, продавец начал обслуживать покупателя 21. Продавец обслуживает "
+     "покупателя 21 до момента 150 мин, ещё 6 мин. В очереди 2 покупателя: 22 и 23. Следующим придёт "
+     "покупатель 24, в момент 146 мин.",
+     "в очереди: 2 покупателя (22 и 23)", "следующий: 24\nпридёт в момент 146 мин"},
+    {146,
+     "Момент 146 мин. Пришёл покупатель 24 и встал в очередь. Продавец обслуживает покупателя 21 до момента "
+     "150 мин, ещё 4 мин. В очереди 3 покупателя: 22–24. Следующим придёт покупатель 25, в момент 154 мин.",
+     "в очереди: 3 покупателя (22–24)", "следующий: 25\nпридёт в момент 154 мин"},
+    {149,
+     "Момент 149 мин. Продавец обслуживает покупателя 21 до момента 150 мин, ещё 1 мин. В очереди 3 покупателя: "
+     "22–24. Следующим придёт покупатель 25, в момент 154 мин.",
+     "в очереди: 3 покупателя (22–24)", "следующий: 25\nпридёт в момент 154 мин"},
+    {150,
+     "Момент 150 мин. Покупатель 21 ушёл, продавец начал обслуживать покупателя 22. Продавец обслуживает "
+     "покупателя 22 до момента 152 мин, ещё 2 мин. В очереди 2 покупателя: 23 и 24. Следующим придёт "
+     "покупатель 25, в момент 154 мин.",
+     "в очереди: 2 покупателя (23 и 24)", "следующий: 25\nпридёт в момент 154 мин"},
+    {252,
+     "Момент 252 мин. Покупатель 40 ушёл. Продавец простаивает до момента 254 мин, когда придёт покупатель 41. "
+     "В очереди никого.",
+     "в очереди никого", "следующий: 41\nпридёт в момент 254 мин"},
+    {433,
+     "Момент 433 мин. Пришёл покупатель 73 и встал в очередь. Продавец обслуживает покупателя 72 до момента "
+     "439 мин, ещё 6 мин. В очереди 1 покупатель: 73. Больше никто не придёт: покупателей всего 73.",
+     "в очереди: 1 покупатель (73)", "больше никто\nне придёт"},
+};
+
+// The texts write a no-break space before «мин»; the table above a plain one, for reading.
+QString WithNoBreakSpaces(const char *text)
+{
+    static const QRegularExpression minutes(QStringLiteral(" мин(?![а-я])"));
+    return QString::fromUtf8(text).replace(minutes, QStringLiteral("\u00A0мин"));
+}
+
+TEST(HandWorkedMoments, SentencesWholeAndThePicturesWords)
+{
+    const TSimulationResult run = RunOn(10, 10, HandWorkedReading);
+    for (const WholeMoment &m : WholeMoments) {
+        SCOPED_TRACE(m.minute);
+        const TShopMoment shop = ShopAt(run, m.minute);
+        EXPECT_EQ(MomentExplanation(shop).toStdString(), WithNoBreakSpaces(m.sentence).toStdString());
+        EXPECT_EQ(PictureQueueText(shop).toStdString(), m.queue);
+        EXPECT_EQ(PictureDoorText(shop).join(u'\n').toStdString(), WithNoBreakSpaces(m.door).toStdString());
+    }
+}
+
+// Little's law's line for sums where each quotient is whole, exact in one or two decimals,
+// or rounded: "=" only where the digits shown hold the value.
+struct LawLine { TLittlesLaw law; const char *line; };
+
+const LawLine LawLines[] = {
+    {{73, 146, 70, 140, 146, 73}, "в среднем 73 / 146 = 0,5 покупателя = интенсивность прихода 73 / 146 покупателя "
+                                  "в минуту × среднее время в очереди (70 + 6) / 73 ≈ 1,04 мин."},
+    {{146, 584, 140, 578, 584, 73}, "в среднем 146 / 584 = 0,25 покупателя = интенсивность прихода 73 / 584 "
+                                    "покупателя в минуту × среднее время в очереди (140 + 6) / 73 = 2 мин."},
+    {{146, 73, 146, 73, 73, 73}, "в среднем 146 / 73 = 2 покупателя = интенсивность прихода 73 / 73 покупателя в "
+                                 "минуту × среднее время в очереди (146 + 0) / 73 = 2 мин."},
+    {{0, 73, 0, 73, 73, 73}, "в среднем 0 / 73 = 0 покупателей = интенсивность прихода 73 / 73 покупателя в минуту "
+                             "× среднее время в очереди (0 + 0) / 73 = 0 мин."},
+    {{73, 73, 72, 72, 73, 73}, "в среднем 73 / 73 = 1 покупатель = интенсивность прихода 73 / 73 покупателя в "
+                               "минуту × среднее время в очереди (72 + 1) / 73 = 1 мин."},
+    {{1095, 73, 1090, 68, 73, 73}, "в среднем 1095 / 73 = 15 покупателей = интенсивность прихода 73 / 73 "
+                                   "покупателя в минуту × среднее время в очереди (1090 + 5) / 73 = 15 мин."},
+    {{5, 4, 5, 4, 4, 73}, "в среднем 5 / 4 = 1,25 покупателя = интенсивность прихода 73 / 4 покупателя в минуту × "
+                          "среднее время в очереди (5 + 0) / 73 ≈ 0,07 мин."},
+    {{100, 300, 90, 290, 300, 73}, "в среднем 100 / 300 ≈ 0,33 покупателя = интенсивность прихода 73 / 300 "
+                                   "покупателя в минуту × среднее время в очереди (90 + 10) / 73 ≈ 1,37 мин."},
+    {{200, 300, 190, 290, 300, 73}, "в среднем 200 / 300 ≈ 0,67 покупателя = интенсивность прихода 73 / 300 "
+                                    "покупателя в минуту × среднее время в очереди (190 + 10) / 73 ≈ 2,74 мин."},
+    {{154, 73, 150, 69, 73, 73}, "в среднем 154 / 73 ≈ 2,11 покупателя = интенсивность прихода 73 / 73 покупателя "
+                                 "в минуту × среднее время в очереди (150 + 4) / 73 ≈ 2,11 мин."},
+};
+
+TEST(LawLines, EqualsWhereTheDigitsHoldTheQuotient)
+{
+    for (const LawLine &l : LawLines) {
+        SCOPED_TRACE(l.line);
+        EXPECT_EQ(LittlesLawText(l.law).toStdString(), "Закон Литтла: в очереди " + WithNoBreakSpaces(l.line).toStdString());
+    }
+}
+
+// The time chart's description of the seller's idle times, customers 2 to 73, the last
+// one's too: how many, their sum, and the longest, the first of equal ones.
+struct IdleLine { std::vector<std::pair<int, std::int64_t>> idle; const char *line; };
+
+TEST(ChartIdleLine, CountsEveryIdleTimeBeforeCustomers2To73)
+{
+    const IdleLine lines[] = {
+        {{}, "Простоя продавца не было."},
+        {{{73, 5}}, "Простой продавца — 1 раз, в сумме 5 мин; самый долгий — 5 мин перед покупателем 73."},
+        {{{2, 3}}, "Простой продавца — 1 раз, в сумме 3 мин; самый долгий — 3 мин перед покупателем 2."},
+        {{{2, 4}, {10, 4}, {73, 4}}, "Простой продавца — 3 раза, в сумме 12 мин; самый долгий — 4 мин перед покупателем 2."},
+        {{{5, 2}, {40, 7}, {73, 7}}, "Простой продавца — 3 раза, в сумме 16 мин; самый долгий — 7 мин перед покупателем 40."},
+        {{{30, 1}, {73, 9}}, "Простой продавца — 2 раза, в сумме 10 мин; самый долгий — 9 мин перед покупателем 73."},
+    };
+    for (const IdleLine &l : lines) {
+        SCOPED_TRACE(l.line);
+        TSimulationResult run;
+        for (const auto &[k, minutes] : l.idle) {
+            run.sellerIdle[static_cast<std::size_t>(k)] = minutes;
+            run.idleSum += minutes;
+        }
+        const QString description = RunChartDescription(run, TLongestQueue{});
+        EXPECT_EQ(description.section(u'\n', -1).toStdString(), WithNoBreakSpaces(l.line).toStdString());
+        EXPECT_EQ(description.section(u'\n', 1, 1).toStdString(), "Никто не ждал в очереди.");
+    }
+}
+
+// The main window's average of the wait, sum by 72: exact after "=" in up to three
+// decimals with their trailing zeros dropped, else rounded to two after "≈", then the
+// field's truncated figure.
+TEST(AverageDivision, ExactInThreeDecimalsElseRounded)
+{
+    struct Division { std::int64_t sum; const char *line; };
+    const Division divisions[] = {
+        {144, "144 / 72 = 2; дробной части нет: 2 мин."},
+        {18, "18 / 72 = 0,25; дробная часть отбрасывается: 0 мин."},
+        {36, "36 / 72 = 0,5; дробная часть отбрасывается: 0 мин."},
+        {54, "54 / 72 = 0,75; дробная часть отбрасывается: 0 мин."},
+        {9, "9 / 72 = 0,125; дробная часть отбрасывается: 0 мин."},
+        {342, "342 / 72 = 4,75; дробная часть отбрасывается: 4 мин."},
+        {1, "1 / 72 ≈ 0,01; дробная часть отбрасывается: 0 мин."},
+        {71, "71 / 72 ≈ 0,99; дробная часть отбрасывается: 0 мин."},
+        {12'345, "12 345 / 72 ≈ 171,46; дробная часть отбрасывается: 171 мин."},
+    };
+    for (const Division &d : divisions) {
+        SCOPED_TRACE(d.line);
+        TSimulationResult run;
+        run.queueSum = d.sum;
+        run.avgQueue = d.sum / AveragedCount;
+        const QString text = QueueAverageExplanation(run);
+        EXPECT_EQ(text.section(u'\n', -1).toStdString(),
+                  WithNoBreakSpaces(d.line).replace(QStringLiteral("12 345"), QStringLiteral("12\u00A0345")).toStdString());
+    }
 }
 
 } // namespace

@@ -220,14 +220,20 @@ TEST(SeriesTest, SeedBoundsAndCountGiveTheTablesFigures)
 // covers it, and both histograms hold every run.
 TEST(SeriesTest, MeansEstimateTheExactExpectation)
 {
-    const std::pair<std::int32_t, std::int32_t> bounds[] = {{10, 10}, {5, 6}, {6, 5}, {3, 10}};
-    for (const auto &[s, g] : bounds) {
+    // The spread of a single run's averages, measured once with 200 000 runs on seed 1: the
+    // bound on the mean's error, and what the series' own deviation must come near, on
+    // either side (a relative 4 %, about four of its standard errors at 20 000 runs of the
+    // most skewed of them).
+    struct Spread { std::int32_t maxService, maxInterval; double queueDeviation, idleDeviation; };
+    const Spread spreads[] = {{10, 10, 10.3505, 0.2890}, {5, 6, 2.1641, 0.2370}, {6, 5, 8.8989, 0.0649}, {3, 10, 0.0840, 0.3516}};
+    for (const auto &[s, g, queueDeviation, idleDeviation] : spreads) {
         SCOPED_TRACE(testing::Message() << "bounds " << s << ", " << g);
         const TSeriesFigures f = RunSeries(s, g, 99, 20000);
         ASSERT_TRUE(f.exact);
-        const double queueError = f.queue.deviation / std::sqrt(20000.0), idleError = f.idle.deviation / std::sqrt(20000.0);
-        EXPECT_NEAR(f.queue.mean, f.exact->avgQueue, 5 * queueError);
-        EXPECT_NEAR(f.idle.mean, f.exact->avgIdle, 5 * idleError);
+        EXPECT_NEAR(f.queue.mean, f.exact->avgQueue, 5 * queueDeviation / std::sqrt(20000.0));
+        EXPECT_NEAR(f.idle.mean, f.exact->avgIdle, 5 * idleDeviation / std::sqrt(20000.0));
+        EXPECT_NEAR(f.queue.deviation, queueDeviation, 0.04 * queueDeviation);
+        EXPECT_NEAR(f.idle.deviation, idleDeviation, 0.04 * idleDeviation);
         EXPECT_LE(f.queue.least, f.queue.mean);
         EXPECT_GE(f.queue.greatest, f.queue.mean);
         for (const THistogram *h : {&f.queueHistogram, &f.idleHistogram}) {
@@ -357,6 +363,10 @@ TEST(DependenceTest, ServiceBoundsRunFromOneToTheTop)
     EXPECT_EQ(ServiceBounds(5), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(ServiceBounds(0), (std::vector<std::int32_t>{1}));
     EXPECT_EQ(ServiceBounds(10, 4), (std::vector<std::int32_t>{1, 4, 7, 10}));
+    // Fewer than two points are two: the first bound and the top.
+    for (int most : {2, 1, 0, -3})
+        EXPECT_EQ(ServiceBounds(10, most), (std::vector<std::int32_t>{1, 10})) << most;
+    EXPECT_EQ(ServiceBounds(10, 3), (std::vector<std::int32_t>{1, 6, 10}));
     const std::vector<std::int32_t> spread = ServiceBounds(2147483647);
     EXPECT_EQ(spread.size(), std::size_t{MostDependencePoints});
     EXPECT_EQ(spread.front(), 1);

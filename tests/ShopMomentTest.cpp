@@ -160,3 +160,62 @@ TEST(ShopMomentTest, LittlesLawAreaIsTheTablesColumnAndTheLastWait)
     }
     EXPECT_GT(lastWaited, 100);
 }
+
+// Who arrives next, and when, at the hand-worked run's moments, by its table: at an
+// arrival, the next one is the customer after; after the last arrival, nobody.
+TEST(ShopMomentTest, NextArrivalIsTheTablesNextCustomer)
+{
+    struct Next { std::int64_t minute; std::int32_t customer; std::int64_t at; };
+    const Next cases[] = {
+        {0, 2, 4},      {3, 2, 4},      {4, 3, 13},     {140, 23, 141}, {141, 24, 146}, {145, 24, 146},
+        {146, 25, 154}, {150, 25, 154}, {252, 41, 254}, {432, 73, 433}, {433, 0, 0},     {439, 0, 0},
+    };
+    const TSimulationResult run = HandWorkedRun();
+    for (const Next &c : cases) {
+        SCOPED_TRACE(c.minute);
+        const TShopMoment shop = ShopAt(run, c.minute);
+        EXPECT_EQ(shop.nextArrival, c.customer);
+        EXPECT_EQ(shop.nextArrivalAt, c.at);
+    }
+    // At every minute of runs of every kind: the first customer not yet come, at its arrival.
+    for (const Bounds &bounds : Kinds) {
+        const TSimulationResult other = RunOn(bounds.maxService, bounds.maxInterval, 1051);
+        for (std::int64_t t = 0; t <= LastShownMoment(other); ++t) {
+            const TShopMoment shop = ShopAt(other, t);
+            SCOPED_TRACE(testing::Message() << bounds.maxService << ", " << bounds.maxInterval << ", minute " << t);
+            if (shop.nextArrival == 0) {
+                EXPECT_LE(other.arrival[CustomerCount], t);
+                continue;
+            }
+            EXPECT_GT(other.arrival[shop.nextArrival], t);
+            EXPECT_TRUE(shop.nextArrival == 1 || other.arrival[shop.nextArrival - 1] <= t);
+            EXPECT_EQ(shop.nextArrivalAt, other.arrival[shop.nextArrival]);
+        }
+    }
+}
+
+// Three wait from minute 141 to 143 and from 146 to 149 of the hand-worked run.
+TEST(ShopMomentTest, HandWorkedRunWithThreeWaiting)
+{
+    const MomentCase cases[] = {
+        {140, 20, 144, 21, 22, 0, 0, 0},
+        {141, 20, 144, 21, 23, 23, 0, 0},
+        {143, 20, 144, 21, 23, 0, 0, 0},
+        {144, 21, 150, 22, 23, 0, 20, 21},
+        {146, 21, 150, 22, 24, 24, 0, 0},
+        {149, 21, 150, 22, 24, 0, 0, 0},
+        {150, 22, 152, 23, 24, 0, 21, 22},
+    };
+    const TSimulationResult run = HandWorkedRun();
+    for (const MomentCase &c : cases) {
+        SCOPED_TRACE(c.minute);
+        const TShopMoment shop = ShopAt(run, c.minute);
+        EXPECT_EQ(shop.inService, c.inService);
+        EXPECT_EQ(shop.serviceEnd, c.serviceEnd);
+        EXPECT_EQ(shop.firstWaiting, c.firstWaiting);
+        EXPECT_EQ(shop.lastWaiting, c.lastWaiting);
+        EXPECT_EQ(shop.arrived, c.arrived);
+        EXPECT_EQ(shop.left, c.left);
+        EXPECT_EQ(shop.started, c.started);
+    }
+}
