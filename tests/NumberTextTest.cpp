@@ -133,6 +133,14 @@ const Decimal Decimals[] = {
     {2'500'000'000, "2,5\u00A0млрд"},
     {50'000'000'000, "50\u00A0млрд"},
     {1'000'000'000'000, "1\u00A0трлн"},
+    // Rounding carries a number into the words, or into the next of them.
+    {999'999.996, "1\u00A0млн"},
+    {-999'999.996, "\u22121\u00A0млн"},
+    {9'996'000, "10\u00A0млн"},
+    {99'960'000, "100\u00A0млн"},
+    {999'500'000, "1\u00A0млрд"},
+    {999'999'999, "1\u00A0млрд"},
+    {999'400'000, "999\u00A0млн"},
 };
 
 TEST(NumberTextTest, DecimalsAtTheBoundsOfTheirForm)

@@ -125,10 +125,27 @@ QString DecimalText(double value, int decimals)
     if (!std::isfinite(value))
         return QStringLiteral("—");
     const double magnitude = std::abs(value);
-    if (const TLargeNumberWord *scale = ScaleOf(magnitude)) {
+    // The magnitude as its digits show it: rounding may carry it into a scale of words, or
+    // into a larger one (999 999,996 reads «1 млн», 999 999 999 «1 млрд», not «1000 млн»).
+    double shown = magnitude;
+    const TLargeNumberWord *scale = ScaleOf(magnitude);
+    if (!scale) {
+        const double step = std::pow(10.0, decimals);
+        shown = std::round(magnitude * step) / step;
+        scale = ScaleOf(shown);
+    }
+    while (scale) {
         // Three significant digits.
-        const double mantissa = magnitude / static_cast<double>(scale->size);
-        return InWords(value, *scale, mantissa >= 100 ? 0 : mantissa >= 10 ? 1 : 2);
+        const auto size = static_cast<double>(scale->size);
+        const double mantissa = shown / size;
+        const int digits = mantissa >= 100 ? 0 : mantissa >= 10 ? 1 : 2;
+        const double step = std::pow(10.0, digits);
+        const double rounded = std::round(mantissa * step) / step * size;
+        const TLargeNumberWord *carried = ScaleOf(rounded);
+        if (carried == scale)
+            return InWords(std::copysign(shown, value), *scale, digits);
+        shown = rounded;
+        scale = carried;
     }
     return Signed(value, Unsigned(magnitude, decimals));
 }
