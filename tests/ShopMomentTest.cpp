@@ -49,6 +49,14 @@ TEST(ShopMomentTest, HandWorkedRunAtItsMoments)
         {4, 1, 8, 2, 2, 2, 0, 0},       // 2 arrives and waits
         {61, 9, 63, 10, 10, 10, 0, 0},  // 10 arrives and waits
         {63, 10, 67, 11, 11, 11, 9, 10},// 9 leaves, 10 is served, 11 arrives and waits
+        // three wait from minute 141 to 143 and from 146 to 149
+        {140, 20, 144, 21, 22, 0, 0, 0},
+        {141, 20, 144, 21, 23, 23, 0, 0},
+        {143, 20, 144, 21, 23, 0, 0, 0},
+        {144, 21, 150, 22, 23, 0, 20, 21},
+        {146, 21, 150, 22, 24, 24, 0, 0},
+        {149, 21, 150, 22, 24, 0, 0, 0},
+        {150, 22, 152, 23, 24, 0, 21, 22},
         {250, 40, 252, 0, 0, 40, 39, 40},
         {252, 0, std::nullopt, 0, 0, 0, 40, 0},  // the seller is idle until 254
         {254, 41, 255, 0, 0, 41, 0, 41},
@@ -191,31 +199,5 @@ TEST(ShopMomentTest, NextArrivalIsTheTablesNextCustomer)
             EXPECT_TRUE(shop.nextArrival == 1 || other.arrival[shop.nextArrival - 1] <= t);
             EXPECT_EQ(shop.nextArrivalAt, other.arrival[shop.nextArrival]);
         }
-    }
-}
-
-// Three wait from minute 141 to 143 and from 146 to 149 of the hand-worked run.
-TEST(ShopMomentTest, HandWorkedRunWithThreeWaiting)
-{
-    const MomentCase cases[] = {
-        {140, 20, 144, 21, 22, 0, 0, 0},
-        {141, 20, 144, 21, 23, 23, 0, 0},
-        {143, 20, 144, 21, 23, 0, 0, 0},
-        {144, 21, 150, 22, 23, 0, 20, 21},
-        {146, 21, 150, 22, 24, 24, 0, 0},
-        {149, 21, 150, 22, 24, 0, 0, 0},
-        {150, 22, 152, 23, 24, 0, 21, 22},
-    };
-    const TSimulationResult run = HandWorkedRun();
-    for (const MomentCase &c : cases) {
-        SCOPED_TRACE(c.minute);
-        const TShopMoment shop = ShopAt(run, c.minute);
-        EXPECT_EQ(shop.inService, c.inService);
-        EXPECT_EQ(shop.serviceEnd, c.serviceEnd);
-        EXPECT_EQ(shop.firstWaiting, c.firstWaiting);
-        EXPECT_EQ(shop.lastWaiting, c.lastWaiting);
-        EXPECT_EQ(shop.arrived, c.arrived);
-        EXPECT_EQ(shop.left, c.left);
-        EXPECT_EQ(shop.started, c.started);
     }
 }
