@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+// The normal and χ² distributions the intervals need, from Boost.Math, computed in double
+// on every platform (no promotion to long double, which is 64, 80 or 128 bits depending on
+// the platform) and without exceptions: an argument out of range gives NaN or ±∞.
+
+// Φ(x), the standard normal distribution function.
+double NormalDistribution(double x);
+// Φ⁻¹(p) for p in [0, 1]: −∞ at 0, +∞ at 1.
+double NormalQuantile(double p);
+// The density of the standard normal distribution at x.
+double NormalDensity(double x);
+// The p quantile of the χ² distribution with `freedom` degrees of freedom (1 and more).
+double ChiSquaredQuantile(double p, std::int64_t freedom);
