@@ -25,6 +25,8 @@ trap 'rm -rf "$log"' EXIT
 export XDG_RUNTIME_DIR=$log
 
 "$bench/ModelBench" "${google[@]}" | tee "$log/model"
+# The four intervals, on one thread.
+"$bench/IntervalsBench" "${google[@]}" | tee "$log/intervals"
 # Headless, on a screen large enough for the window (written by the build's configure).
 QT_QPA_PLATFORM=offscreen:configfile=$bench/screen-1600x1000.json "$bench/WindowBench" "${google[@]}" |
     tee "$log/window"
@@ -37,5 +39,5 @@ xvfb-run -a -s "-screen 0 1600x1000x24 -dpi 96" \
 
 echo
 echo "Summary"
-grep -h "goal" "$log/model" "$log/window" "$log/run-window" "$log/hostile-input" "$log/startup"
+grep -h "goal" "$log/model" "$log/intervals" "$log/window" "$log/run-window" "$log/hostile-input" "$log/startup"
 grep -h "^Run on a pinned clock" "$log/model"

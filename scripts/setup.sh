@@ -14,6 +14,8 @@ set -euo pipefail
 run=(
     g++ cmake ninja-build
     qt6-base-dev
+    # Boost.Math's distributions, header-only, which the model includes in every build
+    libboost-math-dev
     fonts-liberation2 fontconfig
     # the toolkit's own Russian texts, and its platform plugin for Wayland desktops
     qt6-translations-l10n qt6-wayland
@@ -60,7 +62,7 @@ test=(
 # and headless Chromium with what the page's test drives it with (websockets) and reads
 # its screenshots with (PIL).
 web=(
-    emscripten cmake ninja-build qt6-base-dev dpkg-dev xz-utils perl python3-fonttools
+    emscripten cmake ninja-build qt6-base-dev libboost-math-dev dpkg-dev xz-utils perl python3-fonttools
     fonts-liberation2 qt6-translations-l10n
     chromium python3 python3-websockets python3-pil
     # the model's tests in node: GoogleTest's source, built with emscripten

@@ -8,6 +8,9 @@
 # its own; then builds the Windows program and its tests and runs them under Wine;
 # then builds the program as a web page and tests it in headless Chromium; then
 # fuzzes the conversion and the model for a bounded time.
+# The statistical tests at their references' full size (label "statistical") are left out
+# here: ctest --preset statistical, or ctest --test-dir build-windows (or build-web) -L
+# statistical, runs them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -28,9 +31,9 @@ env -i PATH="$PATH" HOME="$HOME" bash "$clone/scripts/bench.sh" --brief
 
 echo "== Windows build, tested under Wine"
 "$root/scripts/windows.sh" -DBUILD_TESTING=ON
-ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$(nproc)" --label-exclude statistical
 echo "== the web page, in headless Chromium"
 "$root/scripts/web.sh"
-ctest --test-dir "$root/build-web" --output-on-failure
+ctest --test-dir "$root/build-web" --output-on-failure --label-exclude statistical
 
 "$root/scripts/fuzz.sh"
