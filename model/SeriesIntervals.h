@@ -15,8 +15,14 @@ enum class TIntervalMethod
 {
     Student,     // mean ± t(0.975, n − 1) · s / √n
     Johnson,     // the same half width around mean + μ̂3 / (6 s² n) (Johnson 1978)
-    Bca,         // the bias-corrected and accelerated bootstrap (Efron 1987)
-    BootstrapT,  // the studentized bootstrap
+    // The bias-corrected and accelerated bootstrap (Efron 1987): z0 from the share of the
+    // resampled means below the mean, one equal to it counting half; the acceleration from
+    // the jackknife.
+    Bca,
+    // The studentized bootstrap: mean − q(0.975) · s / √n to mean − q(0.025) · s / √n, q
+    // the quantiles of the resamples' t* = (mean* − mean) / (s* / √n); a resample whose
+    // runs all agree has t* = ±∞ by the sign of mean* − mean.
+    BootstrapT,
 };
 constexpr std::size_t IntervalMethodCount = 4;
 constexpr std::array<TIntervalMethod, IntervalMethodCount> IntervalMethods = {
