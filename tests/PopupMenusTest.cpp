@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContextMenu.h"
-#include "FormFixture.h"
 #include "NestedLoop.h"
 #include "QueueTestMain.h"
 #include "RunWindow.h"
+#include "RunWindowFixture.h"
 #include "SeriesWindow.h"
 
 #include <QAbstractScrollArea>
@@ -17,11 +17,10 @@
 #include <QToolButton>
 
 #include <memory>
-#include <QToolButton>
 
 // Every menu of the three windows opens without an event loop of its own: the page has
 // none to wait in, and a menu that waits there freezes it for good.
-class PopupMenusTest : public FormFixture
+class PopupMenusTest : public RunWindowFixture
 {
     Q_OBJECT
 
@@ -42,7 +41,7 @@ void PopupMenusTest::openBothWindows()
     control("edt1")->setText("6");
     control("edt2")->setText("5");
     press();
-    QVERIFY(ChooseContextMenuEntry(control("edt3"), 0));
+    QVERIFY(openRunWindow());
     QVERIFY(ChooseContextMenuEntry(control("edt3"), 1));
     QVERIFY(form->findChild<TRunWindow *>() && form->findChild<TSeriesWindow *>());
 }

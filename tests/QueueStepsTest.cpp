@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PinnedClock.h"
+#include "HandWorkedRun.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
 
@@ -8,13 +8,6 @@
 #include <vector>
 
 namespace {
-
-// The hand-worked run of the explanation tests, on bounds 10 and 10.
-TSimulationResult HandWorkedRun()
-{
-    TRandomSource source{HandWorkedClock()};
-    return RunSimulation(10, 10, source);
-}
 
 // The number waiting at minute t, counted customer by customer.
 int WaitingAt(const TSimulationResult &result, std::int64_t t)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContextMenu.h"
-#include "FormFixture.h"
+#include "HandWorkedRun.h"
 #include "MomentText.h"
 #include "PinnedClock.h"
 #include "PlayTimer.h"
@@ -9,6 +9,7 @@
 #include "RunPlayer.h"
 #include "RunTableModel.h"
 #include "RunWindow.h"
+#include "RunWindowFixture.h"
 #include "ShopPicture.h"
 #include "TimeChart.h"
 #include "WindowParts.h"
@@ -53,7 +54,7 @@ private:
 // The run window's player on the hand-worked run (bounds 10 and 10, customer 10 chosen):
 // what it says and draws at each moment, its steps, keys, slider and axis, playing on a
 // timer the test fires, and Little's law beside the sums.
-class RunPlayerTest : public FormFixture
+class RunPlayerTest : public RunWindowFixture
 {
     Q_OBJECT
 
@@ -73,25 +74,9 @@ private slots:
     void playerCarriesPartMinutesOnlyWhilePlaying();
 
 private:
-    TRunWindow *openHandWorkedRun();
     ManualTimer *manualTimer(TRunWindow *window);
     QString words(TRunWindow *window) const { return Part<QLabel>(window, "lblMoment")->text(); }
 };
-
-TRunWindow *RunPlayerTest::openHandWorkedRun()
-{
-    const PinnedClock clock(HandWorkedClock());
-    control("edt1")->setText("10");
-    control("edt2")->setText("10");
-    control("edt8")->setText("10");
-    press();
-    if (!ChooseContextMenuEntry(control("edt3"), 0))
-        return nullptr;
-    auto *window = form->findChild<TRunWindow *>();
-    if (window && !QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    return window;
-}
 
 ManualTimer *RunPlayerTest::manualTimer(TRunWindow *window)
 {
@@ -439,9 +424,8 @@ void RunPlayerTest::picturePlacesEveryoneWaiting()
         control("edt2")->setText("4");
         press();
     }
-    QVERIFY(ChooseContextMenuEntry(control("edt3"), 0));
-    auto *window = form->findChild<TRunWindow *>();
-    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    TRunWindow *window = openRunWindow();
+    QVERIFY(window);
     auto *picture = Part<TShopPicture>(window, "picture");
     int most = 0;
     for (std::int64_t t = 0; t <= window->Player().LastMoment(); t += 7) {
@@ -524,8 +508,7 @@ void RunPlayerTest::playerCarriesPartMinutesOnlyWhilePlaying()
     auto owned = std::make_unique<ManualTimer>();
     ManualTimer *timer = owned.get();
     player.SetTimer(std::move(owned));
-    TRandomSource source{HandWorkedClock()};
-    player.SetRun(std::make_shared<const TSimulationResult>(RunSimulation(10, 10, source)));
+    player.SetRun(std::make_shared<const TSimulationResult>(HandWorkedRun()));
     QCOMPARE(player.LastMoment(), 439);
     player.SetSpeed(speed);
     QCOMPARE(player.Speed(), std::max(speed, 1));

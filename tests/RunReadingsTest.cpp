@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Explanation.h"
+#include "HandWorkedRun.h"
 #include "MomentText.h"
 #include "NumberText.h"
-#include "PinnedClock.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
 #include "ShopMoment.h"
@@ -22,12 +22,6 @@
 // figures of a run on a pinned clock.
 
 namespace {
-
-TSimulationResult RunOn(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t reading)
-{
-    TRandomSource source{FixedClock(reading)};
-    return RunSimulation(maxService, maxInterval, source);
-}
 
 QString Minutes(std::int64_t minutes) { return MinutesInText(minutes); }
 QString Number(std::int64_t n) { return NumberText(n); }
@@ -470,7 +464,7 @@ QString WithNoBreakSpaces(const char *text)
 
 TEST(HandWorkedMoments, SentencesWholeAndThePicturesWords)
 {
-    const TSimulationResult run = RunOn(10, 10, HandWorkedReading);
+    const TSimulationResult run = HandWorkedRun();
     for (const WholeMoment &m : WholeMoments) {
         SCOPED_TRACE(m.minute);
         const TShopMoment shop = ShopAt(run, m.minute);

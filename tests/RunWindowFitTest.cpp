@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ContextMenu.h"
-#include "FormFixture.h"
 #include "QueueTestMain.h"
 #include "RunWindow.h"
+#include "RunWindowFixture.h"
 #include "SeriesWindow.h"
 #include "TimeChart.h"
 #include "WithinArea.h"
@@ -69,7 +69,7 @@ QRect Frame(const QWidget &window)
 // screen and at the scale factor the test command chooses (QT_SCALE_FACTOR): its buttons and
 // sums reachable, its table's every column shown where there is room, and a main window that
 // fills the screen left partly in view.
-class RunWindowFitTest : public FormFixture
+class RunWindowFitTest : public RunWindowFixture
 {
     Q_OBJECT
 
@@ -83,20 +83,18 @@ private slots:
 private:
     // Runs and opens the run window from edt3's menu, as a user does; waits for it to be
     // shown within the area, its frame known.
-    TRunWindow *openRunWindow();
+    TRunWindow *openFramedRunWindow();
     QRect area() const { return form->screen()->availableGeometry(); }
 };
 
-TRunWindow *RunWindowFitTest::openRunWindow()
+TRunWindow *RunWindowFitTest::openFramedRunWindow()
 {
     control("edt1")->setText("6");
     control("edt2")->setText("5");
     control("edt8")->setText("10");
     press();
-    if (!ChooseContextMenuEntry(control("edt3"), 0))
-        return nullptr;
-    auto *window = form->findChild<TRunWindow *>();
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    TRunWindow *window = openRunWindow();
+    if (!window)
         return nullptr;
     // A window manager frames the window after it is mapped; it is fitted again then. The
     // headless platform has none, and frames nothing.
@@ -113,7 +111,7 @@ void RunWindowFitTest::frameLiesWithinTheArea()
     const auto known = KnownCase(*form);
     QVERIFY2(known != std::end(Cases), "no case for this screen and scale factor");
 
-    TRunWindow *window = openRunWindow();
+    TRunWindow *window = openFramedRunWindow();
     QVERIFY(window);
     const QRect frame = Frame(*window);
     QVERIFY2(area().contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4 outside the area %5x%6")
@@ -156,7 +154,7 @@ void RunWindowFitTest::frameLiesWithinTheArea()
 
 void RunWindowFitTest::buttonsAndSumsShowWhole()
 {
-    TRunWindow *window = openRunWindow();
+    TRunWindow *window = openFramedRunWindow();
     QVERIFY(window);
     QList<QWidget *> parts;
     for (QPushButton *button : window->findChildren<QPushButton *>())
@@ -189,7 +187,7 @@ void RunWindowFitTest::tableShowsEveryColumnWhereThereIsRoom()
 {
     const auto known = KnownCase(*form);
     QVERIFY(known != std::end(Cases));
-    TRunWindow *window = openRunWindow();
+    TRunWindow *window = openFramedRunWindow();
     QVERIFY(window);
     auto *table = window->findChild<QTableView *>("table");
     auto *chartArea = window->findChild<QScrollArea *>("chartArea");
@@ -217,7 +215,7 @@ void RunWindowFitTest::mainWindowFillingTheScreenStaysInView()
     // window to.
     form->showMaximized();
     QTRY_VERIFY(form->isMaximized() && Frame(*form).adjusted(-1, -1, 1, 1).contains(area()));
-    TRunWindow *window = openRunWindow();
+    TRunWindow *window = openFramedRunWindow();
     QVERIFY(window);
     QVERIFY(area().contains(Frame(*window)));
     // A strip of it as deep as its first row of fields, the largest part left in view.
@@ -233,7 +231,7 @@ void RunWindowFitTest::mainWindowFillingTheScreenStaysInView()
 
 void RunWindowFitTest::bothWindowsLeaveTheMainWindowUsable()
 {
-    TRunWindow *run = openRunWindow();
+    TRunWindow *run = openFramedRunWindow();
     QVERIFY(run);
     QVERIFY(ChooseContextMenuEntry(control("edt3"), 1));
     auto *series = form->findChild<TSeriesWindow *>();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContextMenu.h"
-#include "FormFixture.h"
+#include "HandWorkedRun.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
 #include "QueueTestMain.h"
 #include "RunWindow.h"
+#include "RunWindowFixture.h"
 #include "TimeChart.h"
 #include "WindowParts.h"
 
@@ -24,7 +24,7 @@ constexpr std::uint32_t OtherReading = 2024;
 
 // The run window's life beside the main window: what it shows when it opens again after it
 // missed presses and numbers, and who deletes it.
-class RunWindowLifeTest : public FormFixture
+class RunWindowLifeTest : public RunWindowFixture
 {
     Q_OBJECT
 
@@ -32,19 +32,7 @@ private slots:
     void reopenedWindowShowsTheNewestRunAndCustomer_data();
     void reopenedWindowShowsTheNewestRunAndCustomer();
     void windowDeletedOnItsOwnIsMadeAgain();
-
-private:
-    // Chooses «Ход моделирования…» from edt3's context menu; the run window then shown.
-    TRunWindow *openRunWindow();
 };
-
-TRunWindow *RunWindowLifeTest::openRunWindow()
-{
-    if (!ChooseContextMenuEntry(control("edt3"), 0))
-        return nullptr;
-    auto *window = form->findChild<TRunWindow *>();
-    return window && window->isVisible() ? window : nullptr;
-}
 
 void RunWindowLifeTest::reopenedWindowShowsTheNewestRunAndCustomer_data()
 {
@@ -62,14 +50,7 @@ void RunWindowLifeTest::reopenedWindowShowsTheNewestRunAndCustomer()
     QFETCH(bool, pressed);
     QFETCH(int, customer);
 
-    control("edt1")->setText("10");
-    control("edt2")->setText("10");
-    control("edt8")->setText("10");
-    {
-        const PinnedClock clock(HandWorkedClock());
-        press();
-    }
-    TRunWindow *window = openRunWindow();
+    TRunWindow *window = openHandWorkedRun();
     QVERIFY(window);
     const auto *table = window->findChild<QTableView *>(QStringLiteral("table"));
     const auto *chart = window->findChild<TTimeChart *>(QStringLiteral("chart"));
@@ -78,17 +59,12 @@ void RunWindowLifeTest::reopenedWindowShowsTheNewestRunAndCustomer()
     window->close();
 
     // While it is closed: another run on other bounds, and another customer.
-    TSimulationResult expected;
-    {
-        TRandomSource source(HandWorkedClock());
-        expected = RunSimulation(10, 10, source);
-    }
+    TSimulationResult expected = HandWorkedRun();
     if (pressed) {
         control("edt2")->setText("4");
         const PinnedClock clock(FixedClock(OtherReading));
         press();
-        TRandomSource source(FixedClock(OtherReading));
-        expected = RunSimulation(10, 4, source);
+        expected = RunOn(10, 4, OtherReading);
         QVERIFY(expected.queueSum != 213);  // a run the window has not shown
     }
     control("edt8")->setText(QString::number(customer));
@@ -110,13 +86,7 @@ void RunWindowLifeTest::reopenedWindowShowsTheNewestRunAndCustomer()
 
 void RunWindowLifeTest::windowDeletedOnItsOwnIsMadeAgain()
 {
-    {
-        const PinnedClock clock(HandWorkedClock());
-        control("edt1")->setText("10");
-        control("edt2")->setText("10");
-        press();
-    }
-    const QPointer<TRunWindow> first = openRunWindow();
+    const QPointer<TRunWindow> first = openHandWorkedRun();
     QVERIFY(first);
     QCOMPARE(first->parentWidget(), form.get());
 

@@ -3,11 +3,12 @@
 #include "Application.h"
 #include "ChartColours.h"
 #include "ChartLegend.h"
-#include "FormFixture.h"
+#include "HandWorkedRun.h"
 #include "PinnedClock.h"
 #include "QueueModel.h"
 #include "QueueTestMain.h"
 #include "RunWindow.h"
+#include "RunWindowFixture.h"
 #include "ShopPicture.h"
 #include "TimeChart.h"
 #include "WindowParts.h"
@@ -107,7 +108,7 @@ QColor Pixel(const QImage &image, QPointF at)
 
 // The window of the whole run, on the hand-worked run: opened from the output fields'
 // menus, its table, its copies, its chart, and how it follows the main window.
-class RunWindowTest : public FormFixture
+class RunWindowTest : public RunWindowFixture
 {
     Q_OBJECT
 
@@ -133,8 +134,6 @@ private slots:
     void linesKeepOneThicknessAtEveryScale();
 
 private:
-    // Runs the hand-worked run for `customer` and opens the run window from edt3's menu.
-    TRunWindow *openHandWorkedRun(const QString &customer);
     // An output field's explanation without the line that points to the run window.
     QString explanation(const char *field);
 
@@ -143,21 +142,6 @@ private:
                                                std::uint32_t reading, std::int32_t customerNo = 0);
 
 };
-
-TRunWindow *RunWindowTest::openHandWorkedRun(const QString &customer)
-{
-    const PinnedClock clock(HandWorkedClock());
-    control("edt1")->setText("10");
-    control("edt2")->setText("10");
-    control("edt8")->setText(customer);
-    press();
-    QMenu *menu = OpenContextMenu(control("edt3"));
-    if (!menu)
-        return nullptr;
-    menu->actions().value(0)->trigger();
-    menu->close();
-    return form->findChild<TRunWindow *>();
-}
 
 QString RunWindowTest::explanation(const char *field)
 {
@@ -670,11 +654,7 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours_data()
 void RunWindowTest::chartDrawsTheRunInThePalettesColours()
 {
     QFETCH(QPalette, palette);
-    TSimulationResult result;
-    {
-        TRandomSource source(HandWorkedClock());
-        result = RunSimulation(10, 10, source);
-    }
+    const TSimulationResult result = HandWorkedRun();
     TTimeChart chart;
     chart.setPalette(palette);
     chart.resize(900, 700);
@@ -759,10 +739,9 @@ void RunWindowTest::chartExplainsTheRunInWords()
 std::unique_ptr<TTimeChart> RunWindowTest::chartOf(std::int32_t maxService, std::int32_t maxInterval,
                                                    std::uint32_t reading, std::int32_t customerNo)
 {
-    TRandomSource source(FixedClock(reading));
     auto chart = std::make_unique<TTimeChart>();
     chart->resize(900, 700);
-    chart->SetRun(std::make_shared<const TSimulationResult>(RunSimulation(maxService, maxInterval, source)), customerNo);
+    chart->SetRun(std::make_shared<const TSimulationResult>(RunOn(maxService, maxInterval, reading)), customerNo);
     return chart;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "PinnedClock.h"
+#include "HandWorkedRun.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
 #include "ShopMoment.h"
@@ -9,18 +9,6 @@
 #include <vector>
 
 namespace {
-
-TSimulationResult RunOn(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t reading)
-{
-    TRandomSource source{FixedClock(reading)};
-    return RunSimulation(maxService, maxInterval, source);
-}
-
-// The hand-worked run, bounds 10 and 10: its table is in the window tests.
-TSimulationResult HandWorkedRun()
-{
-    return RunOn(10, 10, HandWorkedReading);
-}
 
 struct MomentCase
 {

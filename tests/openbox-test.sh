@@ -8,7 +8,8 @@
 # on the title bar, restored by another, made smaller by dragging the corner, then hidden
 # and shown again, and framed anew. The frame's widths are known only once openbox has
 # framed the window, and the window need never be activated for its outer size. Shift+F10
-# opens a field's context menu from the keyboard.
+# opens a field's context menu from the keyboard. Every wait is for what it waits for: a
+# frame is checked again once the program and openbox have handled all that came before it.
 # usage: tests/openbox-test.sh PROGRAM FACTOR X,Y,WIDTH,HEIGHT
 set -euo pipefail
 program=$(realpath "$1") factor=$2 expected=$3
@@ -19,9 +20,10 @@ trap 'rm -rf "$work"' EXIT
 chmod 700 "$work"
 
 bash "$here/xvfb-run.sh" -s "-screen 0 1600x1000x24 -dpi 96" \
-    bash -s "$here/x11.sh" "$work" "$program" "$factor" "$expected" <<'SCREEN'
+    bash -s "$here" "$work" "$program" "$factor" "$expected" <<'SCREEN'
 set -euo pipefail
-source "$1"
+source "$1/x11.sh"
+source "$1/wait.sh"
 work=$2 program=$3 factor=$4 expected=$5
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -37,11 +39,8 @@ clean=(env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" HOM
 # openbox's settings in a file of the test's own, so that the test can change the theme.
 cp /etc/xdg/openbox/rc.xml "$work/rc.xml"
 "${clean[@]}" openbox --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 & openbox_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
+managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_until 30 managing || { cat "$work/openbox.log" >&2; fail "openbox did not start"; }
 
 "${clean[@]}" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$factor" "$program" & pid=$!
 window=$(window_of $pid)
@@ -80,45 +79,67 @@ near() {
         for (i = 1; i <= 4; ++i)
             if (w[i] != "*" && (g[i] - w[i] >= factor || w[i] - g[i] >= factor)) exit 1 }'
 }
-# Waits up to 5 s for the frame to be WANTED, then checks that it stays so for a second.
-# usage: expect_frame WANTED WHAT
-expect_frame() {
-    local frame
-    for _ in $(seq 25); do
-        kill -0 $pid 2>/dev/null || fail "the program ended"
-        frame=$(frame_geometry)
-        near "$frame" "$1" && break
-        sleep 0.2
-    done
-    echo "$2: $frame"
-    near "$frame" "$1" || fail "$2: the frame is $frame, expected $1"
-    sleep 1
-    frame=$(frame_geometry)
-    near "$frame" "$1" || fail "$2: the frame changed to $frame, expected $1"
+# The program's visible windows: the main window, and its context menu while open.
+windows() { xdotool search --onlyvisible --pid $pid 2>/dev/null | sort; }
+windows_other_than() { [ "$(windows)" != "$1" ]; }
+windows_are() { [ "$(windows)" = "$1" ]; }
+desktops_are() { [ "$(xdotool get_num_desktops 2>/dev/null)" = "$1" ]; }
+# Opens the focused field's context menu with Shift+F10 and closes it with Escape.
+menu_round() {
+    local before
+    before=$(windows)
+    xdotool key shift+F10
+    wait_until 30 windows_other_than "$before" || fail "Shift+F10 opened no context menu"
+    xdotool key Escape
+    wait_until 30 windows_are "$before" || fail "Escape left the context menu open"
 }
+# Returns once the program and openbox have handled everything sent to them before: the
+# program shows and closes the field's menu only after the events that came before the
+# keys, a change the frame brought about among them, and openbox adds a desktop and takes it
+# away again only after the requests that came before, the program's own among them.
+settled() {
+    local desktops
+    xdotool windowactivate --sync "$window"
+    menu_round
+    desktops=$(xdotool get_num_desktops)
+    xdotool set_num_desktops $((desktops + 1))
+    wait_until 30 desktops_are $((desktops + 1)) || fail "openbox added no desktop"
+    xdotool set_num_desktops "$desktops"
+    wait_until 30 desktops_are "$desktops" || fail "openbox took no desktop away"
+}
+framed_as() {
+    kill -0 $pid 2>/dev/null || fail "the program ended"
+    near "$(frame_geometry)" "$1"
+}
+# Waits up to 30 s for the frame to be WANTED.
+# usage: await_frame WANTED WHAT
+await_frame() {
+    wait_until 30 framed_as "$1" || fail "$2: the frame is $(frame_geometry), expected $1"
+    echo "$2: $(frame_geometry)"
+}
+# Checks that the frame is still WANTED once the program and openbox have settled.
+# usage: still_framed WANTED WHAT
+still_framed() {
+    settled
+    framed_as "$1" || fail "$2: the frame changed to $(frame_geometry), expected $1"
+}
+expect_frame() { await_frame "$@"; still_framed "$@"; }
 
-expect_frame "$expected" "at a scale factor of $factor"
+await_frame "$expected" "at a scale factor of $factor"
 # Shift+F10 in the first field, focused with Tab from the button, opens the field's context
 # menu, a window of its own, as on Windows; Escape closes it.
-windows() { xdotool search --onlyvisible --pid $pid 2>/dev/null | sort; }
-before=$(windows)
-xdotool key --delay 100 Tab shift+F10
-for _ in $(seq 50); do [ "$(windows)" != "$before" ] && break; sleep 0.1; done
-[ "$(windows)" != "$before" ] || fail "Shift+F10 opened no context menu"
-xdotool key Escape
-for _ in $(seq 50); do [ "$(windows)" = "$before" ] && break; sleep 0.1; done
-[ "$(windows)" = "$before" ] || fail "Escape left the context menu open"
+xdotool windowactivate --sync "$window"
+xdotool key Tab
+menu_round
 echo "Shift+F10 opened the field's context menu"
+still_framed "$expected" "at a scale factor of $factor"
 # Restarted with another theme, the window manager frames the window anew in a frame of
 # other widths; the window keeps its outer size, wherever the frame is put.
 widths=$(frame_widths)
 sed -i 's|<name>Clearlooks</name>|<name>Onyx</name>|' "$work/rc.xml"
 "${clean[@]}" openbox --config-file "$work/rc.xml" --restart
-for _ in $(seq 50); do
-    [ "$(frame_widths)" != "$widths" ] && [ "$(frame_of "$window")" != "$window" ] && break
-    sleep 0.1
-done
-[ "$(frame_widths)" != "$widths" ] || fail "the other theme's frame adds the same widths, $widths"
+framed_anew() { [ "$(frame_widths)" != "$widths" ] && [ "$(frame_of "$window")" != "$window" ]; }
+wait_until 30 framed_anew || fail "the other theme's frame adds the same widths, $widths"
 expect_frame "*,*,${expected#*,*,}" "framed anew in another theme"
 IFS=, read -r x y width height <<<"$(frame_geometry)"
 
@@ -128,11 +149,11 @@ expect_frame "0,0,1600,1000" "maximised"
 xdotool mousemove 800 5 click --repeat 2 --delay 100 1
 expect_frame "$x,$y,$width,$height" "restored"
 
-# Dragging the bottom right corner makes the window smaller.
-xdotool mousemove $((x + width - 2)) $((y + height - 2)) mousedown 1
+# Dragging the bottom right corner makes the window smaller; each move of the pointer is
+# waited for (--sync), and the X server hands openbox the moves in order.
+xdotool mousemove --sync $((x + width - 2)) $((y + height - 2)) mousedown 1
 for step in $(seq 1 10); do
-    xdotool mousemove $((x + width - 2 - step * 30)) $((y + height - 2 - step * 20))
-    sleep 0.05
+    xdotool mousemove --sync $((x + width - 2 - step * 30)) $((y + height - 2 - step * 20))
 done
 xdotool mouseup 1
 chosen="$x,$y,$((width - 300)),$((height - 200))"
@@ -140,7 +161,8 @@ expect_frame "$chosen" "made smaller by the user"
 
 # Hidden and shown by another program, it gets a new frame and keeps the user's size.
 xdotool windowunmap --sync "$window"
-sleep 0.5
+unframed() { [ "$(frame_of "$window")" = "$window" ]; }
+wait_until 30 unframed || fail "openbox kept the hidden window in its frame"
 xdotool windowmap --sync "$window"
 expect_frame "$chosen" "shown again"
 

@@ -31,12 +31,13 @@ xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
 # shellcheck disable=SC2086  # the server's arguments are words
 Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset $server_args 3>"$dir/display" </dev/null 2>"$dir/server.log" &
 server=$!
-for _ in $(seq 600); do
-    [ -s "$dir/display" ] && break
+# shellcheck source=wait.sh
+source "$(dirname "$0")/wait.sh"
+named() {
     kill -0 "$server" 2>/dev/null || { cat "$dir/server.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-    sleep 0.05
-done
-[ -s "$dir/display" ] || { cat "$dir/server.log" >&2; echo "FAIL: Xvfb named no display in 30 s" >&2; exit 1; }
+    [ -s "$dir/display" ]
+}
+wait_until 30 named || { cat "$dir/server.log" >&2; echo "FAIL: Xvfb named no display in 30 s" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$dir/display")
 xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 status=0

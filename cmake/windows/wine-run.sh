@@ -3,7 +3,8 @@
 # Runs a Windows program of the build under Wine: the Windows build's emulator, through
 # which CMake lists the tests and ctest runs them.
 # usage: wine-run.sh PREFIX [--qtest] PROGRAM.exe [ARGUMENT ...]
-# PREFIX is the tests' Wine prefix, made on first use: 64-bit, headless, with the fonts a
+# PREFIX is the tests' Wine prefix, made on first use, with a home folder of its own beside
+# it (PREFIX.home), and nothing written into the user's: 64-bit, headless, with the fonts a
 # test machine can have (Times New Roman served by Liberation Serif through Wine's font
 # replacements, Tahoma by Liberation Sans). These stand in, on a test machine alone, for the
 # fonts that Windows itself has and the program takes as they are (platform/windows/): the
@@ -27,15 +28,22 @@ case ${LC_ALL:-${LC_CTYPE:-${LANG:-}}} in
 esac
 export WINEDEBUG=${WINEDEBUG:--all}
 # No Mono or Gecko: nothing the tests run needs them, and Wine would offer to download them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No winemenubuilder: it would copy the prefix's Start menu, its icons and its file types
+# into the desktop's menus of the machine's user.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# The home and XDG folders are the prefix's own, beside it: what Wine, fontconfig and the
+# toolkit write there stays with the prefix, out of the user's.
+home=$prefix.home
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache
 
-mkdir -p "$(dirname "$prefix")"
+mkdir -p "$(dirname "$prefix")" "$home"
 exec 9>"$prefix.lock"
 flock 9
 # The prefix is made again when this script changes.
 stamp=$(sha256sum "$here/wine-run.sh" "$here/rename-font.pl" | sha256sum | cut -c1-16)
 if [ "$(cat "$prefix/ready" 2>/dev/null)" != "$stamp" ]; then
-    rm -rf "$prefix"
+    rm -rf "$prefix" "$home"
+    mkdir -p "$home"
     wineboot -i >/dev/null 2>&1
     wineserver -w
     # Times New Roman: Liberation Serif, through Wine's font replacements. No window manager

@@ -23,6 +23,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 wine_run=$(cd "$here/../../cmake/windows" && pwd)/wine-run.sh
 # shellcheck source=../x11.sh
 source "$here/../x11.sh"
+# shellcheck source=../wait.sh
+source "$here/../wait.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -35,23 +37,22 @@ run() { bash "$wine_run" "$WINEPREFIX" "$@"; }
 
 # The first visible window of the program that is not one of WINDOW..., waiting up to 30 s.
 new_window() {
-    local w
-    for _ in $(seq 60); do
+    local found=
+    other_window() {
+        local w
         for w in $(xdotool search --onlyvisible --classname '^queue\.exe$' 2>/dev/null); do
-            [[ " $* " == *" $w "* ]] || { echo "$w"; return 0; }
+            [[ " $* " == *" $w "* ]] || { found=$w; return 0; }
         done
-        sleep 0.5
-    done
+        return 1
+    }
+    wait_until 30 other_window "$@" && echo "$found"
+    return 0
 }
 # Runs COMMAND... until it succeeds, for up to 30 s; fails with WHAT when it never does.
 eventually() {
     local what=$1
     shift
-    for _ in $(seq 150); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    fail "$what"
+    wait_until 30 "$@" || fail "$what"
 }
 # The X server hands the program the keys in order, so keys need no pause between them:
 # what reads their effect waits for it.
@@ -66,10 +67,7 @@ clear_clipboard() { printf '' | xclip -i -selection clipboard; }
 field() {
     clear_clipboard
     keys $(printf 'Tab %.0s' $(seq "$1")) ctrl+a ctrl+c
-    for _ in $(seq 25); do
-        clipboard_filled && break
-        sleep 0.2
-    done
+    wait_until 5 clipboard_filled || true
     clipboard
     keys $(printf 'Tab %.0s' $(seq "$1" 8))
 }
@@ -234,13 +232,14 @@ installer-shown)
         [ $# -gt 0 ] && shift && options=("$@")
         : >"$log"
         LANG=C.UTF-8 run "${installer_program:-$setup}" "${options[@]}" >/dev/null 2>&1 &
-        local installer=$! ours=false seen=false
-        for _ in $(seq 600); do
+        local installer=$! ours=false seen=false end=$(( $(now_us) + 120000000 ))
+        while (( $(now_us) < end )); do
             now=$(run "$installer_windows" list 2>/dev/null || true)
             ours=false
             grep -q '^window.*\[\(Установка\|Удаление\)' <<<"$now" && ours=true seen=true
             # The uninstaller runs a copy of itself and ends at once: its windows are waited for.
             if ! kill -0 "$installer" 2>/dev/null && ! $ours && $seen; then break; fi
+            # Nothing new: looked at again after a short poll.
             if [ -z "$now" ] || [ "$now" = "$last" ]; then
                 sleep 0.2
                 continue
