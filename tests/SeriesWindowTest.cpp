@@ -6,6 +6,7 @@
 #include "CustomerTexts.h"
 #include "DependenceChart.h"
 #include "Expectation.h"
+#include "Explanation.h"
 #include "FormFixture.h"
 #include "HeldSeriesRunner.h"
 #include "HistogramChart.h"
@@ -151,6 +152,9 @@ private slots:
     void countsOutOfRangeAreRefusedAsTyped();
     void figuresOfOtherNumbersAreMarkedAsPrevious();
     void everyWorksMarkSaysItsOwnRuns();
+    void eachNumberMarksTheFiguresItMade_data();
+    void eachNumberMarksTheFiguresItMade();
+    void boundsLineNamesTheBoundsOfTheLastWork();
     void eachTabNamesTheSeedOfItsOwnFigures();
     void seedRefusalGoesOnceTheFieldHoldsASeed_data();
     void seedRefusalGoesOnceTheFieldHoldsASeed();
@@ -1128,6 +1132,91 @@ void SeriesWindowTest::everyWorksMarkSaysItsOwnRuns()
                                 + other + CheckReading(*window->ShownCheck()));
     QVERIFY(Part<QWidget>(window, "chartDependenceQueue")->y() > dependence->y());
     QVERIFY(Part<QWidget>(window, "tblCheck")->y() < check->y() && Part<QWidget>(window, "chartCheckQueue")->y() > check->y());
+}
+
+void SeriesWindowTest::eachNumberMarksTheFiguresItMade_data()
+{
+    // After a series, a dependence and a check on seed 7 at 10 and 10: a field typed anew,
+    // or bounds of another main window, and the figures that then stand marked as the
+    // previous ones (the series' on «Серия» and «По покупателям»).
+    QTest::addColumn<QString>("field");  // a field of the window, or "bounds"
+    QTest::addColumn<QString>("typed");  // for bounds, "s g"
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("dependence");
+    QTest::addColumn<bool>("check");
+    QTest::newRow("another seed") << "edtSeed" << "8" << true << true << true;
+    QTest::newRow("the same seed") << "edtSeed" << "7" << false << false << false;
+    QTest::newRow("no seed: a new one, which any seed is") << "edtSeed" << "" << false << false << false;
+    QTest::newRow("runs of the series") << "edtRuns" << "101" << true << false << false;
+    QTest::newRow("top of the dependence") << "edtTop" << "4" << false << true << false;
+    QTest::newRow("runs per point") << "edtPointRuns" << "22" << false << true << false;
+    QTest::newRow("series of the check") << "edtCheckSeries" << "22" << false << false << true;
+    QTest::newRow("runs per series of the check") << "edtCheckRuns" << "6" << false << false << true;
+    QTest::newRow("the same count typed again") << "edtRuns" << "100" << false << false << false;
+    // The dependence runs through the service bounds: only the gap bound made it.
+    QTest::newRow("another service bound") << "bounds" << "9 10" << true << false << true;
+    QTest::newRow("another gap bound") << "bounds" << "10 9" << true << true << true;
+}
+
+void SeriesWindowTest::eachNumberMarksTheFiguresItMade()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, series);
+    QFETCH(bool, dependence);
+    QFETCH(bool, check);
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The top typed, so that it no longer follows the gap bound.
+    auto *top = Part<TCountEdit>(window, "edtTop");
+    top->selectAll();
+    top->del();
+    QTest::keyClicks(top, QStringLiteral("3"));
+    Part<TCountEdit>(window, "edtPointRuns")->SetCount(21);
+    Part<TCountEdit>(window, "edtCheckSeries")->SetCount(21);
+    QVERIFY(RunSeriesIn(*window, "7", 100));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
+    const QString mark = QStringLiteral(" — прежние итоги (зерно 7, ");
+    const auto marked = [&](const char *reading) { return Part<QLabel>(window, reading)->text().contains(mark); };
+    QVERIFY(!marked("lblSeriesReading") && !marked("lblDependenceReading") && !marked("lblCheckReading"));
+
+    if (field == "bounds") {
+        const QStringList bounds = typed.split(u' ');
+        window->SetBounds({bounds[0].toInt(), bounds[1].toInt()});
+    } else {
+        auto *edit = Part<QLineEdit>(window, qPrintable(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+    }
+    QCOMPARE(marked("lblSeriesReading"), series);
+    QCOMPARE(marked("lblCustomersReading"), series);
+    QCOMPARE(marked("lblDependenceReading"), dependence);
+    QCOMPARE(marked("lblCheckReading"), check);
+}
+
+void SeriesWindowTest::boundsLineNamesTheBoundsOfTheLastWork()
+{
+    // Before any work the line over the tabs names the bounds the next one would take; then
+    // those the last one took, until another starts.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *line = Part<QLabel>(window, "lblBounds");
+    QCOMPARE(line->text(), RunBoundsText(10, 10));
+    control("edt1")->setText("6");
+    control("edt2")->setText("5");
+    QCOMPARE(line->text(), RunBoundsText(10, 10));  // the next show names them
+    QVERIFY(RunSeriesIn(*window, "7", 100));
+    QCOMPARE(line->text(), QStringLiteral("Наибольшая длительность обслуживания s = 6\u00A0мин, наибольший промежуток между приходами g = 5\u00A0мин"));
+    window->SetBounds({3, 4});
+    QCOMPARE(line->text(), RunBoundsText(6, 5));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
+    QCOMPARE(line->text(), RunBoundsText(3, 4));
 }
 
 void SeriesWindowTest::eachTabNamesTheSeedOfItsOwnFigures()
