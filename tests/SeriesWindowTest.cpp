@@ -1111,14 +1111,10 @@ void SeriesWindowTest::everyWorksMarkSaysItsOwnRuns()
     Part<QLineEdit>(window, "edtSeed")->setText("7");
     Part<TCountEdit>(window, "edtTop")->SetCount(3);
     Part<TCountEdit>(window, "edtPointRuns")->SetCount(21);
-    QSignalSpy dependenceShown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
-    QVERIFY(dependenceShown.count() == 1 || dependenceShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     Part<TCountEdit>(window, "edtCheckSeries")->SetCount(21);
     Part<TCountEdit>(window, "edtCheckRuns")->SetCount(5);
-    QSignalSpy checkShown(window, &TSeriesWindow::checkShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
-    QVERIFY(checkShown.count() == 1 || checkShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
     auto *dependence = Part<QLabel>(window, "lblDependenceReading");
     auto *check = Part<QLabel>(window, "lblCheckReading");
     QCOMPARE(check->text(), CheckReading(*window->ShownCheck()));
@@ -1229,14 +1225,10 @@ void SeriesWindowTest::eachTabNamesTheSeedOfItsOwnFigures()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY(RunSeriesIn(*window, "2024", 100));
     Part<QLineEdit>(window, "edtSeed")->setText("7");
-    QSignalSpy dependenceShown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
-    QVERIFY(dependenceShown.count() == 1 || dependenceShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     Part<QLineEdit>(window, "edtSeed")->setText("9");
     Part<TCountEdit>(window, "edtCheckSeries")->SetCount(50);
-    QSignalSpy checkShown(window, &TSeriesWindow::checkShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
-    QVERIFY(checkShown.count() == 1 || checkShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
     QCOMPARE(window->ShownSeries()->seed, 2024u);
     QCOMPARE(window->ShownCheck()->seed, 9u);
 
@@ -1321,9 +1313,7 @@ void SeriesWindowTest::dependenceTopFollowsTheGapBoundUntilTyped()
     // A dependence built meanwhile leaves the default following.
     Part<QLineEdit>(window, "edtSeed")->setText("2024");
     Part<TCountEdit>(window, "edtPointRuns")->SetCount(20);
-    QSignalSpy shown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
-    QVERIFY(shown.count() == 1 || shown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     QCOMPARE(window->ShownPoints().back().maxService, 24);
     control("edt2")->setText("5");
     QCOMPARE(top->Count(), DefaultTopService(5));
