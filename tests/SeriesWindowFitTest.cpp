@@ -1,20 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ContextMenu.h"
 #include "FormFixture.h"
 #include "QueueTestMain.h"
 #include "SeriesChart.h"
 #include "SeriesWindow.h"
+#include "SeriesWindowSteps.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <QWindow>
@@ -43,22 +41,15 @@ private slots:
     void narrowWindowStacksItsCharts();
 
 private:
-    // Opens the series window from edt3's menu, as a user does; waits for it to be shown
-    // within the area, its frame known.
+    // Opens the series window at bounds of 10 and 10, as a user does; waits for it to be
+    // shown within the area, its frame known.
     TSeriesWindow *openSeriesWindow();
     QRect area() const { return form->screen()->availableGeometry(); }
 };
 
 TSeriesWindow *SeriesWindowFitTest::openSeriesWindow()
 {
-    control("edt1")->setText("10");
-    control("edt2")->setText("10");
-    QMenu *menu = OpenContextMenu(control("edt3"));
-    if (!menu)
-        return nullptr;
-    menu->actions().value(1)->trigger();
-    menu->close();
-    auto *window = form->findChild<TSeriesWindow *>();
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
     const bool framed = QGuiApplication::platformName() != QLatin1String("offscreen");
@@ -83,11 +74,7 @@ void SeriesWindowFitTest::everyTabsControlsShowWhole()
 {
     TSeriesWindow *window = openSeriesWindow();
     QVERIFY(window);
-    window->findChild<QLineEdit *>("edtSeed")->setText("7");
-    window->findChild<QLineEdit *>("edtRuns")->setText("100");
-    QSignalSpy shown(window, &TSeriesWindow::seriesShown);
-    QTest::mouseClick(window->findChild<QPushButton *>("btnRunSeries"), Qt::LeftButton);
-    QVERIFY(shown.count() == 1 || shown.wait(30000));
+    QVERIFY(RunSeriesIn(*window, "7", 100));
     auto *tabs = window->findChild<QTabWidget *>("tabs");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);

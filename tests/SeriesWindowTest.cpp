@@ -5,6 +5,8 @@
 #include "CustomerChart.h"
 #include "CustomerTexts.h"
 #include "DependenceChart.h"
+#include "Expectation.h"
+#include "Explanation.h"
 #include "FormFixture.h"
 #include "HeldSeriesRunner.h"
 #include "HistogramChart.h"
@@ -17,6 +19,7 @@
 #include "Series.h"
 #include "SeriesTexts.h"
 #include "SeriesWindow.h"
+#include "SeriesWindowSteps.h"
 #include "WindowParts.h"
 
 #include <QClipboard>
@@ -31,6 +34,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -41,6 +45,59 @@ namespace {
 // A series of several pieces of work, and one of many.
 constexpr int SeriesRuns = 5 * RunsPerPiece;
 constexpr int LongSeries = 100 * RunsPerPiece;
+
+// Series the window makes, as the model made them once (RunSeries at these bounds, seed and
+// count, its figures printed and written here), so that a fault in the model fails the
+// tests instead of moving what they expect along with what the window shows. Each run's
+// minutes in the queue and idle minutes are whole, so a series' mean is exactly its total
+// over 72 · runs; the deviations stand to 17 digits.
+struct TStoredSeries
+{
+    std::int32_t maxService, maxInterval;
+    std::uint32_t seed;
+    std::int64_t runs;
+    std::int64_t queueMinutes, idleMinutes;
+    double queueDeviation, idleDeviation;
+};
+constexpr TStoredSeries Series2024{10, 10, 2024, 1000, 1'165'386, 24'743, 10.239180413795633, 0.29130495357214037};
+constexpr TStoredSeries Series7{10, 10, 7, SeriesRuns, 5'809'229, 125'737, 10.48699846795413, 0.28069350345940958};
+constexpr TStoredSeries LongSeries7{10, 10, 7, LongSeries, 115'527'952, 2'533'358, 10.357185643158616, 0.28798203807914491};
+
+double StoredMean(std::int64_t minutes, std::int64_t runs)
+{
+    return static_cast<double>(minutes) / (static_cast<double>(CustomerCount - 1) * static_cast<double>(runs));
+}
+
+// Where shown figures differ from stored ones; empty where they agree.
+QString StoredDifference(const TSeriesFigures &f, const TStoredSeries &stored)
+{
+    QStringList differences;
+    const auto compare = [&](const char *what, double shown, double expected) {
+        if (!qFuzzyCompare(shown, expected))
+            differences << QStringLiteral("%1 %2, stored %3").arg(QLatin1String(what)).arg(shown, 0, 'g', 17).arg(expected, 0, 'g', 17);
+    };
+    if (f.maxService != stored.maxService || f.maxInterval != stored.maxInterval || f.seed != stored.seed
+        || f.queue.count != stored.runs || f.idle.count != stored.runs)
+        differences << QStringLiteral("another series: %1 and %2, seed %3, %4 runs").arg(f.maxService).arg(f.maxInterval).arg(f.seed).arg(f.queue.count);
+    compare("queue mean", f.queue.mean, StoredMean(stored.queueMinutes, stored.runs));
+    compare("idle mean", f.idle.mean, StoredMean(stored.idleMinutes, stored.runs));
+    compare("queue deviation", f.queue.deviation, stored.queueDeviation);
+    compare("idle deviation", f.idle.deviation, stored.idleDeviation);
+    return differences.join(QStringLiteral("; "));
+}
+
+// The interval check at 6 and 5 of 400 series of 5 runs with seed 7, as the model made it
+// once (RunIntervalCheck, printed): for each average the series whose interval covered the
+// exact expectation and those wholly below and above it, and the ends of Wilson's interval
+// of the share covered, worked out apart from the model from those counts (with z =
+// 1.9599639845400536, the normal 0.975 quantile).
+struct TStoredCoverage
+{
+    std::int64_t covered, below, above, agreed;
+    double shareLow, shareHigh;
+};
+constexpr TStoredCoverage CheckQueue{381, 14, 5, 0, 0.9270084505901736, 0.9693829230372881};
+constexpr TStoredCoverage CheckIdle{351, 47, 2, 0, 0.8417313729822827, 0.9060868447953232};
 
 // A series chart with nothing of its own to draw, for what every series chart shares.
 class TProbeChart : public TSeriesChart
@@ -72,8 +129,8 @@ class SeriesWindowTest : public FormFixture
     Q_OBJECT
 
 private slots:
-    void runCountsReadInTheirCase_data();
-    void runCountsReadInTheirCase();
+    void countsReadInTheirCase_data();
+    void countsReadInTheirCase();
     void standsClearOfTheMainWindowsFields();
     void dependenceSaysWhatTheLoadIs();
     void tinySeriesCountWholeRuns();
@@ -91,90 +148,116 @@ private slots:
     void edgesOfASeriesReadRight();
     void customersTabReadsTheCurveByTheLoad();
     void intervalCheckCountsWhatCovers();
-    void newSentencesReadInTheirCase_data();
-    void newSentencesReadInTheirCase();
     void countsOutOfRangeAreRefusedAsTyped_data();
     void countsOutOfRangeAreRefusedAsTyped();
     void figuresOfOtherNumbersAreMarkedAsPrevious();
     void everyWorksMarkSaysItsOwnRuns();
+    void eachNumberMarksTheFiguresItMade_data();
+    void eachNumberMarksTheFiguresItMade();
+    void boundsLineNamesTheBoundsOfTheLastWork();
     void eachTabNamesTheSeedOfItsOwnFigures();
     void seedRefusalGoesOnceTheFieldHoldsASeed_data();
     void seedRefusalGoesOnceTheFieldHoldsASeed();
     void dependenceTopFollowsTheGapBoundUntilTyped();
     void histogramBandStaysOnItsAxis();
 
-private:
-    // Sets the bounds and opens the series window from edt3's menu.
-    TSeriesWindow *openSeries(const QString &service, const QString &gaps);
-    // Types the seed and the count, presses the button and waits for the series.
-    bool runSeries(TSeriesWindow *window, const QString &seed, int runs);
-
 };
 
-TSeriesWindow *SeriesWindowTest::openSeries(const QString &service, const QString &gaps)
+void SeriesWindowTest::countsReadInTheirCase_data()
 {
-    control("edt1")->setText(service);
-    control("edt2")->setText(gaps);
-    QMenu *menu = OpenContextMenu(control("edt3"));
-    if (!menu)
-        return nullptr;
-    menu->actions().value(1)->trigger();
-    menu->close();
-    return form->findChild<TSeriesWindow *>();
-}
-
-bool SeriesWindowTest::runSeries(TSeriesWindow *window, const QString &seed, int runs)
-{
-    Part<QLineEdit>(window, "edtSeed")->setText(seed);
-    Part<TCountEdit>(window, "edtRuns")->SetCount(runs);
-    QSignalSpy shown(window, &TSeriesWindow::seriesShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
-    return shown.count() == 1 || shown.wait(60000);
-}
-
-void SeriesWindowTest::runCountsReadInTheirCase_data()
-{
-    QTest::addColumn<int>("runs");
-    QTest::addColumn<QString>("of");    // «Серия из …»
-    QTest::addColumn<QString>("at");    // «при …»
-    QTest::addColumn<QString>("each");  // «по … в точке»
-    const auto row = [](int runs, const char *of, const char *at, const char *each) {
-        QTest::addRow("%d", runs) << runs << QString::fromUtf8(of) << QString::fromUtf8(at) << QString::fromUtf8(each);
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("of");        // «Серия из … прогонов»
+    QTest::addColumn<QString>("at");        // «при … прогонах»
+    QTest::addColumn<QString>("each");      // «по … прогонов в точке»
+    QTest::addColumn<QString>("series");    // «… серий по 5 прогонов»
+    QTest::addColumn<QString>("covered");   // «в … сериях из …»
+    QTest::addColumn<QString>("perSeries"); // «в среднем за … прогонов серии»
+    QTest::addColumn<QString>("points");    // «при … точках ожидается … промаха»
+    const auto row = [](int n, const char *of, const char *at, const char *each, const char *series, const char *covered,
+                        const char *perSeries, const char *points) {
+        QTest::addRow("%d", n) << n << QString::fromUtf8(of) << QString::fromUtf8(at) << QString::fromUtf8(each)
+                               << QString::fromUtf8(series) << QString::fromUtf8(covered) << QString::fromUtf8(perSeries)
+                               << QString::fromUtf8(points);
     };
-    row(1, "из 1 прогона", "при 1 прогоне", "по 1 прогону");
-    row(2, "из 2 прогонов", "при 2 прогонах", "по 2 прогона");
-    row(5, "из 5 прогонов", "при 5 прогонах", "по 5 прогонов");
-    row(11, "из 11 прогонов", "при 11 прогонах", "по 11 прогонов");
-    row(21, "из 21 прогона", "при 21 прогоне", "по 21 прогону");
-    row(22, "из 22 прогонов", "при 22 прогонах", "по 22 прогона");
-    row(101, "из 101 прогона", "при 101 прогоне", "по 101 прогону");
-    row(111, "из 111 прогонов", "при 111 прогонах", "по 111 прогонов");
-    row(1000, "из 1000 прогонов", "при 1000 прогонах", "по 1000 прогонов");
-    row(1164, "из 1164 прогонов", "при 1164 прогонах", "по 1164 прогона");
-    row(1491, "из 1491 прогона", "при 1491 прогоне", "по 1491 прогону");
+    // The misses a sound interval makes are one in twenty of the points.
+    row(1, "из 1 прогона", "при 1 прогоне", "по 1 прогону", "1 серия по", "в 1 серии из 1 ", "в среднем за 1 прогон серии",
+        "при 1 точке ожидается 0,05 промаха");
+    row(2, "из 2 прогонов", "при 2 прогонах", "по 2 прогона", "2 серии по", "в 2 сериях из 2 ", "в среднем за 2 прогона серии",
+        "при 2 точках ожидается 0,10 промаха");
+    row(5, "из 5 прогонов", "при 5 прогонах", "по 5 прогонов", "5 серий по", "в 5 сериях из 5 ", "в среднем за 5 прогонов серии",
+        "при 5 точках ожидается 0,25 промаха");
+    row(11, "из 11 прогонов", "при 11 прогонах", "по 11 прогонов", "11 серий по", "в 11 сериях из 11 ",
+        "в среднем за 11 прогонов серии", "при 11 точках ожидается 0,55 промаха");
+    row(21, "из 21 прогона", "при 21 прогоне", "по 21 прогону", "21 серия по", "в 21 серии из 21 ", "в среднем за 21 прогон серии",
+        "при 21 точке ожидается 1,05 промаха");
+    row(22, "из 22 прогонов", "при 22 прогонах", "по 22 прогона", "22 серии по", "в 22 сериях из 22 ",
+        "в среднем за 22 прогона серии", "при 22 точках ожидается 1,10 промаха");
+    row(101, "из 101 прогона", "при 101 прогоне", "по 101 прогону", "101 серия по", "в 101 серии из 101 ",
+        "в среднем за 101 прогон серии", "при 101 точке ожидается 5,05 промаха");
+    row(111, "из 111 прогонов", "при 111 прогонах", "по 111 прогонов", "111 серий по", "в 111 сериях из 111 ",
+        "в среднем за 111 прогонов серии", "при 111 точках ожидается 5,55 промаха");
+    row(1000, "из 1000 прогонов", "при 1000 прогонах", "по 1000 прогонов", "1000 серий по", "в 1000 сериях из 1000 ",
+        "в среднем за 1000 прогонов серии", "при 1000 точках ожидается 50 промахов");
+    row(1164, "из 1164 прогонов", "при 1164 прогонах", "по 1164 прогона", "1164 серии по", "в 1164 сериях из 1164 ",
+        "в среднем за 1164 прогона серии", "при 1164 точках ожидается 58,20 промаха");
+    row(1491, "из 1491 прогона", "при 1491 прогоне", "по 1491 прогону", "1491 серия по", "в 1491 серии из 1491 ",
+        "в среднем за 1491 прогон серии", "при 1491 точке ожидается 74,55 промаха");
 }
 
-void SeriesWindowTest::runCountsReadInTheirCase()
+void SeriesWindowTest::countsReadInTheirCase()
 {
-    // The window's sentences and captions, and the copied table's first line, with the
-    // count of runs in the case its preposition governs.
-    QFETCH(int, runs);
+    // The window's sentences and captions, and the copied table's first line, with each
+    // count of runs, series or points in the case its preposition or its words govern.
+    QFETCH(int, count);
     QFETCH(QString, of);
     QFETCH(QString, at);
     QFETCH(QString, each);
+    QFETCH(QString, series);
+    QFETCH(QString, covered);
+    QFETCH(QString, perSeries);
+    QFETCH(QString, points);
     TSeriesFigures figures;
     figures.maxService = figures.maxInterval = 10;
     figures.seed = 7;
     for (TSampleStatistics *s : {&figures.queue, &figures.idle}) {
-        s->count = runs;
+        s->count = count;
         s->mean = s->low = s->high = 1;  // an interval already narrow enough
         s->deviation = 1e-6;
     }
     QVERIFY2(SeriesCaption(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesCaption(figures)));
     QVERIFY2(SeriesTable(figures).startsWith(QStringLiteral("Серия ") + of + u':'), qPrintable(SeriesTable(figures)));
     QVERIFY2(SeriesReading(figures).contains(QStringLiteral("±0,00\u00A0мин ") + at + u'.'), qPrintable(SeriesReading(figures)));
-    const QString caption = DependenceCaption(10, runs, 7, 20);
+    const QString caption = DependenceCaption(10, count, 7, 20);
     QVERIFY2(caption.contains(each + QStringLiteral(" в точке")), qPrintable(caption));
+
+    TIntervalCheckFigures check;
+    check.maxService = check.maxInterval = 10;
+    check.runsPerSeries = 5;
+    check.exact = *ExpectedAverages(10, 10);
+    for (TCoverage *c : {&check.queue, &check.idle})
+        c->series = c->covered = count;
+    const QString reading = CheckReading(check);
+    QVERIFY2(reading.startsWith(series), qPrintable(reading));
+    QVERIFY2(reading.contains(covered), qPrintable(reading));
+    QVERIFY2(CheckCaption(check).contains(series), qPrintable(CheckCaption(check)));
+
+    TSeriesFigures customers = RunSeries(3, 10, 1, 2);
+    customers.queue.count = count;
+    QVERIFY2(CustomerReading(customers).contains(perSeries), qPrintable(CustomerReading(customers)));
+
+    std::vector<TDependencePoint> sweep;
+    for (int k = 1; k <= count; ++k) {
+        TDependencePoint p;
+        p.maxService = k;
+        p.load = (k + 1.0) / 11.0;
+        p.exact = TExpectedAverages{1, 1, {}};
+        for (TSampleStatistics *st : {&p.queue, &p.idle})
+            st->count = 200, st->deviation = 1, st->mean = st->low = st->high = 1;
+        sweep.push_back(p);
+    }
+    const QString dependence = DependenceReading(sweep, 10, 200, 7);
+    QVERIFY2(dependence.contains(points), qPrintable(dependence));
+    QVERIFY(!dependence.contains(QStringLiteral("в 1 точках")));
 }
 
 void SeriesWindowTest::rangesOfOneValueSayIt()
@@ -234,10 +317,10 @@ void SeriesWindowTest::tinySeriesCountWholeRuns()
 {
     // With 2 or 5 runs the count axis reads whole numbers of runs, never 0,2 … 1,0; and a
     // series whose runs all show one truncated average says so.
-    TSeriesWindow *window = openSeries("1", "1");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "1", "1");
     QVERIFY(window);
     for (int runs : {2, 5}) {
-        QVERIFY(runSeries(window, "11", runs));
+        QVERIFY(RunSeriesIn(*window, "11", runs));
         for (const THistogramChart *chart : window->findChildren<THistogramChart *>()) {
             const QStringList labels = chart->CountLabels();
             QVERIFY(!labels.isEmpty());
@@ -297,7 +380,7 @@ void SeriesWindowTest::standsClearOfTheMainWindowsFields()
     // Where a side of them has room for the window at its usable size, the main window's
     // input fields and button stay in view beside or below the window, which keeps at least
     // that size; it lies within the area always.
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     const QRect frame = window->frameGeometry();
     const QRect area = window->screen()->availableGeometry();
@@ -358,39 +441,52 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
     const QString average = control("edt3")->text(), tip = control("edt3")->toolTip();
     const std::uint32_t seed = ProgramRandomSource().Seed();
 
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QCOMPARE(Part<QLabel>(window, "lblBounds")->text(),
              QStringLiteral("Наибольшая длительность обслуживания s = 10\u00A0мин, наибольший промежуток между приходами g = 10\u00A0мин"));
-    QVERIFY(runSeries(window, "2024", 1000));
+    QVERIFY(RunSeriesIn(*window, "2024", 1000));
 
-    // The figures of the model's table for seed 2024: mean 16.1859, deviation 10.2392.
-    const TSeriesFigures expected = RunSeries(10, 10, 2024, 1000);
-    QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
+    // The stored series for seed 2024, beside the exact expectation at these bounds.
+    const TSeriesFigures &shown = *window->ShownSeries();
+    const QString difference = StoredDifference(shown, Series2024);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const TExpectedAverages exact = *ExpectedAverages(10, 10);
+    QCOMPARE(shown.exact->avgQueue, exact.avgQueue);
+    QCOMPARE(shown.exact->avgIdle, exact.avgIdle);
+    // Its table as the window writes it, cell by cell: the stored series' mean (1 165 386
+    // minutes over 72 000), deviation, skewness, interval by t, least and greatest run, and
+    // the exact expectation (16,0413 and 0,3515 мин).
+    const QStringList rows[] = {
+        {QStringLiteral("16,19\u00A0мин"), QStringLiteral("10,24\u00A0мин"), QStringLiteral("1,12"),
+         QStringLiteral("от 15,55 до 16,82\u00A0мин"), QStringLiteral("1,46\u00A0мин"), QStringLiteral("63,35\u00A0мин"),
+         QStringLiteral("16,04\u00A0мин")},
+        {QStringLiteral("0,34\u00A0мин"), QStringLiteral("0,29\u00A0мин"), QStringLiteral("1,07"),
+         QStringLiteral("от 0,33 до 0,36\u00A0мин"), QStringLiteral("0,00\u00A0мин"), QStringLiteral("1,69\u00A0мин"),
+         QStringLiteral("0,35\u00A0мин")},
+    };
     auto *table = Part<QTableWidget>(window, "tblFigures");
-    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("16,19\u00A0мин"));
-    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("10,24\u00A0мин"));
-    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("1,12"));
-    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("от 15,55 до 16,82\u00A0мин"));
-    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("16,04\u00A0мин"));
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("0,34\u00A0мин"));
+    QCOMPARE(table->columnCount(), 7);
+    for (int r = 0; r < 2; ++r) {
+        QCOMPARE(table->verticalHeaderItem(r)->text(), AverageName(r == 0 ? TAverage::Queue : TAverage::Idle));
+        for (int c = 0; c < table->columnCount(); ++c)
+            QCOMPARE(table->item(r, c)->text(), rows[r][c]);
+    }
     const QString reading = Part<QLabel>(window, "lblSeriesReading")->text();
     QVERIFY2(reading.contains(QStringLiteral("математическое ожидание, 16,04\u00A0мин, лежит в 95-процентном доверительном интервале для "
                                              "математического ожидания")),
              qPrintable(reading));
     // 1614 runs by t, said to the two digits an estimate of the spread is good for.
-    QCOMPARE(expected.queue.RunsFor(0.5), 1614);
+    QCOMPARE(shown.queue.RunsFor(0.5), 1614);
     QVERIFY2(reading.contains(QStringLiteral("судя по разбросу этой серии, нужно около 1600 прогонов;")), qPrintable(reading));
     // The idle time's spread of 0,29 мин: 4 runs by t for ±0,5 мин, where 1,96 would say 2.
     QVERIFY2(reading.contains(QStringLiteral("Интервал простоя и так не шире ±0,5\u00A0мин")), qPrintable(reading));
-    QCOMPARE(window->ShownSeries()->idle.RunsFor(0.5), 4);
-    // The spread of single runs told apart from the much narrower interval of their mean.
-    const TSampleStatistics &shownWait = window->ShownSeries()->queue;
+    QCOMPARE(shown.idle.RunsFor(0.5), 4);
+    // The spread of single runs told apart from the much narrower interval of their mean:
+    // t(0,975; 999) · 10,2392 / √1000 = 0,6354, 16,1 times narrower.
     QVERIFY2(reading.contains(QStringLiteral("Стандартное отклонение, 10,24\u00A0мин, — разброс отдельных прогонов; полуширина "
-                                             "доверительного интервала для математического ожидания, ±%1\u00A0мин, при 1000 прогонах "
-                                             "меньше него, в %2 раза")
-                                  .arg(DecimalText(shownWait.high - shownWait.mean),
-                                       DecimalText(shownWait.deviation / (shownWait.high - shownWait.mean), 1))),
+                                             "доверительного интервала для математического ожидания, ±0,64\u00A0мин, при 1000 прогонах "
+                                             "меньше него, в 16,1 раза")),
              qPrintable(reading));
     // Every column says what it holds, in its header and its cells.
     auto *figures = window->findChild<QTableWidget *>("tblFigures");
@@ -430,11 +526,11 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
              qPrintable(idleHistogram->accessibleDescription()));
 
     // The same seed again gives the same series; an empty field, a new seed each time.
-    QVERIFY(runSeries(window, "2024", 1000));
-    QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
-    QVERIFY(runSeries(window, "", 1000));
+    QVERIFY(RunSeriesIn(*window, "2024", 1000));
+    QVERIFY(StoredDifference(*window->ShownSeries(), Series2024).isEmpty());
+    QVERIFY(RunSeriesIn(*window, "", 1000));
     const std::uint32_t first = window->ShownSeries()->seed;
-    QVERIFY(runSeries(window, "", 1000));
+    QVERIFY(RunSeriesIn(*window, "", 1000));
     QVERIFY(window->ShownSeries()->seed != first);
 
     // The main window's figures and its source are as they were.
@@ -445,10 +541,10 @@ void SeriesWindowTest::seriesShowsTheModelsFiguresForItsSeed()
 
 void SeriesWindowTest::copiesAreTablesAndSharpPictures()
 {
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(runSeries(window, "2024", 1000));
+    QVERIFY(RunSeriesIn(*window, "2024", 1000));
 
     QTest::mouseClick(Part<QPushButton>(window, "btnCopySeriesTable"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
@@ -522,9 +618,8 @@ void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
     QCOMPARE(presses, SeriesRuns / RunsPerPiece);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(window.ShownSeries()->queue.count, SeriesRuns);
-    const TSeriesFigures expected = RunSeries(10, 10, 7, SeriesRuns);
-    QCOMPARE(window.ShownSeries()->queue.mean, expected.queue.mean);
-    QCOMPARE(window.ShownSeries()->idle.deviation, expected.idle.deviation);
+    const QString difference = StoredDifference(*window.ShownSeries(), Series7);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     // The longest interval check, 100 000 series of 30 runs, shows its progress and is
     // cancelled as a series is.
@@ -558,47 +653,72 @@ void SeriesWindowTest::cancelStopsTheSeriesAndAPressDisturbsNothing()
     QVERIFY(window.IsRunning());
     QTest::mouseClick(Part<QPushButton>(&window, "btnCancel"), Qt::LeftButton);
     QCOMPARE(Part<QLabel>(&window, "lblStatus")->text(), QStringLiteral("Серия отменена; показаны прежние итоги."));
-    QCOMPARE(window.ShownSeries()->queue.mean, expected.queue.mean);
+    QVERIFY(StoredDifference(*window.ShownSeries(), Series7).isEmpty());
 }
 
 void SeriesWindowTest::aLongSeriesEndsOnThePlatformsRunner()
 {
     // The platform's own runner (a worker thread, or slices of the event loop) makes a
     // series of many pieces to its end, with the model's figures for its seed.
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(runSeries(window, "7", LongSeries));
-    QCOMPARE(window->ShownSeries()->queue.count, LongSeries);
-    const TSeriesFigures expected = RunSeries(10, 10, 7, LongSeries);
-    QCOMPARE(window->ShownSeries()->queue.mean, expected.queue.mean);
-    QCOMPARE(window->ShownSeries()->idle.deviation, expected.idle.deviation);
+    QVERIFY(RunSeriesIn(*window, "7", LongSeries));
+    const TSeriesFigures &shown = *window->ShownSeries();
+    const QString difference = StoredDifference(shown, LongSeries7);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    // Its means lie within three of their standard errors (by the stored deviations) of the
+    // exact expectation.
+    const TExpectedAverages exact = *ExpectedAverages(10, 10);
+    const double runs = static_cast<double>(LongSeries);
+    QVERIFY2(std::abs(shown.queue.mean - exact.avgQueue) < 3 * LongSeries7.queueDeviation / std::sqrt(runs),
+             qPrintable(QString::number(shown.queue.mean - exact.avgQueue)));
+    QVERIFY2(std::abs(shown.idle.mean - exact.avgIdle) < 3 * LongSeries7.idleDeviation / std::sqrt(runs),
+             qPrintable(QString::number(shown.idle.mean - exact.avgIdle)));
 }
 
 void SeriesWindowTest::dependenceHasAPointPerServiceBound()
 {
-    TSeriesWindow *window = openSeries("3", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "3", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The top defaults to twice the gap bound, the runs per point to 200.
     QCOMPARE(Part<TCountEdit>(window, "edtTop")->Count(), 20);
     QCOMPARE(Part<TCountEdit>(window, "edtPointRuns")->Count(), 200);
     Part<QLineEdit>(window, "edtSeed")->setText("2024");
-    QSignalSpy shown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
-    QVERIFY(shown.count() == 1 || shown.wait(20000));
-    QCOMPARE(window->ShownPoints().size(), std::size_t{20});
-    const QString reading = Part<QLabel>(window, "lblDependenceReading")->text();
-    // At a service bound of 1 nobody waits: every run agrees, and that point has no interval.
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     const std::vector<TDependencePoint> &points = window->ShownPoints();
-    QVERIFY(points.front().queue.Agrees());
+    QCOMPARE(points.size(), std::size_t{20});
+    // Each point's 200 runs as the model made them once (RunDependence(10, 20, 200, 2024),
+    // printed): their minutes in the queue and idle minutes, each total over 72 · 200.
+    const struct
+    {
+        std::int32_t maxService;
+        std::int64_t queueMinutes, idleMinutes;
+    } stored[] = {{1, 0, 64197},           {2, 819, 57678},       {3, 2388, 50482},      {4, 5280, 43097},
+                  {5, 9992, 36080},        {6, 18112, 29400},     {7, 31611, 21956},     {8, 59879, 14851},
+                  {9, 113056, 9732},       {10, 234450, 5212},    {11, 405517, 2353},    {12, 617994, 1591},
+                  {13, 858469, 949},       {14, 1104385, 686},    {15, 1326675, 526},    {16, 1526476, 459},
+                  {17, 1835045, 444},      {18, 2115259, 465},    {19, 2317060, 281},    {20, 2559509, 332}};
+    // Against the exact expectation at each service bound: every interval there is covers it.
     int withInterval = 0, covering = 0;
-    for (const TDependencePoint &p : points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const TDependencePoint &p = points[i];
+        QCOMPARE(p.maxService, stored[i].maxService);
+        QCOMPARE(p.queue.count, 200);
+        QCOMPARE(p.queue.mean, StoredMean(stored[i].queueMinutes, 200));
+        QCOMPARE(p.idle.mean, StoredMean(stored[i].idleMinutes, 200));
+        const TExpectedAverages exact = *ExpectedAverages(p.maxService, 10);
+        QCOMPARE(p.exact->avgQueue, exact.avgQueue);
         withInterval += !p.queue.Agrees();
-        covering += !p.queue.Agrees() && p.queue.Covers(p.exact->avgQueue);
+        covering += !p.queue.Agrees() && p.queue.Covers(exact.avgQueue);
     }
+    // At a service bound of 1 nobody waits: every run agrees, and that point has no interval.
+    QVERIFY(points.front().queue.Agrees());
     QCOMPARE(withInterval, 19);
-    QVERIFY2(reading.contains(QStringLiteral("для времени в очереди — в %1 точках из 19").arg(covering)), qPrintable(reading));
+    QCOMPARE(covering, 19);
+    const QString reading = Part<QLabel>(window, "lblDependenceReading")->text();
+    QVERIFY2(reading.contains(QStringLiteral("для времени в очереди — в 19 точках из 19")), qPrintable(reading));
     QVERIFY2(reading.contains(QStringLiteral("интервала там нет (времени в очереди — 1")), qPrintable(reading));
 
     // Across the chart's plot, the point under the mouse is the nearest one: every point in
@@ -631,7 +751,7 @@ void SeriesWindowTest::dependenceHasAPointPerServiceBound()
 
 void SeriesWindowTest::negativeBoundOrBadSeedRunsNothing()
 {
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     Part<QLineEdit>(window, "edtSeed")->setText("4294967296");
     QTest::mouseClick(Part<QPushButton>(window, "btnRunSeries"), Qt::LeftButton);
@@ -743,10 +863,10 @@ void SeriesWindowTest::customersTabReadsTheCurveByTheLoad()
     QVERIFY2(over.contains(QStringLiteral("ждёт в среднем на 0,50\u00A0мин дольше")) && over.contains(QStringLiteral("(6 − 5) / 2 = 0,50\u00A0мин")),
              qPrintable(over));
 
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(runSeries(window, "2024", 1000));
+    QVERIFY(RunSeriesIn(*window, "2024", 1000));
     auto *tabs = window->findChild<QTabWidget *>("tabs");
     tabs->setCurrentWidget(window->findChild<QWidget *>("tabCustomers"));
     auto *chart = Part<TCustomerChart>(window, "chartCustomers");
@@ -778,27 +898,47 @@ void SeriesWindowTest::customersTabReadsTheCurveByTheLoad()
 
 void SeriesWindowTest::intervalCheckCountsWhatCovers()
 {
-    TSeriesWindow *window = openSeries("6", "5");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     Part<QLineEdit>(window, "edtSeed")->setText("7");
     QCOMPARE(Part<TCountEdit>(window, "edtCheckSeries")->Count(), 1000);
     Part<TCountEdit>(window, "edtCheckSeries")->SetCount(400);
     Part<TCountEdit>(window, "edtCheckRuns")->SetCount(5);
-    QSignalSpy shown(window, &TSeriesWindow::checkShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
-    QVERIFY(shown.count() == 1 || shown.wait(60000));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
 
-    // The model's check for that seed, in the table, the reading and the chart.
-    const TIntervalCheckFigures expected = RunIntervalCheck(6, 5, 7, 5, 400);
-    QCOMPARE(window->ShownCheck()->idle.covered, expected.idle.covered);
+    // The stored check for that seed, against the exact expectation at these bounds, in the
+    // table, the reading and the chart.
+    const TIntervalCheckFigures &shown = *window->ShownCheck();
+    const TExpectedAverages exact = *ExpectedAverages(6, 5);
+    QCOMPARE(shown.exact.avgQueue, exact.avgQueue);
+    QCOMPARE(shown.exact.avgIdle, exact.avgIdle);
+    for (const auto &[coverage, stored] : {std::pair{&shown.queue, CheckQueue}, {&shown.idle, CheckIdle}}) {
+        QCOMPARE(coverage->series, 400);
+        QCOMPARE(coverage->covered, stored.covered);
+        QCOMPARE(coverage->below, stored.below);
+        QCOMPARE(coverage->above, stored.above);
+        QCOMPARE(coverage->agreed, stored.agreed);
+        QCOMPARE(coverage->ShareLow(), stored.shareLow);
+        QCOMPARE(coverage->ShareHigh(), stored.shareHigh);
+    }
+    // The table as the window writes it, cell by cell: covered of those with an interval,
+    // the share, Wilson's interval of it, the misses below and above, the series whose runs
+    // all agree (they have their own column, out of the share) and the exact expectation
+    // (20,8668 and 0,0512 мин).
+    const QStringList rows[] = {
+        {QStringLiteral("381 из 400"), QStringLiteral("95,3\u00A0%"), QStringLiteral("от 92,7 до 96,9\u00A0%"), QStringLiteral("14"),
+         QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("20,87\u00A0мин")},
+        {QStringLiteral("351 из 400"), QStringLiteral("87,8\u00A0%"), QStringLiteral("от 84,2 до 90,6\u00A0%"), QStringLiteral("47"),
+         QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0,05\u00A0мин")},
+    };
     auto *table = Part<QTableWidget>(window, "tblCheck");
-    // The share is over the series with an interval; those whose runs all agree have their own
-    // column, and the confidence interval for the share its name.
-    QCOMPARE(table->item(1, 0)->text(), QStringLiteral("%1 из %2").arg(expected.idle.covered).arg(expected.idle.Checked()));
-    QCOMPARE(table->item(1, 3)->text(), QString::number(expected.idle.below));
-    QCOMPARE(table->item(1, 5)->text(), QString::number(expected.idle.agreed));
-    QCOMPARE(table->item(1, 2)->text(), ShareRangeText(expected.idle));
+    QCOMPARE(table->columnCount(), 7);
+    for (int r = 0; r < 2; ++r) {
+        QCOMPARE(table->verticalHeaderItem(r)->text(), AverageName(r == 0 ? TAverage::Queue : TAverage::Idle));
+        for (int c = 0; c < table->columnCount(); ++c)
+            QCOMPARE(table->item(r, c)->text(), rows[r][c]);
+    }
     QVERIFY(table->horizontalHeaderItem(5)->toolTip().contains(QStringLiteral("не входят — ни накрывшими, ни промахнувшимися")));
     QVERIFY(table->horizontalHeaderItem(2)->toolTip().startsWith(
         QStringLiteral("95-процентный доверительный интервал (Уилсона) для истинной доли накрывающих интервалов.")));
@@ -807,30 +947,30 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
         QStringLiteral("Чем дальше от нуля истинная асимметрия величины")));
     const QString reading = Part<QLabel>(window, "lblCheckReading")->text();
     QVERIFY2(reading.startsWith(QStringLiteral("400 серий по 5 прогонов, каждая на своём зерне из зерна проверки 7")), qPrintable(reading));
-    // The skewed idle time at 6 and 5 with 5 runs: well below 95 %.
-    QVERIFY(expected.idle.ShareHigh() < 0.95);
-    QVERIFY2(reading.contains(QStringLiteral("Интервал простоя продавца накрыл математическое ожидание, 0,05\u00A0мин, в %1 сери")
-                                  .arg(expected.idle.covered)),
+    // The skewed idle time at 6 and 5 with 5 runs: well below 95 %, by 95 − 87,75 points.
+    QVERIFY(CheckIdle.shareHigh < 0.95);
+    QVERIFY2(reading.contains(QStringLiteral("Интервал простоя продавца накрыл математическое ожидание, 0,05\u00A0мин, в 351 сери")),
              qPrintable(reading));
-    QVERIFY2(reading.contains(QStringLiteral("Это на %1 процентного пункта меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже 95\u00A0%")
-                                  .arg(DecimalText(100 * (0.95 - expected.idle.Share()), 1))),
+    QVERIFY2(reading.contains(QStringLiteral("Это на 7,3 процентного пункта меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже 95\u00A0%")),
              qPrintable(reading));
 
     auto *tabs = window->findChild<QTabWidget *>("tabs");
     tabs->setCurrentWidget(window->findChild<QWidget *>("tabCheck"));
     auto *chart = Part<TIntervalChart>(window, "chartCheckIdle");
     QTRY_VERIFY(chart->isVisible() && chart->width() > 100);
-    // A miss below the exact value says so, with the seed that makes that very series.
-    std::size_t miss = 0;
-    while (miss < expected.idleIntervals.size() && expected.idleIntervals[miss].high >= expected.exact.avgIdle)
-        ++miss;
-    QVERIFY(miss < expected.idleIntervals.size());
+    // A miss below the exact value says so, with the seed that makes that very series: the
+    // first is series 6 of the stored check, its interval reaching 0,021 мин.
+    constexpr int miss = 5;
+    QCOMPARE(shown.idleIntervals.at(miss).seed, 1071300230u);
+    QVERIFY(shown.idleIntervals.at(miss).high < exact.avgIdle);
+    for (int i = 0; i < miss; ++i)
+        QVERIFY(shown.idleIntervals.at(i).high >= exact.avgIdle);
     QString hover;
     for (int x = 0; x < chart->width() && hover.isEmpty(); ++x) {
-        if (chart->IntervalAt(QPointF(x, chart->height() / 2.0)) == static_cast<int>(miss))
+        if (chart->IntervalAt(QPointF(x, chart->height() / 2.0)) == miss)
             hover = chart->HoverText(QPointF(x, chart->height() / 2.0));
     }
-    QVERIFY2(hover.startsWith(QStringLiteral("Серия %1 (зерно %2):").arg(miss + 1).arg(expected.idleIntervals[miss].seed)), qPrintable(hover));
+    QVERIFY2(hover.startsWith(QStringLiteral("Серия 6 (зерно 1071300230):")), qPrintable(hover));
     QVERIFY2(hover.endsWith(QStringLiteral("ниже математического ожидания 0,05\u00A0мин")), qPrintable(hover));
     QTest::mouseClick(Part<QPushButton>(window, "btnCopyCheckTable"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
@@ -846,64 +986,6 @@ void SeriesWindowTest::intervalCheckCountsWhatCovers()
     QCOMPARE(Part<QLabel>(&fresh, "lblCheckReading")->text(),
              QStringLiteral("При таких наибольшей длительности обслуживания s и наибольшем промежутке между приходами g "
                             "математическое ожидание не вычисляется: проверять интервал не с чем."));
-}
-
-void SeriesWindowTest::newSentencesReadInTheirCase_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("series");   // «… серий по 5 прогонов»
-    QTest::addColumn<QString>("covered");  // «в … из»
-    QTest::addColumn<QString>("each");     // «по … серии»
-    QTest::addColumn<QString>("points");   // «при … ожидается …»
-    const auto row = [](int n, const char *series, const char *covered, const char *each, const char *points) {
-        QTest::addRow("%d", n) << n << QString::fromUtf8(series) << QString::fromUtf8(covered) << QString::fromUtf8(each)
-                               << QString::fromUtf8(points);
-    };
-    row(1, "1 серия по", "в 1 серии из 1 ", "в среднем за 1 прогон серии", "при 1 точке ожидается 0,05 промаха");
-    row(2, "2 серии по", "в 2 сериях из 2 ", "в среднем за 2 прогона серии", "при 2 точках ожидается 0,10 промаха");
-    row(5, "5 серий по", "в 5 сериях из 5 ", "в среднем за 5 прогонов серии", "при 5 точках ожидается 0,25 промаха");
-    row(11, "11 серий по", "в 11 сериях из 11 ", "в среднем за 11 прогонов серии", "при 11 точках ожидается 0,55 промаха");
-    row(21, "21 серия по", "в 21 серии из 21 ", "в среднем за 21 прогон серии", "при 21 точке ожидается 1,05 промаха");
-    row(1000, "1000 серий по", "в 1000 сериях из 1000 ", "в среднем за 1000 прогонов серии", "при 1000 точках ожидается 50 промахов");
-}
-
-void SeriesWindowTest::newSentencesReadInTheirCase()
-{
-    // The check's, the customers' and the dependence's sentences with their counts in the
-    // case their words govern.
-    QFETCH(int, count);
-    QFETCH(QString, series);
-    QFETCH(QString, covered);
-    QFETCH(QString, each);
-    QFETCH(QString, points);
-    TIntervalCheckFigures check;
-    check.maxService = check.maxInterval = 10;
-    check.runsPerSeries = 5;
-    check.exact = *ExpectedAverages(10, 10);
-    for (TCoverage *c : {&check.queue, &check.idle})
-        c->series = c->covered = count;
-    const QString reading = CheckReading(check);
-    QVERIFY2(reading.startsWith(series), qPrintable(reading));
-    QVERIFY2(reading.contains(covered), qPrintable(reading));
-    QVERIFY2(CheckCaption(check).contains(series), qPrintable(CheckCaption(check)));
-
-    TSeriesFigures figures = RunSeries(3, 10, 1, 2);
-    figures.queue.count = count;
-    QVERIFY2(CustomerReading(figures).contains(each), qPrintable(CustomerReading(figures)));
-
-    std::vector<TDependencePoint> sweep;
-    for (int k = 1; k <= count && k <= 1000; ++k) {
-        TDependencePoint p;
-        p.maxService = k;
-        p.load = (k + 1.0) / 11.0;
-        p.exact = TExpectedAverages{1, 1, {}};
-        for (TSampleStatistics *st : {&p.queue, &p.idle})
-            st->count = 200, st->deviation = 1, st->mean = st->low = st->high = 1;
-        sweep.push_back(p);
-    }
-    const QString dependence = DependenceReading(sweep, 10, 200, 7);
-    QVERIFY2(dependence.contains(points), qPrintable(dependence));
-    QVERIFY(!dependence.contains(QStringLiteral("в 1 точках")));
 }
 
 void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped_data()
@@ -934,7 +1016,7 @@ void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped()
     QFETCH(QString, button);
     QFETCH(QString, typed);
     QFETCH(QString, refusal);
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *edit = Part<TCountEdit>(window, qPrintable(field));
@@ -971,10 +1053,10 @@ void SeriesWindowTest::countsOutOfRangeAreRefusedAsTyped()
 
 void SeriesWindowTest::figuresOfOtherNumbersAreMarkedAsPrevious()
 {
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(runSeries(window, "2024", 1000));
+    QVERIFY(RunSeriesIn(*window, "2024", 1000));
     auto *reading = Part<QLabel>(window, "lblSeriesReading");
     QVERIFY(reading->text().startsWith(QStringLiteral("Серия даёт")));
     // A seed that is none: refused beside its field, the figures marked as the previous.
@@ -1023,20 +1105,16 @@ void SeriesWindowTest::everyWorksMarkSaysItsOwnRuns()
 {
     // The dependence's and the check's marks with their counts in the distributive form,
     // each over the figures below it (and the check's table above).
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     Part<QLineEdit>(window, "edtSeed")->setText("7");
     Part<TCountEdit>(window, "edtTop")->SetCount(3);
     Part<TCountEdit>(window, "edtPointRuns")->SetCount(21);
-    QSignalSpy dependenceShown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
-    QVERIFY(dependenceShown.count() == 1 || dependenceShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     Part<TCountEdit>(window, "edtCheckSeries")->SetCount(21);
     Part<TCountEdit>(window, "edtCheckRuns")->SetCount(5);
-    QSignalSpy checkShown(window, &TSeriesWindow::checkShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
-    QVERIFY(checkShown.count() == 1 || checkShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
     auto *dependence = Part<QLabel>(window, "lblDependenceReading");
     auto *check = Part<QLabel>(window, "lblCheckReading");
     QCOMPARE(check->text(), CheckReading(*window->ShownCheck()));
@@ -1052,24 +1130,105 @@ void SeriesWindowTest::everyWorksMarkSaysItsOwnRuns()
     QVERIFY(Part<QWidget>(window, "tblCheck")->y() < check->y() && Part<QWidget>(window, "chartCheckQueue")->y() > check->y());
 }
 
+void SeriesWindowTest::eachNumberMarksTheFiguresItMade_data()
+{
+    // After a series, a dependence and a check on seed 7 at 10 and 10: a field typed anew,
+    // or bounds of another main window, and the figures that then stand marked as the
+    // previous ones (the series' on «Серия» and «По покупателям»).
+    QTest::addColumn<QString>("field");  // a field of the window, or "bounds"
+    QTest::addColumn<QString>("typed");  // for bounds, "s g"
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("dependence");
+    QTest::addColumn<bool>("check");
+    QTest::newRow("another seed") << "edtSeed" << "8" << true << true << true;
+    QTest::newRow("the same seed") << "edtSeed" << "7" << false << false << false;
+    QTest::newRow("no seed: a new one, which any seed is") << "edtSeed" << "" << false << false << false;
+    QTest::newRow("runs of the series") << "edtRuns" << "101" << true << false << false;
+    QTest::newRow("top of the dependence") << "edtTop" << "4" << false << true << false;
+    QTest::newRow("runs per point") << "edtPointRuns" << "22" << false << true << false;
+    QTest::newRow("series of the check") << "edtCheckSeries" << "22" << false << false << true;
+    QTest::newRow("runs per series of the check") << "edtCheckRuns" << "6" << false << false << true;
+    QTest::newRow("the same count typed again") << "edtRuns" << "100" << false << false << false;
+    // The dependence runs through the service bounds: only the gap bound made it.
+    QTest::newRow("another service bound") << "bounds" << "9 10" << true << false << true;
+    QTest::newRow("another gap bound") << "bounds" << "10 9" << true << true << true;
+}
+
+void SeriesWindowTest::eachNumberMarksTheFiguresItMade()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, series);
+    QFETCH(bool, dependence);
+    QFETCH(bool, check);
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // The top typed, so that it no longer follows the gap bound.
+    auto *top = Part<TCountEdit>(window, "edtTop");
+    top->selectAll();
+    top->del();
+    QTest::keyClicks(top, QStringLiteral("3"));
+    Part<TCountEdit>(window, "edtPointRuns")->SetCount(21);
+    Part<TCountEdit>(window, "edtCheckSeries")->SetCount(21);
+    QVERIFY(RunSeriesIn(*window, "7", 100));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
+    const QString mark = QStringLiteral(" — прежние итоги (зерно 7, ");
+    const auto marked = [&](const char *reading) { return Part<QLabel>(window, reading)->text().contains(mark); };
+    QVERIFY(!marked("lblSeriesReading") && !marked("lblDependenceReading") && !marked("lblCheckReading"));
+
+    if (field == "bounds") {
+        const QStringList bounds = typed.split(u' ');
+        window->SetBounds({bounds[0].toInt(), bounds[1].toInt()});
+    } else {
+        auto *edit = Part<QLineEdit>(window, qPrintable(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), typed);
+    }
+    QCOMPARE(marked("lblSeriesReading"), series);
+    QCOMPARE(marked("lblCustomersReading"), series);
+    QCOMPARE(marked("lblDependenceReading"), dependence);
+    QCOMPARE(marked("lblCheckReading"), check);
+}
+
+void SeriesWindowTest::boundsLineNamesTheBoundsOfTheLastWork()
+{
+    // Before any work the line over the tabs names the bounds the next one would take; then
+    // those the last one took, until another starts.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *line = Part<QLabel>(window, "lblBounds");
+    QCOMPARE(line->text(), RunBoundsText(10, 10));
+    control("edt1")->setText("6");
+    control("edt2")->setText("5");
+    QCOMPARE(line->text(), RunBoundsText(10, 10));  // the next show names them
+    QVERIFY(RunSeriesIn(*window, "7", 100));
+    QCOMPARE(line->text(), QStringLiteral("Наибольшая длительность обслуживания s = 6\u00A0мин, наибольший промежуток между приходами g = 5\u00A0мин"));
+    window->SetBounds({3, 4});
+    QCOMPARE(line->text(), RunBoundsText(6, 5));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
+    QCOMPARE(line->text(), RunBoundsText(3, 4));
+}
+
 void SeriesWindowTest::eachTabNamesTheSeedOfItsOwnFigures()
 {
     // A series, a dependence and a check on three seeds: beside the seed field each tab
     // names the seed of the figures it shows, whatever ran last; «По покупателям» the
     // series'.
-    TSeriesWindow *window = openSeries("6", "5");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(runSeries(window, "2024", 100));
+    QVERIFY(RunSeriesIn(*window, "2024", 100));
     Part<QLineEdit>(window, "edtSeed")->setText("7");
-    QSignalSpy dependenceShown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
-    QVERIFY(dependenceShown.count() == 1 || dependenceShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     Part<QLineEdit>(window, "edtSeed")->setText("9");
     Part<TCountEdit>(window, "edtCheckSeries")->SetCount(50);
-    QSignalSpy checkShown(window, &TSeriesWindow::checkShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnCheck"), Qt::LeftButton);
-    QVERIFY(checkShown.count() == 1 || checkShown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
     QCOMPARE(window->ShownSeries()->seed, 2024u);
     QCOMPARE(window->ShownCheck()->seed, 9u);
 
@@ -1085,7 +1244,7 @@ void SeriesWindowTest::eachTabNamesTheSeedOfItsOwnFigures()
     QCOMPARE(seedOf("tabCustomers"), QStringLiteral("зерно этой серии: 2024"));
     // An empty field draws a new seed: the tab names the one drawn.
     Part<QLineEdit>(window, "edtSeed")->clear();
-    QVERIFY(runSeries(window, "", 100));
+    QVERIFY(RunSeriesIn(*window, "", 100));
     QCOMPARE(seedUsed->text(), QStringLiteral("зерно этой серии: %1").arg(window->ShownSeries()->seed));
     QCOMPARE(seedOf("tabCheck"), QStringLiteral("зерно этой проверки: 9"));
 }
@@ -1107,10 +1266,10 @@ void SeriesWindowTest::seedRefusalGoesOnceTheFieldHoldsASeed()
 {
     QFETCH(QString, typed);
     QFETCH(bool, stays);
-    TSeriesWindow *window = openSeries("10", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QVERIFY(runSeries(window, "2024", 100));
+    QVERIFY(RunSeriesIn(*window, "2024", 100));
     auto *seed = Part<QLineEdit>(window, "edtSeed");
     seed->setText(QStringLiteral("12x"));
     QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
@@ -1141,7 +1300,7 @@ void SeriesWindowTest::dependenceTopFollowsTheGapBoundUntilTyped()
 {
     // The top of the dependence is twice the gap bound in force, the model's default, as
     // that bound changes, until the user types a top of their own.
-    TSeriesWindow *window = openSeries("3", "10");
+    TSeriesWindow *window = OpenSeriesWindow(*form, "3", "10");
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *top = Part<TCountEdit>(window, "edtTop");
@@ -1154,9 +1313,7 @@ void SeriesWindowTest::dependenceTopFollowsTheGapBoundUntilTyped()
     // A dependence built meanwhile leaves the default following.
     Part<QLineEdit>(window, "edtSeed")->setText("2024");
     Part<TCountEdit>(window, "edtPointRuns")->SetCount(20);
-    QSignalSpy shown(window, &TSeriesWindow::dependenceShown);
-    QTest::mouseClick(Part<QPushButton>(window, "btnRunDependence"), Qt::LeftButton);
-    QVERIFY(shown.count() == 1 || shown.wait(20000));
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     QCOMPARE(window->ShownPoints().back().maxService, 24);
     control("edt2")->setText("5");
     QCOMPARE(top->Count(), DefaultTopService(5));

@@ -37,6 +37,7 @@ constexpr int SlopeFrom = CustomerCount - 10;
 } // namespace
 
 const QString CustomerChartName = QStringLiteral("Время в очереди по покупателям");
+const QString CustomerFiguresPlace = QStringLiteral("Этот текст и график ниже");
 const QString NoSeriesForCustomers = QStringLiteral("Серии ещё не было.");
 const QString CustomerAxisTitle = QStringLiteral("покупатель");
 const QString CustomerWaitAxisTitle = QStringLiteral("время в очереди, мин");

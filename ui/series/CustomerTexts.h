@@ -9,6 +9,8 @@ struct TSeriesFigures;
 // 1 to 73, over a series, beside its exact expectation.
 
 extern const QString CustomerChartName;
+// Where the tab's figures stand, for the mark over figures the fields no longer give.
+extern const QString CustomerFiguresPlace;
 extern const QString NoSeriesForCustomers;
 extern const QString CustomerAxisTitle;      // "покупатель"
 extern const QString CustomerWaitAxisTitle;  // "время в очереди, мин"

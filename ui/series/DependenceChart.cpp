@@ -34,7 +34,6 @@ constexpr double EndRoom = 0.5;
 constexpr double EndShare = 0.01;
 // The exact expectation's line, in lines.
 constexpr int ExactLines = 2;
-// The labels the load axis's numbers are measured by: two decimals.
 
 } // namespace
 

@@ -100,6 +100,56 @@ QString ShareVerdict(const TCoverage &c)
 } // namespace
 
 const QString NoCheckYet = QStringLiteral("Проверки ещё не было.");
+
+const TJobTexts CheckJobTexts{
+    QStringLiteral("; проверка не проведена."),
+    QStringLiteral("Проверка отменена"),
+    QStringLiteral("зерно этой проверки: %1"),
+    QStringLiteral("идёт проверка с зерном %1"),
+    QStringLiteral("Таблица выше, этот текст и графики ниже"),
+};
+
+const QString NoExactNoCheck = QStringLiteral("При таких наибольшей длительности обслуживания s и наибольшем промежутке "
+                                              "между приходами g математическое ожидание не вычисляется: проверять интервал не с чем.");
+
+QString CheckRunsText(std::int64_t series, std::int64_t runsPerSeries)
+{
+    return QStringLiteral("%1 по %2").arg(CountedText(series, Series.nominative, Series.genitiveSingular, Series.genitivePlural),
+                                          RunsText(runsPerSeries, TGoverned::Distributive));
+}
+
+const QStringList CheckColumns = {
+    QStringLiteral("Накрыл"),
+    QStringLiteral("Доля"),
+    QStringLiteral("95-процентный доверительный\nинтервал доли (Уилсона)"),
+    QStringLiteral("Весь интервал\nниже"),
+    QStringLiteral("Весь интервал\nвыше"),
+    QStringLiteral("Все прогоны\nравны"),
+    QStringLiteral("Математическое\nожидание"),
+};
+
+const QStringList CheckTips = {
+    QStringLiteral("В скольких сериях 95-процентный доверительный интервал для математического ожидания накрыл его, из серий, где "
+                   "интервал построен."),
+    QStringLiteral("Доля таких серий среди серий с интервалом: для честного 95-процентного интервала около 95 %."),
+    QStringLiteral("95-процентный доверительный интервал (Уилсона) для истинной доли накрывающих интервалов. Проверка тоже "
+                   "случайна: с другим зерном доля вышла бы другой, а такой интервал в 95 проверках из 100 накрывает ту долю, к "
+                   "которой она подходила бы при всё большем числе серий."),
+    QStringLiteral("В скольких сериях весь интервал лёг ниже математического ожидания."),
+    QStringLiteral("В скольких сериях весь интервал лёг выше математического ожидания."),
+    QStringLiteral("В скольких сериях все прогоны дали одно и то же значение: интервал там не строится, и в долю эти серии "
+                   "не входят — ни накрывшими, ни промахнувшимися."),
+    QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно."),
+};
+
+QStringList CheckCells(const TCoverage &c, double exact)
+{
+    // The share is over the series with an interval; without any, there is none.
+    const bool any = c.Checked() > 0;
+    return {any ? QStringLiteral("%1 из %2").arg(NumberText(c.covered), NumberText(c.Checked())) : QStringLiteral("—"),
+            any ? PercentText(c.Share()) : QStringLiteral("—"), any ? ShareRangeText(c) : QStringLiteral("—"),
+            NumberText(c.below), NumberText(c.above), NumberText(c.agreed), DecimalMinutesText(exact)};
+}
 const QString CheckAxisTitle = QStringLiteral("серия");
 const QString LegendCovers = QStringLiteral("интервал накрывает математическое ожидание");
 const QString LegendMisses = QStringLiteral("интервал промахивается");
@@ -120,10 +170,9 @@ QString CheckReading(const TIntervalCheckFigures &f)
     if (f.queue.series == 0)
         return QStringLiteral("Математическое ожидание при таких границах не вычисляется: проверять интервал не с чем.");
     QStringList sentences;
-    sentences << QStringLiteral("%1 по %2, каждая на своём зерне из зерна проверки %3; в каждой — 95-процентный доверительный интервал для "
+    sentences << QStringLiteral("%1, каждая на своём зерне из зерна проверки %2; в каждой — 95-процентный доверительный интервал для "
                                 "математического ожидания, как на вкладке «Серия».")
-                     .arg(CountedText(f.queue.series, Series.nominative, Series.genitiveSingular, Series.genitivePlural),
-                          RunsText(f.runsPerSeries, TGoverned::Distributive), QString::number(f.seed));
+                     .arg(CheckRunsText(f.queue.series, f.runsPerSeries), QString::number(f.seed));
     if (f.queue.Checked() == 0 && f.idle.Checked() == 0) {
         sentences << (f.queue.series == 1 ? QStringLiteral("В единственной серии все прогоны дали одно и то же время в очереди и один и тот же "
                                                            "простой: интервал не строится ни для одной величины, так что проверять нечего.")
@@ -238,9 +287,8 @@ QString CheckedIntervalText(TAverage average, std::size_t index, const TCheckedI
 
 QString CheckCaption(const TIntervalCheckFigures &f)
 {
-    return QStringLiteral("Проверка интервала: %1 по %2, %3; зерно проверки %4.")
-        .arg(CountedText(f.queue.series, Series.nominative, Series.genitiveSingular, Series.genitivePlural),
-             RunsText(f.runsPerSeries, TGoverned::Distributive), BoundsText(f.maxService, f.maxInterval), QString::number(f.seed));
+    return QStringLiteral("Проверка интервала: %1, %2; зерно проверки %3.")
+        .arg(CheckRunsText(f.queue.series, f.runsPerSeries), BoundsText(f.maxService, f.maxInterval), QString::number(f.seed));
 }
 
 QString CheckTable(const TIntervalCheckFigures &f)

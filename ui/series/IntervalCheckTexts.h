@@ -2,10 +2,13 @@
 #pragma once
 
 #include "Average.h"
+#include "SeriesTexts.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct TCheckedInterval;
@@ -16,6 +19,9 @@ struct TIntervalCheckFigures;
 // description and hover texts, and the captions of its copies.
 
 extern const QString NoCheckYet;
+extern const TJobTexts CheckJobTexts;
+// What the tab says where the bounds in force have no exact expectation to check against.
+extern const QString NoExactNoCheck;
 extern const QString CheckAxisTitle;   // "серия"
 extern const QString LegendCovers;     // "интервал накрывает математическое ожидание"
 extern const QString LegendMisses;     // "интервал промахивается"
@@ -25,6 +31,13 @@ extern const QString LegendMisses;     // "интервал промахивае
 // the promised 95 % and whether the check can tell; the series whose runs all agree, which
 // have no interval, counted apart.
 QString CheckReading(const TIntervalCheckFigures &figures);
+// The series and runs of a check: "21 серия по 5 прогонов".
+QString CheckRunsText(std::int64_t series, std::int64_t runsPerSeries);
+// The table of a check: its columns, what each means, for its header and its cells, and an
+// average's row, with dashes where no series has an interval.
+extern const QStringList CheckColumns;
+extern const QStringList CheckTips;
+QStringList CheckCells(const TCoverage &coverage, double exact);
 // A share in percent with one decimal: "90,6 %".
 QString PercentText(double share);
 // The confidence interval for a check's true share: "от 92,4 до 96,8 %", with the digits that

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-// Work made piece by piece: a series of runs or the dependence on the service bound.
+// Work made piece by piece: a series of runs, the dependence on the service bound or a check
+// of the interval.
 struct TSeriesWork
 {
     // Makes up to this many more runs; true once all the work is done.

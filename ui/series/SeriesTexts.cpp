@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -160,6 +161,91 @@ QString AverageInSentence(TAverage average)
 }
 
 } // namespace
+
+const TJobTexts SeriesJobTexts{
+    QStringLiteral("; серия не проведена."),
+    QStringLiteral("Серия отменена"),
+    QStringLiteral("зерно этой серии: %1"),
+    QStringLiteral("идёт серия с зерном %1"),
+    QStringLiteral("Таблица выше, этот текст и гистограммы ниже"),
+};
+
+const TJobTexts DependenceJobTexts{
+    QStringLiteral("; зависимость не построена."),
+    QStringLiteral("Построение зависимости отменено"),
+    QStringLiteral("зерно этой зависимости: %1"),
+    QStringLiteral("строится зависимость с зерном %1"),
+    QStringLiteral("Этот текст и графики ниже"),
+};
+
+QString CancelledText(const TJobTexts &job, bool kept)
+{
+    return job.cancelled + (kept ? QStringLiteral("; показаны прежние итоги.") : QStringLiteral("."));
+}
+
+QString PreviousMark(const QString &place, std::uint32_t seed, const QString &runs)
+{
+    return QStringLiteral("%1 — прежние итоги (зерно %2, %3): в полях или в главном окне теперь другие числа. ")
+        .arg(place, QString::number(seed), runs);
+}
+
+QString PointRunsText(std::int64_t runs)
+{
+    return QStringLiteral("по %1 в точке").arg(RunsText(runs, TGoverned::Distributive));
+}
+
+QString SeedRefusal(const QString &field, const QString &notRun)
+{
+    return QStringLiteral("«%1» — целое число от 0 до %2").arg(field, NumberText(std::numeric_limits<std::uint32_t>::max()))
+           + notRun;
+}
+
+QString NegativeBoundsText(std::int32_t maxService, std::int32_t maxInterval, const QString &notRun)
+{
+    const bool service = !IsAcceptedBound(maxService), gaps = !IsAcceptedBound(maxInterval);
+    const QString which = service && gaps ? QStringLiteral("Наибольшая длительность обслуживания s и наибольший промежуток между "
+                                                           "приходами g в главном окне отрицательны: модель их не принимает")
+                          : service ? QStringLiteral("Наибольшая длительность обслуживания s в главном окне отрицательна: "
+                                                     "модель её не принимает")
+                                    : QStringLiteral("Наибольший промежуток между приходами g в главном окне отрицателен: "
+                                                     "модель его не принимает");
+    return which + notRun;
+}
+
+const QStringList FigureColumns = {
+    QStringLiteral("Среднее"),
+    QStringLiteral("Стандартное\nотклонение"),
+    QStringLiteral("Асимметрия"),
+    QStringLiteral("95-процентный доверительный интервал\nдля математического ожидания"),
+    QStringLiteral("Наименьшее"),
+    QStringLiteral("Наибольшее"),
+    QStringLiteral("Математическое\nожидание"),
+};
+
+const QStringList FigureTips = {
+    QStringLiteral("Среднее серии: сумма средних всех прогонов, делённая на их число."),
+    QStringLiteral("Стандартное отклонение одного прогона: насколько средние отдельных прогонов разбросаны вокруг "
+                   "среднего серии (с делителем n − 1). С числом прогонов оно не убывает."),
+    QStringLiteral("Асимметрия одного прогона (скорректированный коэффициент G1): 0 — средние прогонов разбросаны "
+                   "симметрично, больше 0 — у разброса длинный хвост вправо. Чем дальше от нуля истинная асимметрия величины, "
+                   "тем реже интервал небольшой серии накрывает математическое ожидание. По немногим прогонам эта оценка "
+                   "грубая: даже у нормально распределённой величины её стандартная ошибка около √(6 / n), а по модулю она не бывает больше √n."),
+    QStringLiteral("95-процентный доверительный интервал для математического ожидания по распределению Стьюдента: "
+                   "среднее серии ± t · s / √n. "
+                   "Он сужается с ростом числа прогонов n. Время не бывает отрицательным, поэтому нижний конец ниже нуля "
+                   "обрезается до 0; если все прогоны дали одно значение, интервал по ним не строится."),
+    QStringLiteral("Самое маленькое среднее одного прогона в серии."),
+    QStringLiteral("Самое большое среднее одного прогона в серии."),
+    QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно, без случайных чисел: "
+                   "вокруг него ложатся средние серий."),
+};
+
+QStringList FigureCells(const TSampleStatistics &s, std::optional<double> exact)
+{
+    return {DecimalMinutesText(s.mean), DecimalMinutesText(s.deviation), SkewnessText(s), IntervalText(s),
+            DecimalMinutesText(s.least), DecimalMinutesText(s.greatest),
+            exact ? DecimalMinutesText(*exact) : QStringLiteral("не вычисляется")};
+}
 
 QString TableNumber(double value)
 {

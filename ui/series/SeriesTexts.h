@@ -5,6 +5,7 @@
 #include "NumberText.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,42 @@ struct TSeriesFigures;
 // hover texts and descriptions, the captions of its pictures and its copied tables. Numbers
 // follow the explanations: numbers of five digits and more grouped in thousands with a
 // no-break space, a true minus sign, a decimal comma; very large ones in words («50 млрд»).
+
+// What the window says of each work it makes (a series, a dependence; the check's are
+// IntervalCheckTexts'): the end of a refusal that kept it from starting, what the status
+// says once it is cancelled, the seed of the figures its tab shows and of the work under
+// way, and where those figures stand, for the mark over figures the fields no longer give.
+struct TJobTexts
+{
+    QString notRun;     // "; серия не проведена."
+    QString cancelled;  // "Серия отменена"
+    QString seed;       // "зерно этой серии: %1"
+    QString underWay;   // "идёт серия с зерном %1"
+    QString place;      // "Таблица выше, этот текст и гистограммы ниже"
+};
+extern const TJobTexts SeriesJobTexts;
+extern const TJobTexts DependenceJobTexts;
+
+// The status once a work is cancelled: "Серия отменена.", or "Серия отменена; показаны
+// прежние итоги." where figures of its kind stay shown.
+QString CancelledText(const TJobTexts &job, bool kept);
+// The mark before figures that the fields or the main window's bounds no longer give: where
+// they stand, their seed and their runs ("1000 прогонов", "по 21 прогону в точке").
+QString PreviousMark(const QString &place, std::uint32_t seed, const QString &runs);
+// The runs of each point of a dependence: "по 21 прогону в точке".
+QString PointRunsText(std::int64_t runs);
+// The refusal of a seed field's text that is no seed, the field named as its label reads:
+// "«Зерно серии» — целое число от 0 до 4 294 967 295", then what was not done.
+QString SeedRefusal(const QString &field, const QString &notRun);
+// Why the bounds in force are refused: which of them is negative, then what was not done.
+QString NegativeBoundsText(std::int32_t maxService, std::int32_t maxInterval, const QString &notRun);
+
+// The table of a series' figures: its columns, two lines each where the words are long so
+// that the table stays narrow; what each column means, for its header and its cells; and
+// an average's row, with "не вычисляется" where there is no exact expectation.
+extern const QStringList FigureColumns;
+extern const QStringList FigureTips;
+QStringList FigureCells(const TSampleStatistics &statistics, std::optional<double> exact);
 
 // The 95 % interval of a series' mean: "от 15,55 до 16,82 мин", with as many decimals as
 // tell its ends apart; "от 0 (обрезано) до 0,10 мин" where t's lower end is below 0; none

@@ -2,134 +2,33 @@
 #include "SeriesWindow.h"
 #include "ui_SeriesWindow.h"
 
+#include "CheckJob.h"
 #include "CountEdit.h"
-#include "CustomerTexts.h"
-#include "Explanation.h"
+#include "CustomersJob.h"
+#include "DependenceJob.h"
 #include "Expectation.h"
+#include "Explanation.h"
+#include "FrameFit.h"
 #include "IntervalCheck.h"
 #include "IntervalCheckTexts.h"
-#include "FrameFit.h"
 #include "NumberText.h"
 #include "QueueModel.h"
 #include "Series.h"
 #include "SeriesChart.h"
+#include "SeriesJob.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
 #include "WithinArea.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QBoxLayout>
-#include <QHeaderView>
-#include <QSpinBox>
-#include <QTableWidget>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWindow>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
-
-const QString NotRunSeries = QStringLiteral("; серия не проведена.");
-const QString NotRunDependence = QStringLiteral("; зависимость не построена.");
-const QString NotRunCheck = QStringLiteral("; проверка не проведена.");
-const QString SeriesCancelled = QStringLiteral("Серия отменена");
-const QString DependenceCancelled = QStringLiteral("Построение зависимости отменено");
-const QString CheckCancelled = QStringLiteral("Проверка отменена");
-const QString FiguresKept = QStringLiteral("; показаны прежние итоги.");
-// The seed of the figures a tab shows, and of the work under way.
-const QString SeriesSeed = QStringLiteral("зерно этой серии: %1");
-const QString DependenceSeed = QStringLiteral("зерно этой зависимости: %1");
-const QString CheckSeed = QStringLiteral("зерно этой проверки: %1");
-const QString SeriesUnderWay = QStringLiteral("идёт серия с зерном %1");
-const QString DependenceUnderWay = QStringLiteral("строится зависимость с зерном %1");
-const QString CheckUnderWay = QStringLiteral("идёт проверка с зерном %1");
-// Figures shown under fields that now hold other numbers: where they stand, then their seed
-// and runs.
-const QString PreviousFigures = QStringLiteral("%1 — прежние итоги (зерно %2, %3): в полях или в главном окне теперь другие числа. ");
-const QString SeriesFiguresPlace = QStringLiteral("Таблица выше, этот текст и гистограммы ниже");
-const QString DependenceFiguresPlace = QStringLiteral("Этот текст и графики ниже");
-const QString CheckFiguresPlace = QStringLiteral("Таблица выше, этот текст и графики ниже");
-const QString CustomerFiguresPlace = QStringLiteral("Этот текст и график ниже");
-
-// Two lines each where the words are long, so that the table stays narrow.
-const QStringList FigureColumns = {
-    QStringLiteral("Среднее"),
-    QStringLiteral("Стандартное\nотклонение"),
-    QStringLiteral("Асимметрия"),
-    QStringLiteral("95-процентный доверительный интервал\nдля математического ожидания"),
-    QStringLiteral("Наименьшее"),
-    QStringLiteral("Наибольшее"),
-    QStringLiteral("Математическое\nожидание"),
-};
-
-// What each column means, for its header and its cells.
-const QStringList FigureTips = {
-    QStringLiteral("Среднее серии: сумма средних всех прогонов, делённая на их число."),
-    QStringLiteral("Стандартное отклонение одного прогона: насколько средние отдельных прогонов разбросаны вокруг "
-                   "среднего серии (с делителем n − 1). С числом прогонов оно не убывает."),
-    QStringLiteral("Асимметрия одного прогона (скорректированный коэффициент G1): 0 — средние прогонов разбросаны "
-                   "симметрично, больше 0 — у разброса длинный хвост вправо. Чем дальше от нуля истинная асимметрия величины, "
-                   "тем реже интервал небольшой серии накрывает математическое ожидание. По немногим прогонам эта оценка "
-                   "грубая: даже у нормально распределённой величины её стандартная ошибка около √(6 / n), а по модулю она не бывает больше √n."),
-    QStringLiteral("95-процентный доверительный интервал для математического ожидания по распределению Стьюдента: "
-                   "среднее серии ± t · s / √n. "
-                   "Он сужается с ростом числа прогонов n. Время не бывает отрицательным, поэтому нижний конец ниже нуля "
-                   "обрезается до 0; если все прогоны дали одно значение, интервал по ним не строится."),
-    QStringLiteral("Самое маленькое среднее одного прогона в серии."),
-    QStringLiteral("Самое большое среднее одного прогона в серии."),
-    QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно, без случайных чисел: "
-                   "вокруг него ложатся средние серий."),
-};
-
-const QStringList CheckColumns = {
-    QStringLiteral("Накрыл"),
-    QStringLiteral("Доля"),
-    QStringLiteral("95-процентный доверительный\nинтервал доли (Уилсона)"),
-    QStringLiteral("Весь интервал\nниже"),
-    QStringLiteral("Весь интервал\nвыше"),
-    QStringLiteral("Все прогоны\nравны"),
-    QStringLiteral("Математическое\nожидание"),
-};
-
-const QStringList CheckTips = {
-    QStringLiteral("В скольких сериях 95-процентный доверительный интервал для математического ожидания накрыл его, из серий, где "
-                   "интервал построен."),
-    QStringLiteral("Доля таких серий среди серий с интервалом: для честного 95-процентного интервала около 95 %."),
-    QStringLiteral("95-процентный доверительный интервал (Уилсона) для истинной доли накрывающих интервалов. Проверка тоже "
-                   "случайна: с другим зерном доля вышла бы другой, а такой интервал в 95 проверках из 100 накрывает ту долю, к "
-                   "которой она подходила бы при всё большем числе серий."),
-    QStringLiteral("В скольких сериях весь интервал лёг ниже математического ожидания."),
-    QStringLiteral("В скольких сериях весь интервал лёг выше математического ожидания."),
-    QStringLiteral("В скольких сериях все прогоны дали одно и то же значение: интервал там не строится, и в долю эти серии "
-                   "не входят — ни накрывшими, ни промахнувшимися."),
-    QStringLiteral("Математическое ожидание среднего одного прогона, вычисленное моделью точно."),
-};
-
-const QString NoExactNoCheck = QStringLiteral("При таких наибольшей длительности обслуживания s и наибольшем промежутке "
-                                              "между приходами g математическое ожидание не вычисляется: проверять интервал не с чем.");
-
-// The bounds a series takes, with how the model reads a bound of 0.
-QString BoundsLine(TSeriesBounds bounds)
-{
-    return RunBoundsText(bounds.maxService, bounds.maxInterval);
-}
-
-// Why the bounds in force are refused: which of them is negative.
-QString NegativeBoundsText(TSeriesBounds bounds, const QString &notRun)
-{
-    const bool service = !IsAcceptedBound(bounds.maxService), gaps = !IsAcceptedBound(bounds.maxInterval);
-    const QString which = service && gaps ? QStringLiteral("Наибольшая длительность обслуживания s и наибольший промежуток между "
-                                                           "приходами g в главном окне отрицательны: модель их не принимает")
-                          : service ? QStringLiteral("Наибольшая длительность обслуживания s в главном окне отрицательна: "
-                                                     "модель её не принимает")
-                                    : QStringLiteral("Наибольший промежуток между приходами g в главном окне отрицателен: "
-                                                     "модель его не принимает");
-    return which + notRun;
-}
 
 // A field's name as its label reads, for its refusals and a screen reader: the label's
 // text without its shortcut's mark and its colon.
@@ -170,64 +69,32 @@ bool IsSeedText(const QString &typed)
     return ok && digits && seed <= std::numeric_limits<std::uint32_t>::max();
 }
 
-// A table's fixed look: columns as wide as their contents, two rows, no scroll bars.
-void SetUpTable(QTableWidget *table, const QStringList &columns, const QStringList &tips, const QStringList &rows)
-{
-    table->setColumnCount(static_cast<int>(columns.size()));
-    table->setHorizontalHeaderLabels(columns);
-    for (int c = 0; c < tips.size(); ++c)
-        table->horizontalHeaderItem(c)->setToolTip(tips[c]);
-    table->setRowCount(static_cast<int>(rows.size()));
-    table->setVerticalHeaderLabels(rows);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setMaximumHeight(table->horizontalHeader()->sizeHint().height()
-                            + static_cast<int>(rows.size()) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
-    // The table as wide as its columns, which the window then never cuts: a scroll bar
-    // across it would hide its last row.
-    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    table->setSizePolicy(QSizePolicy::Minimum, table->sizePolicy().verticalPolicy());
-}
-
-void SetRow(QTableWidget *table, int row, const QStringList &cells, const QStringList &tips)
-{
-    for (int c = 0; c < cells.size(); ++c) {
-        auto *item = new QTableWidgetItem(cells[c]);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        item->setToolTip(tips.value(c));
-        table->setItem(row, c, item);  // the table takes it
-    }
-}
-
 } // namespace
-
-struct TSeriesWindow::TShownDependence
-{
-    std::vector<TDependencePoint> points;
-    std::int32_t maxInterval = 0;
-    std::int32_t topService = 0;
-    std::int64_t runs = 0;
-    std::uint32_t seed = 0;
-};
 
 TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     : QWidget(parent, KeptAboveMainWindow)
     , ui(std::make_unique<Ui::TSeriesWindow>())
     , runner(given ? given : MakeSeriesRunner(this))
-    , shownDependence(std::make_unique<TShownDependence>())
 {
     ui->setupUi(this);
-    checkPrompt = ui->lblCheckReading->text();
     // Each field is named as its label reads, in its refusals and for a screen reader.
     for (const QLabel *label : findChildren<QLabel *>()) {
         if (QWidget *field = label->buddy())
             field->setAccessibleName(NameOf(*label));
     }
     runner->setParent(this);
-    ui->chartQueueHistogram->SetAverage(TAverage::Queue);
-    ui->chartIdleHistogram->SetAverage(TAverage::Idle);
-    ui->chartDependenceQueue->SetAverage(TAverage::Queue);
-    ui->chartDependenceIdle->SetAverage(TAverage::Idle);
+    // Each tab's job fills its table, its reading and its charts, and answers its copy buttons.
+    customersJob = new TCustomersJob({ui->lblCustomersReading, ui->chartCustomers, ui->btnCopyCustomersTable,
+                                      ui->btnCopyCustomersChart}, this);
+    seriesJob = new TSeriesJob({ui->tblFigures, ui->lblSeriesReading, ui->chartQueueHistogram, ui->chartIdleHistogram,
+                                ui->btnCopySeriesTable, ui->btnCopySeriesChart}, *customersJob, *runner, this);
+    dependenceJob = new TDependenceJob({ui->lblDependenceReading, ui->chartDependenceQueue, ui->chartDependenceIdle,
+                                        ui->btnCopyDependenceTable, ui->btnCopyDependenceChart}, *runner, this);
+    checkJob = new TCheckJob({ui->tblCheck, ui->lblCheckReading, ui->chartCheckQueue, ui->chartCheckIdle, ui->btnCopyCheckTable,
+                              ui->btnCopyCheckChart}, *runner, this);
+    connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::seriesShown);
+    connect(dependenceJob, &TWorkJob::figuresShown, this, &TSeriesWindow::dependenceShown);
+    connect(checkJob, &TWorkJob::figuresShown, this, &TSeriesWindow::checkShown);
     // The counts' ranges are the model's, and their tooltips name them.
     const auto count = [](TCountEdit *field, std::int64_t least, std::int64_t most, std::int64_t value) {
         field->SetRange(least, most);
@@ -264,11 +131,6 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     // The dependence's top follows the gap bound until the user types one.
     connect(ui->edtTop, &QLineEdit::textEdited, this, &TSeriesWindow::edtTopTextEdited);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &TSeriesWindow::tabsCurrentChanged);
-    const QStringList averages{AverageName(TAverage::Queue), AverageName(TAverage::Idle)};
-    SetUpTable(ui->tblFigures, FigureColumns, FigureTips, averages);
-    SetUpTable(ui->tblCheck, CheckColumns, CheckTips, averages);
-    ui->chartCheckQueue->SetAverage(TAverage::Queue);
-    ui->chartCheckIdle->SetAverage(TAverage::Idle);
     // In a tab's scrolled part a chart takes the height left, down to its smallest: were its
     // preferred height counted, the wrapped sentence above it would make the part scroll
     // where it need not.
@@ -283,7 +145,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     KeepToOneLine(ui->lblTop);
     // Beside the seed field, room for the longest seed's text on one line, the same on every
     // tab, so that the field keeps its width; a refusal wraps.
-    ui->lblSeedUsed->setText(DependenceUnderWay.arg(std::numeric_limits<std::uint32_t>::max()));
+    ui->lblSeedUsed->setText(DependenceJobTexts.underWay.arg(std::numeric_limits<std::uint32_t>::max()));
     KeepToOneLine(ui->lblSeedUsed);
     ui->lblSeedUsed->clear();
     SetRunning(false);
@@ -306,16 +168,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
 
     connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);
     connect(ui->btnRunDependence, &QPushButton::clicked, this, &TSeriesWindow::btnRunDependenceClick);
-    connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
-    connect(ui->btnCopySeriesTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopySeriesTableClick);
-    connect(ui->btnCopySeriesChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopySeriesChartClick);
-    connect(ui->btnCopyDependenceTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopyDependenceTableClick);
-    connect(ui->btnCopyDependenceChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopyDependenceChartClick);
     connect(ui->btnCheck, &QPushButton::clicked, this, &TSeriesWindow::btnCheckClick);
-    connect(ui->btnCopyCheckTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCheckTableClick);
-    connect(ui->btnCopyCheckChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCheckChartClick);
-    connect(ui->btnCopyCustomersTable, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCustomersTableClick);
-    connect(ui->btnCopyCustomersChart, &QPushButton::clicked, this, &TSeriesWindow::btnCopyCustomersChartClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
     connect(runner, &TSeriesRunner::finished, this, &TSeriesWindow::RunnerFinished);
 }
@@ -366,8 +220,7 @@ void TSeriesWindow::OfferCheck()
 {
     const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
     ui->btnCheck->setEnabled(exact && !IsRunning());
-    if (!shownCheck)
-        ui->lblCheckReading->setText(exact ? checkPrompt : NoExactNoCheck);
+    checkJob->Offer(exact);
 }
 
 bool TSeriesWindow::IsRunning() const
@@ -375,9 +228,24 @@ bool TSeriesWindow::IsRunning() const
     return runner->IsRunning();
 }
 
+const TSeriesFigures *TSeriesWindow::ShownSeries() const
+{
+    return seriesJob->Shown();
+}
+
+const TIntervalCheckFigures *TSeriesWindow::ShownCheck() const
+{
+    return checkJob->Shown();
+}
+
 const std::vector<TDependencePoint> &TSeriesWindow::ShownPoints() const
 {
-    return shownDependence->points;
+    return dependenceJob->Points();
+}
+
+std::array<TWorkJob *, 3> TSeriesWindow::Jobs() const
+{
+    return {seriesJob, dependenceJob, checkJob};
 }
 
 void TSeriesWindow::resizeEvent(QResizeEvent *event)
@@ -404,9 +272,10 @@ void TSeriesWindow::ArrangeCharts()
 
 void TSeriesWindow::showEvent(QShowEvent *event)
 {
-    // Until a series is made, the bounds the next one would take; then those it took.
-    if (!IsRunning() && !shownSeries && shownDependence->points.empty() && !shownCheck)
-        ui->lblBounds->setText(BoundsLine(boundsInForce));
+    // Until a work is made, the bounds the next one would take; then those it took.
+    const std::array<TWorkJob *, 3> jobs = Jobs();
+    if (!IsRunning() && std::none_of(jobs.begin(), jobs.end(), [](const TWorkJob *job) { return job->ShownSeed().has_value(); }))
+        ui->lblBounds->setText(RunBoundsText(boundsInForce.maxService, boundsInForce.maxInterval));
     FollowGapBound();
     OfferCheck();
     QWidget::showEvent(event);
@@ -418,9 +287,7 @@ std::optional<std::uint32_t> TSeriesWindow::SeedToUse(const QString &notRun)
     if (!IsSeedText(text)) {
         // Beside the field, and in the status line under the tabs, until the field holds
         // a seed again.
-        seedRefusal = QStringLiteral("«%1» — целое число от 0 до %2").arg(ui->edtSeed->accessibleName(),
-                                                                         NumberText(std::numeric_limits<std::uint32_t>::max()))
-                      + notRun;
+        seedRefusal = SeedRefusal(ui->edtSeed->accessibleName(), notRun);
         ui->edtSeed->setAccessibleDescription(seedRefusal);
         ui->lblStatus->setText(seedRefusal);
         ShowSeedUsed();
@@ -450,21 +317,14 @@ void TSeriesWindow::ShowSeedUsed()
 
 QString TSeriesWindow::SeedOfTab() const
 {
-    const QWidget *tab = ui->tabs->currentWidget();
-    if (tab == ui->tabDependence) {
-        if (dependence)
-            return DependenceUnderWay.arg(seedUnderWay);
-        return shownDependence->points.empty() ? QString() : DependenceSeed.arg(shownDependence->seed);
-    }
-    if (tab == ui->tabCheck) {
-        if (check)
-            return CheckUnderWay.arg(seedUnderWay);
-        return shownCheck ? CheckSeed.arg(shownCheck->seed) : QString();
-    }
     // «Серия» and «По покупателям» show one series.
-    if (series)
-        return SeriesUnderWay.arg(seedUnderWay);
-    return shownSeries ? SeriesSeed.arg(shownSeries->seed) : QString();
+    const QWidget *tab = ui->tabs->currentWidget();
+    const TWorkJob *job = seriesJob;
+    if (tab == ui->tabDependence)
+        job = dependenceJob;
+    else if (tab == ui->tabCheck)
+        job = checkJob;
+    return job->SeedText();
 }
 
 void TSeriesWindow::tabsCurrentChanged()
@@ -498,50 +358,20 @@ void TSeriesWindow::FieldEdited()
 
 void TSeriesWindow::MarkPrevious()
 {
-    // Empty, the seed field asks for a new seed: any seed belongs to it.
-    const QString seedText = ui->edtSeed->text().trimmed();
-    const auto seedIs = [&](std::uint32_t seed) { return seedText.isEmpty() || seedText == QString::number(seed); };
-    const auto boundsAre = [&](std::int32_t maxService, std::int32_t maxInterval) {
-        return boundsInForce.maxService == maxService && boundsInForce.maxInterval == maxInterval;
-    };
-    const auto mark = [](bool same, const QString &place, std::uint32_t seed, const QString &runs) {
-        return same ? QString() : PreviousFigures.arg(place, QString::number(seed), runs);
-    };
-    if (shownSeries) {
-        // «По покупателям» shows the same series.
-        const TSeriesFigures &f = *shownSeries;
-        const bool same = seedIs(f.seed) && ui->edtRuns->Count() == f.queue.count && boundsAre(f.maxService, f.maxInterval);
-        const QString runs = RunsText(f.queue.count);
-        ui->lblSeriesReading->setText(mark(same, SeriesFiguresPlace, f.seed, runs) + SeriesReading(f));
-        ui->lblCustomersReading->setText(mark(same, CustomerFiguresPlace, f.seed, runs) + CustomerReading(f));
-    }
-    if (!shownDependence->points.empty()) {
-        const TShownDependence &d = *shownDependence;
-        const bool same = seedIs(d.seed) && ui->edtTop->Count() == d.topService && ui->edtPointRuns->Count() == d.runs
-                          && boundsInForce.maxInterval == d.maxInterval;
-        const QString runs = QStringLiteral("по %1 в точке").arg(RunsText(d.runs, TGoverned::Distributive));
-        ui->lblDependenceReading->setText(mark(same, DependenceFiguresPlace, d.seed, runs)
-                                          + DependenceReading(d.points, d.maxInterval, d.runs, d.seed));
-    }
-    if (shownCheck) {
-        const TIntervalCheckFigures &c = *shownCheck;
-        const bool same = seedIs(c.seed) && ui->edtCheckSeries->Count() == c.queue.series
-                          && ui->edtCheckRuns->Count() == c.runsPerSeries && boundsAre(c.maxService, c.maxInterval);
-        const QString runs = QStringLiteral("%1 по %2").arg(CountedText(c.queue.series, QStringLiteral("серия"), QStringLiteral("серии"),
-                                                                        QStringLiteral("серий")),
-                                                            RunsText(c.runsPerSeries, TGoverned::Distributive));
-        ui->lblCheckReading->setText(mark(same, CheckFiguresPlace, c.seed, runs) + CheckReading(c));
-    }
+    const TAsked asked{ui->edtSeed->text().trimmed(), boundsInForce};
+    seriesJob->Mark(asked, ui->edtRuns->Count());
+    dependenceJob->Mark(asked, ui->edtTop->Count(), ui->edtPointRuns->Count());
+    checkJob->Mark(asked, ui->edtCheckSeries->Count(), ui->edtCheckRuns->Count());
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)
 {
     const TSeriesBounds bounds = boundsInForce;
     if (!IsAcceptedBound(bounds.maxService) || !IsAcceptedBound(bounds.maxInterval)) {
-        ui->lblStatus->setText(NegativeBoundsText(bounds, notRun));
+        ui->lblStatus->setText(NegativeBoundsText(bounds.maxService, bounds.maxInterval, notRun));
         return std::nullopt;
     }
-    ui->lblBounds->setText(BoundsLine(bounds));
+    ui->lblBounds->setText(RunBoundsText(bounds.maxService, bounds.maxInterval));
     return bounds;
 }
 
@@ -557,78 +387,76 @@ void TSeriesWindow::SetRunning(bool running)
         ui->lblStatus->clear();
 }
 
-void TSeriesWindow::btnRunSeriesClick()
+void TSeriesWindow::StopWork()
 {
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(NotRunSeries);
-    const std::optional<std::int64_t> runs = bounds ? CountToUse(ui->edtRuns, ui->lblSeriesRefusal, NotRunSeries) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(NotRunSeries) : std::nullopt;
-    if (!seed)
-        return;
     runner->Cancel();
-    dependence.reset();
-    check.reset();
-    series = std::make_unique<TSeries>(bounds->maxService, bounds->maxInterval, *seed, *runs);
-    seedUnderWay = *seed;
+    for (TWorkJob *job : Jobs())
+        job->Drop();
+}
+
+void TSeriesWindow::WorkStarted()
+{
     SetRunning(true);
     ShowSeedUsed();
-    TSeries *work = series.get();
-    runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
+}
+
+void TSeriesWindow::btnRunSeriesClick()
+{
+    const QString &notRun = seriesJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    const std::optional<std::int64_t> runs = bounds ? CountToUse(ui->edtRuns, ui->lblSeriesRefusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    StopWork();
+    seriesJob->Start(*bounds, *runs, *seed);
+    WorkStarted();
 }
 
 void TSeriesWindow::btnRunDependenceClick()
 {
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(NotRunDependence);
-    std::optional<std::int64_t> top = bounds ? CountToUse(ui->edtTop, ui->lblDependenceRefusal, NotRunDependence) : std::nullopt;
-    const std::optional<std::int64_t> runs = top ? CountToUse(ui->edtPointRuns, ui->lblDependenceRefusal, NotRunDependence) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(NotRunDependence) : std::nullopt;
+    const QString &notRun = dependenceJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    const std::optional<std::int64_t> top = bounds ? CountToUse(ui->edtTop, ui->lblDependenceRefusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> runs = top ? CountToUse(ui->edtPointRuns, ui->lblDependenceRefusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
     if (!seed)
         return;
-    runner->Cancel();
-    series.reset();
-    check.reset();
-    dependence = std::make_unique<TDependence>(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed);
-    seedUnderWay = *seed;
-    SetRunning(true);
-    ShowSeedUsed();
-    TDependence *work = dependence.get();
-    runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
+    StopWork();
+    dependenceJob->Start(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed);
+    WorkStarted();
 }
 
 void TSeriesWindow::btnCheckClick()
 {
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(NotRunCheck);
-    std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCheckSeries, ui->lblCheckRefusal, NotRunCheck) : std::nullopt;
-    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtCheckRuns, ui->lblCheckRefusal, NotRunCheck) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(NotRunCheck) : std::nullopt;
+    const QString &notRun = checkJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    const std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCheckSeries, ui->lblCheckRefusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtCheckRuns, ui->lblCheckRefusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
     if (!seed)
         return;
     if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
         ui->lblStatus->setText(NoExactNoCheck);
         return;
     }
-    runner->Cancel();
-    series.reset();
-    dependence.reset();
-    check = std::make_unique<TIntervalCheck>(bounds->maxService, bounds->maxInterval, *seed, *runs, *count);
-    seedUnderWay = *seed;
-    SetRunning(true);
-    ShowSeedUsed();
-    TIntervalCheck *work = check.get();
-    runner->Start({[work](std::int64_t runs) { return work->Advance(runs); }, [work] { return work->Done(); }});
+    StopWork();
+    checkJob->Start(*bounds, *runs, *count, *seed);
+    WorkStarted();
 }
 
 void TSeriesWindow::btnCancelClick()
 {
     // Which work stops, and whether figures of its kind stay shown.
-    const QString cancelled = series ? SeriesCancelled : dependence ? DependenceCancelled : CheckCancelled;
-    const bool kept = series ? shownSeries != nullptr : dependence ? !shownDependence->points.empty() : shownCheck != nullptr;
-    runner->Cancel();
-    series.reset();
-    dependence.reset();
-    check.reset();
+    QString cancelled;
+    for (const TWorkJob *job : Jobs()) {
+        if (job->IsUnderWay())
+            cancelled = job->CancelledText();
+    }
+    StopWork();
     SetRunning(false);
     ShowSeedUsed();
-    ui->lblStatus->setText(cancelled + (kept ? FiguresKept : QStringLiteral(".")));
+    ui->lblStatus->setText(cancelled);
 }
 
 void TSeriesWindow::RunnerProgressed(double done)
@@ -639,125 +467,11 @@ void TSeriesWindow::RunnerProgressed(double done)
 void TSeriesWindow::RunnerFinished()
 {
     SetRunning(false);
-    if (series)
-        ShowSeries();
-    else if (dependence)
-        ShowDependence();
-    else if (check)
-        ShowCheck();
+    for (TWorkJob *job : Jobs()) {
+        if (job->IsUnderWay())
+            job->Finish();
+    }
     // Fields edited while the work went on no longer give its figures.
     MarkPrevious();
     ShowSeedUsed();
-}
-
-void TSeriesWindow::ShowSeries()
-{
-    shownSeries = std::make_unique<TSeriesFigures>(series->Figures());
-    series.reset();
-    const TSeriesFigures &f = *shownSeries;
-    const auto row = [&](int r, const TSampleStatistics &s, std::optional<double> exact) {
-        SetRow(ui->tblFigures, r,
-               {DecimalMinutesText(s.mean), DecimalMinutesText(s.deviation), SkewnessText(s), IntervalText(s),
-                DecimalMinutesText(s.least), DecimalMinutesText(s.greatest),
-                exact ? DecimalMinutesText(*exact) : QStringLiteral("не вычисляется")},
-               FigureTips);
-    };
-    row(0, f.queue, f.exact ? std::optional(f.exact->avgQueue) : std::nullopt);
-    row(1, f.idle, f.exact ? std::optional(f.exact->avgIdle) : std::nullopt);
-    ui->lblSeriesReading->setText(SeriesReading(f));
-    ui->chartQueueHistogram->SetSeries(f.queueHistogram, f.queue, f.exact ? std::optional(f.exact->avgQueue) : std::nullopt);
-    ui->chartIdleHistogram->SetSeries(f.idleHistogram, f.idle, f.exact ? std::optional(f.exact->avgIdle) : std::nullopt);
-    ui->lblCustomersReading->setText(CustomerReading(f));
-    ui->chartCustomers->SetSeries(f);
-    emit seriesShown();
-}
-
-void TSeriesWindow::ShowDependence()
-{
-    TShownDependence &shown = *shownDependence;
-    shown.points = dependence->Points();
-    shown.maxInterval = dependence->MaxInterval();
-    shown.runs = dependence->RunsPerPoint();
-    shown.seed = dependence->Seed();
-    shown.topService = shown.points.empty() ? 0 : shown.points.back().maxService;
-    dependence.reset();
-    ui->lblDependenceReading->setText(DependenceReading(shown.points, shown.maxInterval, shown.runs, shown.seed));
-    ui->chartDependenceQueue->SetPoints(shown.points, shown.maxInterval);
-    ui->chartDependenceIdle->SetPoints(shown.points, shown.maxInterval);
-    emit dependenceShown();
-}
-
-void TSeriesWindow::ShowCheck()
-{
-    shownCheck = std::make_unique<TIntervalCheckFigures>(check->Figures());
-    check.reset();
-    const TIntervalCheckFigures &f = *shownCheck;
-    for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
-        const TCoverage &c = average == TAverage::Queue ? f.queue : f.idle;
-        const double exact = average == TAverage::Queue ? f.exact.avgQueue : f.exact.avgIdle;
-        // The share is over the series with an interval; without any, there is none.
-        const bool any = c.Checked() > 0;
-        SetRow(ui->tblCheck, average == TAverage::Queue ? 0 : 1,
-               {any ? QStringLiteral("%1 из %2").arg(NumberText(c.covered), NumberText(c.Checked())) : QStringLiteral("—"),
-                any ? PercentText(c.Share()) : QStringLiteral("—"), any ? ShareRangeText(c) : QStringLiteral("—"),
-                NumberText(c.below), NumberText(c.above), NumberText(c.agreed), DecimalMinutesText(exact)},
-               CheckTips);
-    }
-    ui->lblCheckReading->setText(CheckReading(f));
-    ui->chartCheckQueue->SetIntervals(f.queueIntervals, f.exact.avgQueue);
-    ui->chartCheckIdle->SetIntervals(f.idleIntervals, f.exact.avgIdle);
-    emit checkShown();
-}
-
-void TSeriesWindow::btnCopyCheckTableClick()
-{
-    if (shownCheck)
-        QGuiApplication::clipboard()->setText(CheckTable(*shownCheck));
-}
-
-void TSeriesWindow::btnCopyCheckChartClick()
-{
-    if (shownCheck)
-        QGuiApplication::clipboard()->setImage(
-            TSeriesChart::Picture({ui->chartCheckQueue, ui->chartCheckIdle}, CheckCaption(*shownCheck)));
-}
-
-void TSeriesWindow::btnCopyCustomersTableClick()
-{
-    if (shownSeries)
-        QGuiApplication::clipboard()->setText(CustomerTable(*shownSeries));
-}
-
-void TSeriesWindow::btnCopyCustomersChartClick()
-{
-    if (shownSeries)
-        QGuiApplication::clipboard()->setImage(TSeriesChart::Picture({ui->chartCustomers}, CustomerCaption(*shownSeries)));
-}
-
-void TSeriesWindow::btnCopySeriesTableClick()
-{
-    if (shownSeries)
-        QGuiApplication::clipboard()->setText(SeriesTable(*shownSeries));
-}
-
-void TSeriesWindow::btnCopySeriesChartClick()
-{
-    if (shownSeries)
-        QGuiApplication::clipboard()->setImage(
-            TSeriesChart::Picture({ui->chartQueueHistogram, ui->chartIdleHistogram}, SeriesCaption(*shownSeries)));
-}
-
-void TSeriesWindow::btnCopyDependenceTableClick()
-{
-    if (!shownDependence->points.empty())
-        QGuiApplication::clipboard()->setText(DependenceTable(shownDependence->points));
-}
-
-void TSeriesWindow::btnCopyDependenceChartClick()
-{
-    const TShownDependence &shown = *shownDependence;
-    if (!shown.points.empty())
-        QGuiApplication::clipboard()->setImage(
-            TSeriesChart::Picture({ui->chartDependenceQueue, ui->chartDependenceIdle},
-                                  DependenceCaption(shown.maxInterval, shown.runs, shown.seed, shown.topService)));
 }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "SeriesBounds.h"
+
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,11 +13,13 @@
 #include <vector>
 
 class QLabel;
+class TCheckJob;
 class TCountEdit;
-class TDependence;
-class TIntervalCheck;
-class TSeries;
+class TCustomersJob;
+class TDependenceJob;
+class TSeriesJob;
 class TSeriesRunner;
+class TWorkJob;
 struct TClearOf;
 struct TDependencePoint;
 struct TIntervalCheckFigures;
@@ -24,20 +29,16 @@ namespace Ui {
 class TSeriesWindow;
 }
 
-// The bounds a series is run with: those in force in the main window when it starts.
-struct TSeriesBounds
-{
-    std::int32_t maxService = 0;
-    std::int32_t maxInterval = 0;
-};
-
 // Many runs beside the exact expectation, in a window of its own beside the main window:
 // a series of runs on the bounds in force, with the statistics of both averages and their
 // histograms, each customer's wait, a check of how often the 95 % interval covers the exact
-// expectation, and the dependence of both on the service bound, the gap bound held. The work
-// goes on away from the handlers, with a progress bar and a button to cancel it; the series
-// draw from a source of their own, so the main window's runs are untouched. Layout and
-// texts come from SeriesWindow.ui and SeriesTexts.
+// expectation, and the dependence of both on the service bound, the gap bound held. The
+// window keeps the tabs and the fields, checks what they hold and starts one work at a
+// time; each tab's job (TSeriesJob, TCustomersJob, TDependenceJob, TCheckJob) starts its
+// work, shows it and copies it. The work goes on away from the handlers, with a progress
+// bar and a button to cancel it; the series draw from a source of their own, so the main
+// window's runs are untouched. Layout comes from SeriesWindow.ui, texts from SeriesTexts,
+// CustomerTexts and IntervalCheckTexts.
 class TSeriesWindow : public QWidget
 {
     Q_OBJECT
@@ -47,7 +48,8 @@ public:
     explicit TSeriesWindow(QWidget *parent = nullptr, TSeriesRunner *runner = nullptr);
     ~TSeriesWindow() override;
 
-    // The bounds in force in the main window, which the next series or dependence takes.
+    // The bounds in force in the main window, which the next series, dependence or check
+    // takes.
     void SetBounds(TSeriesBounds bounds);
     // What the window stands clear of where the screen has room, on the screen: the main
     // window's fields and its button, and the run window.
@@ -57,15 +59,15 @@ public:
     // screen has room, beside the main window's fields.
     QSize UnscrolledSize() const;
 
-    // Whether a series or a dependence is under way.
+    // Whether a series, a dependence or a check is under way.
     bool IsRunning() const;
-    // What the window shows: the last series and the last dependence, once made.
-    const TSeriesFigures *ShownSeries() const { return shownSeries.get(); }
-    const TIntervalCheckFigures *ShownCheck() const { return shownCheck.get(); }
+    // What the window shows: the last series, dependence and check, once made.
+    const TSeriesFigures *ShownSeries() const;
+    const TIntervalCheckFigures *ShownCheck() const;
     const std::vector<TDependencePoint> &ShownPoints() const;
 
 signals:
-    // A series or a dependence has been made and shown.
+    // A series, a dependence or a check has been made and shown.
     void seriesShown();
     void dependenceShown();
     void checkShown();
@@ -73,16 +75,8 @@ signals:
 private slots:
     void btnRunSeriesClick();
     void btnRunDependenceClick();
-    void btnCancelClick();
-    void btnCopySeriesTableClick();
-    void btnCopySeriesChartClick();
-    void btnCopyDependenceTableClick();
-    void btnCopyDependenceChartClick();
     void btnCheckClick();
-    void btnCopyCheckTableClick();
-    void btnCopyCheckChartClick();
-    void btnCopyCustomersTableClick();
-    void btnCopyCustomersChartClick();
+    void btnCancelClick();
     void RunnerProgressed(double done);
     void RunnerFinished();
     void FieldEdited();
@@ -114,30 +108,26 @@ private:
     // no longer give them.
     void MarkPrevious();
     void SetRunning(bool running);
+    // Stops the work under way, if any, and forgets it: before another starts.
+    void StopWork();
+    // The progress shown, and the seed, once a job has started its work.
+    void WorkStarted();
+    std::array<TWorkJob *, 3> Jobs() const;
     // Charts side by side where the window is wide enough for both at their smallest, one
     // under the other (the tab's part scrolling) where it is narrow, as on a phone.
     void ArrangeCharts();
-    void ShowSeries();
-    void ShowDependence();
-    void ShowCheck();
     // The check is offered only where there is an exact expectation to check against.
     void OfferCheck();
 
     std::unique_ptr<Ui::TSeriesWindow> ui;
     TSeriesBounds boundsInForce;
     std::function<TClearOf()> clearOf;
-    QString checkPrompt;  // what the check's reading says before the first check
     bool topTyped = false;  // whether the user has typed the dependence's top
     QString seedRefusal;  // the refusal of the seed field's text, while it holds it
-    std::uint32_t seedUnderWay = 0;  // the seed of the work under way
     TSeriesRunner *runner;  // a child of the window
-    // The work under way, if any.
-    std::unique_ptr<TSeries> series;
-    std::unique_ptr<TDependence> dependence;
-    std::unique_ptr<TIntervalCheck> check;
-    // What is shown.
-    std::unique_ptr<TSeriesFigures> shownSeries;
-    std::unique_ptr<TIntervalCheckFigures> shownCheck;
-    struct TShownDependence;
-    std::unique_ptr<TShownDependence> shownDependence;
+    // The tabs' jobs, children of the window.
+    TCustomersJob *customersJob;
+    TSeriesJob *seriesJob;
+    TDependenceJob *dependenceJob;
+    TCheckJob *checkJob;
 };
