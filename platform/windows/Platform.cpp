@@ -18,3 +18,12 @@ void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
     delete shown.data();
     closed();
 }
+
+QString OpenedQuery()
+{
+    return {};
+}
+
+void ShowLinkRefusal(const QString &)
+{
+}

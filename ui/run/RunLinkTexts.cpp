@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "RunLinkTexts.h"
+
+#include "NumberText.h"
+#include "QueueModel.h"
+
+QString SeedLine(std::uint32_t seed, TRunOrigin origin)
+{
+    if (origin == TRunOrigin::Clock)
+        return QStringLiteral("Зерно прогона: %1 — показание часов, с которого генератор начал этот прогон. С тем же "
+                              "зерном и теми же границами «Прогон по зерну…» повторит его.")
+            .arg(QString::number(seed));
+    return QStringLiteral("Зерно прогона: %1. Этот прогон сделан не по часам, а по заданному зерну; кнопка "
+                          "«моделировать очередь» снова берёт зерно с часов.")
+        .arg(QString::number(seed));
+}
+
+QString LinkButtonExplanation(const QString &address)
+{
+    return QStringLiteral("Копирует в буфер обмена адрес страницы программы, по которому она сделает этот же "
+                          "прогон (те же границы, покупатель и зерно) и покажет его: %1")
+        .arg(address);
+}
+
+QString NoLinkExplanation()
+{
+    return QStringLiteral("Ссылка называет выбранного покупателя, а он не выбран: введите в главном окне номер "
+                          "покупателя от 1 до %1.")
+        .arg(NumberText(CustomerCount));
+}
