@@ -25,6 +25,3 @@ void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed);
 // The query of the address the program was opened from: in the browser the page's
 // ("?s=10&g=10&n=10&seed=12345", or empty); on a desktop, which has no address, empty.
 QString OpenedQuery();
-// Shows why the address opens no run: in the browser a note in the page below the window.
-// A desktop has no address to refuse.
-void ShowLinkRefusal(const QString &sentences);

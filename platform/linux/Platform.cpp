@@ -38,7 +38,3 @@ QString OpenedQuery()
 {
     return {};
 }
-
-void ShowLinkRefusal(const QString &)
-{
-}

@@ -150,14 +150,3 @@ QString OpenedQuery()
 {
     return QString::fromStdString(emscripten::val::global("location")["search"].as<std::string>());
 }
-
-// The note is the page's own text, beside the canvas, so that it reads as the page's and a
-// screen reader announces it.
-void ShowLinkRefusal(const QString &sentences)
-{
-    emscripten::val note = emscripten::val::global("document").call<emscripten::val>("getElementById", std::string("link-note"));
-    if (note.isNull() || note.isUndefined())
-        return;
-    note.set("textContent", sentences.toStdString());
-    note.set("hidden", false);
-}

@@ -23,7 +23,3 @@ QString OpenedQuery()
 {
     return {};
 }
-
-void ShowLinkRefusal(const QString &)
-{
-}
