@@ -32,12 +32,22 @@ const QString StoredTable = QStringLiteral(":/data/run-10-10-seed-12345.tsv");
 // A reading other than the stored run's seed and the hand-worked run's.
 constexpr std::uint32_t OtherReading = 2024;
 
-const QString GivenSeedLine = QStringLiteral(
-    "Зерно прогона: %1. Этот прогон сделан не по часам, а по заданному зерну; кнопка «моделировать очередь» снова "
-    "берёт зерно с часов.");
-const QString ClockSeedLine = QStringLiteral(
-    "Зерно прогона: %1 — показание часов, с которого генератор начал этот прогон. С тем же зерном и теми же "
-    "границами «Прогон по зерну…» повторит его.");
+// What the run window shows of its run's seed: the label, the number in its field and the
+// field's tooltip, one to a line.
+QString GivenSeed(std::uint32_t seed)
+{
+    return QStringLiteral("зерно прогона задано: прогон сделан не по часам\n%1\nЗерно прогона %1 задано, и генератор "
+                          "начал этот прогон с него: прогон сделан не по часам. С тем же зерном и теми же границами "
+                          "выходит тот же прогон.")
+        .arg(seed);
+}
+
+QString ClockSeed(std::uint32_t seed)
+{
+    return QStringLiteral("зерно прогона — показание часов\n%1\nЗерно прогона %1 — показание часов: с него генератор "
+                          "начал этот прогон. С тем же зерном и теми же границами «Прогон по зерну…» повторит его.")
+        .arg(seed);
+}
 
 QList<QStringList> Rows(const QString &text)
 {
@@ -99,7 +109,13 @@ private:
         auto *window = form->findChild<TRunWindow *>();
         return window && window->isVisible() ? window : nullptr;
     }
-    QString seedLine() const { return Part<QLabel>(runWindow(), "lblSeed")->text(); }
+    QString seedLine() const
+    {
+        const auto *field = Part<QLineEdit>(runWindow(), "edtSeed");
+        const QString tip = field->toolTip();
+        return Part<QLabel>(runWindow(), "lblSeed")->text() + u'\n' + field->text() + u'\n'
+               + (Part<QLabel>(runWindow(), "lblSeed")->toolTip() == tip ? tip : QStringLiteral("(the label's tooltip differs)"));
+    }
     // «Прогон по зерну…» clicked: the dialog, opened without an event loop of its own.
     TSeededRunDialog *openDialog();
 };
@@ -126,7 +142,7 @@ void SeededRunTest::linkOpensTheStoredRun()
     TRunWindow *window = runWindow();
     QVERIFY(window);
     QCOMPARE(ShownRows(*window), stored);
-    QCOMPARE(seedLine(), GivenSeedLine.arg(12345));
+    QCOMPARE(seedLine(), GivenSeed(12345));
 
     // The five fields as a press writes them, from the stored customers: the sums over
     // customers 1 to 72 and the idle gaps before 2 to 73, each divided by 72 and truncated.
@@ -165,14 +181,14 @@ void SeededRunTest::pressAfterALinkReadsTheClockOnce()
     QCOMPARE(control("edt4")->text(), QStringLiteral("1 мин"));  // 81 / 72
     QCOMPARE(control("edt7")->text(), QStringLiteral("2 мин"));  // customer 10 waits 2
     QCOMPARE(Part<QLineEdit>(runWindow(), "edtQueueSum")->text(), QStringLiteral("213\u00A0мин"));
-    QCOMPARE(seedLine(), ClockSeedLine.arg(HandWorkedReading));
+    QCOMPARE(seedLine(), ClockSeed(HandWorkedReading));
 
     // «Новый прогон» presses it too.
     {
         const PinnedClock clock(FixedClock(OtherReading));
         QTest::mouseClick(Part<QPushButton>(runWindow(), "btnNewRun"), Qt::LeftButton);
     }
-    QCOMPARE(seedLine(), ClockSeedLine.arg(OtherReading));
+    QCOMPARE(seedLine(), ClockSeed(OtherReading));
 }
 
 void SeededRunTest::givenSeedRepeatsTheClocksRun()
@@ -186,7 +202,7 @@ void SeededRunTest::givenSeedRepeatsTheClocksRun()
     }
     QVERIFY(ChooseContextMenuEntry(control("edt3"), 0));
     QVERIFY(runWindow());
-    QCOMPARE(seedLine(), ClockSeedLine.arg(OtherReading));
+    QCOMPARE(seedLine(), ClockSeed(OtherReading));
     const QList<QStringList> pressed = ShownRows(*runWindow());
     const QStringList fields = {control("edt3")->text(), control("edt4")->text(), control("edt6")->text(),
                                 control("edt7")->text(), control("edt9")->text()};
@@ -210,7 +226,7 @@ void SeededRunTest::givenSeedRepeatsTheClocksRun()
     QCOMPARE(readings, 0);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(ShownRows(*runWindow()), pressed);
-    QCOMPARE(seedLine(), GivenSeedLine.arg(OtherReading));
+    QCOMPARE(seedLine(), GivenSeed(OtherReading));
     QCOMPARE((QStringList{control("edt3")->text(), control("edt4")->text(), control("edt6")->text(),
                           control("edt7")->text(), control("edt9")->text()}),
              fields);
@@ -254,13 +270,13 @@ void SeededRunTest::dialogRefusesAFieldThatDoesNotRead()
     QVERIFY(refusalLabel->isVisible());
     QCOMPARE(refusalLabel->text(), refusal);
     QCOMPARE(control("edt3")->text(), shownQueue);
-    QCOMPARE(seedLine(), GivenSeedLine.arg(12345));
+    QCOMPARE(seedLine(), GivenSeed(12345));
 
     // Mended, the run is made.
     Part<QLineEdit>(dialog, qPrintable(field))->setText(QStringLiteral("7"));
     QTest::mouseClick(Part<QPushButton>(dialog, "btnRun"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(seedLine(), GivenSeedLine.arg(field == u"edtSeed" ? 7 : 1));
+    QCOMPARE(seedLine(), GivenSeed(field == u"edtSeed" ? 7 : 1));
     QCOMPARE(control(field == u"edtService" ? "edt1" : field == u"edtInterval" ? "edt2" : "edt8")->text(),
              field == u"edtSeed" ? QStringLiteral("10") : QStringLiteral("7"));
 

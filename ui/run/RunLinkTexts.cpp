@@ -4,14 +4,21 @@
 #include "NumberText.h"
 #include "QueueModel.h"
 
-QString SeedLine(std::uint32_t seed, TRunOrigin origin)
+QString SeedCaption(TRunOrigin origin)
 {
     if (origin == TRunOrigin::Clock)
-        return QStringLiteral("Зерно прогона: %1 — показание часов, с которого генератор начал этот прогон. С тем же "
-                              "зерном и теми же границами «Прогон по зерну…» повторит его.")
-            .arg(QString::number(seed));
-    return QStringLiteral("Зерно прогона: %1. Этот прогон сделан не по часам, а по заданному зерну; кнопка "
-                          "«моделировать очередь» снова берёт зерно с часов.")
+        return QStringLiteral("зерно прогона — %1").arg(ClockReadingName());
+    return QStringLiteral("зерно прогона задано: прогон сделан не по часам");
+}
+
+QString SeedExplanation(std::uint32_t seed, TRunOrigin origin)
+{
+    if (origin == TRunOrigin::Clock)
+        return QStringLiteral("Зерно прогона %1 — %2: с него генератор начал этот прогон. С тем же зерном и теми же "
+                              "границами «Прогон по зерну…» повторит его.")
+            .arg(QString::number(seed), ClockReadingName());
+    return QStringLiteral("Зерно прогона %1 задано, и генератор начал этот прогон с него: прогон сделан не по часам. "
+                          "С тем же зерном и теми же границами выходит тот же прогон.")
         .arg(QString::number(seed));
 }
 

@@ -137,7 +137,10 @@ void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32
 {
     const TSimulationResult &result = *run;
     bounds = runBounds;
-    ui->lblSeed->setText(SeedLine(result.seed, origin));
+    ui->lblSeed->setText(SeedCaption(origin));
+    ui->edtSeed->setText(QString::number(result.seed));
+    for (QWidget *part : std::initializer_list<QWidget *>{ui->lblSeed, ui->edtSeed})
+        part->setToolTip(SeedExplanation(result.seed, origin));
     model.SetRun(run);
     FitColumns();
     ui->chart->SetRun(run, customerNo);
