@@ -102,6 +102,7 @@ private slots:
     void dialogRefusesAFieldThatDoesNotRead_data();
     void dialogRefusesAFieldThatDoesNotRead();
     void linkButtonCopiesTheRunsAddress();
+    void linkButtonNamesAPressedRun();
 
 private:
     TRunWindow *runWindow() const
@@ -311,6 +312,22 @@ void SeededRunTest::linkButtonCopiesTheRunsAddress()
     QVERIFY(button->isEnabled());
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), PageAddress() + QStringLiteral("?s=10&g=10&n=73&seed=12345"));
+}
+
+void SeededRunTest::linkButtonNamesAPressedRun()
+{
+    // Nothing typed but the customer: both bounds are 0.
+    control("edt8")->setText("3");
+    {
+        const PinnedClock clock(FixedClock(OtherReading));
+        press();
+    }
+    QVERIFY(ChooseContextMenuEntry(control("edt3"), 0));
+    QVERIFY(runWindow());
+    auto *button = Part<QPushButton>(runWindow(), "btnCopyLink");
+    QVERIFY(button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), PageAddress() + QStringLiteral("?s=0&g=0&n=3&seed=2024"));
 }
 
 QUEUE_TEST_MAIN(SeededRunTest)

@@ -5,7 +5,8 @@
 table of that seed (tests/data/, which the desktop's tests compare with too), and the same
 table as the generator's own definition gives, worked out here; the main window's fields
 hold the link's bounds and customer and the run's figures; «Ссылка на этот прогон» copies
-the page's own address with the run's numbers. An address with a bad parameter opens no
+the page's own address with the run's numbers; «Прогон по зерну…» opens its form and makes
+the run of the seed typed there. An address with a bad parameter opens no
 run and says why in the error box, in Russian, and the program goes on.
 
 usage: link_page_test.py BUILD-WEB-FOLDER"""
@@ -23,7 +24,11 @@ LINK = '?s=10&g=10&n=10&seed=12345'
 STORED = os.path.join(SOURCE, 'tests', 'data', 'run-10-10-seed-12345.tsv')
 # «Ссылка на этот прогон», from the run window's lower right corner: in the row above
 # «Копировать таблицу».
-RUN_COPY_LINK = (-70, -48)
+RUN_COPY_LINK = (-70, -46)
+# «Прогон по зерну…», beside it.
+RUN_SEEDED_RUN = (-298, -46)
+# The label of the seed, above them: its box from the run window's lower right corner.
+RUN_SEED_LABEL = (-400, -95, -125, -55)
 BAD_LINK = '?s=10&g=-5&n=10&seed=12345'
 # Its box reads: «Прогон по ссылке не сделан. Параметр g (наибольший промежуток между
 # приходами) равен «-5», а должен быть целым числом минут от 0 до 2 147 483 647.»
@@ -87,6 +92,31 @@ async def opens_the_link(page, server, check):
         shown = await page.field_text(name)
         check(shown == text, f'{name} shows {text!r} after the link', repr(shown))
 
+    # «Прогон по зерну…» in the page: its form opens without an event loop of its own, and
+    # seed 151 on the same bounds makes the hand-worked run of the desktop's tests (a queue
+    # sum of 213 minutes, customer 10 waiting 2), in the main window's fields too.
+    await page.click(*middle('edt3'))
+    await page.session.key('F10', 'F10', 121, '', 8)
+    await page.session.key('ArrowDown', 'ArrowDown', 40)
+    await page.enter()
+    await page.shot_when('link-run-window-again', 'the run window to come forward',
+                         lambda image: one_window(image) == frame)
+    before = await page.drawn()
+    await page.click(*place(frame, RUN_SEEDED_RUN))
+    # The form, some 430 × 240 pixels, over the run window.
+    await page.shot_when('seeded-run-form', 'the form of «Прогон по зерну…» to open',
+                         lambda image: page_test.differing(before, image) > 40000)
+    for _ in range(3):  # from the service bound to the seed
+        await page.session.key('Tab', 'Tab', 9)
+    await page.ctrl('a')
+    await page.session.type('151')
+    await page.enter()
+    await page.shot_when('seeded-run-made', 'the form to close', lambda image: one_window(image) == frame)
+    await page.click(*middle('edt1'))
+    for name, text in {'edt3': '2 мин', 'edt7': '2 мин', 'edt1': '10'}.items():
+        shown = await page.field_text(name)
+        check(shown == text, f'seed 151 from «Прогон по зерну…»: {name} shows {text!r}', repr(shown))
+
     # A bad parameter: no run, and the error box says why, as the picture of the box stored
     # in tests/web/expected/ reads; OK closes it.
     await load(page.session, server, label_drawn('lbl1'), BAD_LINK)
@@ -101,13 +131,34 @@ async def opens_the_link(page, server, check):
         await page.click((box[0] + box[2]) // 2, box[1] + 40)
     await page.enter()
     await page.shot_when('bad-link-closed', 'the error box to close', lambda image: one_window(image) is None)
+    await page.drawn()
     # The bounds stayed 0, as before anything is typed: nobody waits.
     await page.type_into('edt8', '3')
+    shown = await page.field_text('edt8')
+    check(shown == '3', 'after the box the fields take what is typed', repr(shown))
     await page.press_button()
     for name in ('edt3', 'edt4', 'edt7'):
         shown = await page.field_text(name)
         check(shown == '0 мин', f'after the box a press makes a run of bounds 0: {name} shows 0 мин', repr(shown))
 
+
+    # A press's seed is, in the page, the browser's random number, and the label says so.
+    await page.click(*middle('edt3'))
+    await page.session.key('F10', 'F10', 121, '', 8)
+    await page.session.key('ArrowDown', 'ArrowDown', 40)
+    await page.enter()
+    image = await page.shot_when('pressed-run-window', 'the run window of the press',
+                                 lambda image: one_window(image) is not None)
+    def the_label(image):
+        frame = one_window(image)
+        if frame is None:
+            return None
+        left, top = place(frame, RUN_SEED_LABEL[:2])
+        right, bottom = place(frame, RUN_SEED_LABEL[2:])
+        return image.crop((left, top, right, bottom))
+    await shot_like_expected(page, 'seed-label', the_label, check,
+                             'the page names a press\'s seed «зерно прогона — случайное число браузера вместо '
+                             'показания часов»')
 
 async def main(folder):
     return await page_test.drive(folder, opens_the_link)
