@@ -126,7 +126,9 @@ void TApplication::ShowException(const QString &message)
 
     // The box disables the other windows while it is open; afterwards the window and the
     // control that had the focus get it back.
-    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    // A box shown before any window was active (a link's at start-up) gives the keyboard to
+    // the main window.
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow() ? QApplication::activeWindow() : mainWindow.data();
     const QPointer<QWidget> focusWidget = QApplication::focusWidget();
     // The box shows over the main window, on its screen, and is fitted to that.
     QWidget *owner = mainWindow.data();

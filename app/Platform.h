@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 class QApplication;
 class QMessageBox;
 
@@ -19,3 +21,7 @@ void SetUpPlatform(QApplication &application);
 // once it is closed: on a desktop after the box's own event loop; in the browser, which has
 // no nested event loop to wait in, from the event loop once the box is done.
 void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed);
+
+// The query of the address the program was opened from: in the browser the page's
+// ("?s=10&g=10&n=10&seed=12345", or empty); on a desktop, which has no address, empty.
+QString OpenedQuery();

@@ -29,6 +29,7 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
     // would make them follow the clock's steps instead.
     source.ReseedFromClock();
     std::uint32_t seed = source.Seed();
+    result.seed = seed;
 
     // Customer 1 arrives at time 0 and is served at once.
     service[1] = Draw(seed, maxService);
@@ -71,4 +72,10 @@ TCustomerFigures CustomerFigures(const TSimulationResult &result, std::int32_t c
 TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterval)
 {
     return RunSimulation(maxService, maxInterval, ProgramRandomSource());
+}
+
+TSimulationResult RunFromSeed(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed)
+{
+    TRandomSource source([seed] { return seed; });
+    return RunSimulation(maxService, maxInterval, source);
 }

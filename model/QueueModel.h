@@ -36,6 +36,8 @@ struct TSimulationResult
     TCustomerMinutes service{};       // drawn duration of service, customers 1 to 73
     TCustomerMinutes serviceStart{};  // customers 1 to 73; entry 1 is 0
     TCustomerMinutes serviceEnd{};    // customers 1 to 72; entry 73 stays 0
+
+    std::uint32_t seed = 0;  // the reading the run's draws start from
 };
 
 // One customer's own figures, each present only where the run worked it out.
@@ -70,3 +72,6 @@ TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterva
 
 // The same run on the program's shared generator.
 TSimulationResult RunSimulation(std::int32_t maxService, std::int32_t maxInterval);
+
+// The run the model makes when its clock reads `seed`: the same run on every platform.
+TSimulationResult RunFromSeed(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed);

@@ -4,7 +4,8 @@
 # belongs to one layer, which declares what it defines and takes it from the folder of the
 # build's target, QUEUE_PLATFORM_DIR:
 #   SystemClock.cpp  the model's clock, ReadSystemClock (model/SystemClock.h)
-#   Clipboard.cpp    what the run window's clipboard takes (ui/window/Clipboard.h)
+#   Clipboard.cpp    what the run window's clipboard takes, the page's address (ui/window/Clipboard.h)
+#   ClockReading.cpp what the run window calls a press's seed (ui/run/RunLinkTexts.h)
 #   Platform.cpp     the application's set-up and modal box (app/Platform.h)
 #   Platform.cmake   what the program carries with it there, as resources (app/CMakeLists.txt)
 if(EMSCRIPTEN)

@@ -261,3 +261,26 @@ TEST(BoundRuleTest, LongestDrawIsTheTopOfWhatTheRunDraws)
         EXPECT_EQ(RunSimulation(c.bound, c.bound, bottom).service[1], 1);
     }
 }
+
+// A run keeps the reading its draws started from, and the run of a seed is the run of that
+// reading: the same customers, on every platform the model is built for.
+TEST(RunFromSeedTest, IsTheRunOfThatClockReading)
+{
+    for (const std::uint32_t reading : {HandWorkedReading, GrowingQueueReading, 0u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(reading);
+        TRandomSource source{FixedClock(reading)};
+        const TSimulationResult pressed = RunSimulation(10, 4, source);
+        EXPECT_EQ(pressed.seed, reading);
+        const TSimulationResult seeded = RunFromSeed(10, 4, reading);
+        EXPECT_EQ(seeded.seed, reading);
+        EXPECT_EQ(seeded.service, pressed.service);
+        EXPECT_EQ(seeded.arrival, pressed.arrival);
+        EXPECT_EQ(seeded.serviceStart, pressed.serviceStart);
+        EXPECT_EQ(seeded.timeInQueue, pressed.timeInQueue);
+        EXPECT_EQ(seeded.sellerIdle, pressed.sellerIdle);
+    }
+    // The hand-worked run, and the growing queue, from their seeds alone.
+    EXPECT_EQ(RunFromSeed(10, 10, HandWorkedReading).queueSum, 213);
+    EXPECT_EQ(RunFromSeed(10, 10, HandWorkedReading).idleSum, 81);
+    EXPECT_EQ(RunFromSeed(10, 4, GrowingQueueReading).queueSum, 10080);
+}

@@ -8,3 +8,10 @@ bool ClipboardTakesTables()
 {
     return true;
 }
+
+// A desktop has no address of its own: the page's is where it is served, as the build was
+// told.
+QString PageAddress()
+{
+    return QStringLiteral(QUEUE_PAGE_ADDRESS);
+}

@@ -33,3 +33,8 @@ void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
     delete shown.data();
     closed();
 }
+
+QString OpenedQuery()
+{
+    return {};
+}

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+#include <emscripten/val.h>
+
 namespace {
 
 // How the page treats windows, set right where it differs from a desktop's.
@@ -142,4 +144,9 @@ void ShowModal(std::unique_ptr<QMessageBox> box, std::function<void()> closed)
         shown->deleteLater();
     });
     shown->show();
+}
+
+QString OpenedQuery()
+{
+    return QString::fromStdString(emscripten::val::global("location")["search"].as<std::string>());
 }

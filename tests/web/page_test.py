@@ -251,11 +251,12 @@ async def open_page(browser, server, check):
     return session
 
 
-async def load(session, server, drawn):
-    """The page asked for and loaded, until the window shows: the canvas is shown and
-    `drawn` holds for a screenshot. Gives the seconds that took."""
+async def load(session, server, drawn, query=''):
+    """The page asked for and loaded, with `query` after its address, until the window
+    shows: the canvas is shown and `drawn` holds for a screenshot. Gives the seconds that
+    took."""
     start = time.monotonic()
-    loader = (await session.send('Page.navigate', url=server.url('')))['loaderId']
+    loader = (await session.send('Page.navigate', url=server.url(query)))['loaderId']
     # Until its load event the browser may still show the document before it.
     await session.event('Page.lifecycleEvent', lambda e: e['loaderId'] == loader and e['name'] == 'load',
                         TIMEOUT)

@@ -7,6 +7,7 @@
 #include "FieldTips.h"
 #include "FrameFit.h"
 #include "QueueModel.h"
+#include "RunLink.h"
 #include "RunWindow.h"
 #include "SeriesWindow.h"
 #include "StrToInt.h"
@@ -121,27 +122,45 @@ void TForm1::Button1Click()
         if (!IsAcceptedBound(maxInterval))
             throw Exception(NegativeIntervalMessage);
 
-        const auto run = std::make_shared<const TSimulationResult>(RunSimulation(maxService, maxInterval));
-        const TSimulationResult &result = *run;
-        const TCustomerFigures customer = CustomerFigures(result, customerNo);
-
-        ui->edt3->setText(MinutesText(result.avgQueue));
-        ui->edt4->setText(MinutesText(result.avgIdle));
-        ui->edt6->setText(FieldText(customer.timeInShop));
-        ui->edt7->setText(FieldText(customer.timeInQueue));
-        ui->edt9->setText(FieldText(customer.sellerIdle));
-
-        SetExplanation(ui->edt3, QueueAverageExplanation(result) + RunShownLine);
-        SetExplanation(ui->edt4, IdleAverageExplanation(result) + RunShownLine);
-        SetExplanation(ui->edt6, TimeInShopExplanation(result, customerNo) + RunShownLine);
-        SetExplanation(ui->edt7, TimeInQueueExplanation(result, customerNo) + RunShownLine);
-        SetExplanation(ui->edt9, SellerIdleExplanation(result, customerNo) + RunShownLine);
-
-        lastRun = run;
-        lastBounds = {maxService, maxInterval};
-        if (runWindow && runWindow->isVisible())
-            runWindow->ShowRun(lastRun, lastBounds, customerNo);
+        // Every press is a fresh run from the clock.
+        ShowInFields(std::make_shared<const TSimulationResult>(RunSimulation(maxService, maxInterval)), TRunOrigin::Clock);
     });
+}
+
+void TForm1::ShowSeededRun(const TRunLink &link)
+{
+    // The fields take the numbers as if typed, so that the values in force and their
+    // tooltips are the run's; a link's numbers always convert.
+    ui->edt1->setText(QString::number(link.maxService));
+    ui->edt2->setText(QString::number(link.maxInterval));
+    ui->edt8->setText(QString::number(link.customerNo));
+    ShowInFields(std::make_shared<const TSimulationResult>(RunFromSeed(maxService, maxInterval, link.seed)),
+                 TRunOrigin::GivenSeed);
+    RunItemClick();
+}
+
+void TForm1::ShowInFields(const TSharedRun &run, TRunOrigin origin)
+{
+    const TSimulationResult &result = *run;
+    const TCustomerFigures customer = CustomerFigures(result, customerNo);
+
+    ui->edt3->setText(MinutesText(result.avgQueue));
+    ui->edt4->setText(MinutesText(result.avgIdle));
+    ui->edt6->setText(FieldText(customer.timeInShop));
+    ui->edt7->setText(FieldText(customer.timeInQueue));
+    ui->edt9->setText(FieldText(customer.sellerIdle));
+
+    SetExplanation(ui->edt3, QueueAverageExplanation(result) + RunShownLine);
+    SetExplanation(ui->edt4, IdleAverageExplanation(result) + RunShownLine);
+    SetExplanation(ui->edt6, TimeInShopExplanation(result, customerNo) + RunShownLine);
+    SetExplanation(ui->edt7, TimeInQueueExplanation(result, customerNo) + RunShownLine);
+    SetExplanation(ui->edt9, SellerIdleExplanation(result, customerNo) + RunShownLine);
+
+    lastRun = run;
+    lastBounds = {maxService, maxInterval};
+    lastOrigin = origin;
+    if (runWindow && runWindow->isVisible())
+        runWindow->ShowRun(lastRun, lastBounds, customerNo, lastOrigin);
 }
 
 void TForm1::RunItemClick()
@@ -154,12 +173,13 @@ void TForm1::RunItemClick()
         runWindow = new TRunWindow(this);
         // «Новый прогон» there is a click on the button here.
         connect(runWindow, &TRunWindow::NewRunRequested, ui->Button1, &QPushButton::click);
+        connect(runWindow, &TRunWindow::SeededRunRequested, this, &TForm1::ShowSeededRun);
         runWindow->SetClearOf([this] { return ClearOf(runWindow); });
     }
     // A closed window missed the presses and the numbers typed since: it shows the last
     // run and the customer now in force.
     if (!runWindow->isVisible())
-        runWindow->ShowRun(lastRun, lastBounds, customerNo);
+        runWindow->ShowRun(lastRun, lastBounds, customerNo, lastOrigin);
     runWindow->show();
     runWindow->raise();
     runWindow->activateWindow();

@@ -15,6 +15,7 @@ class QLineEdit;
 class TRunWindow;
 class TSeriesWindow;
 struct TClearOf;
+struct TRunLink;
 enum class TInputText;
 struct TSimulationResult;
 
@@ -37,6 +38,11 @@ class TForm1 : public QMainWindow
 public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
+
+    // The run of the link's bounds and seed, not the clock's: its bounds and customer go
+    // into the input fields, its figures into the five output fields as a press puts them,
+    // and the run window opens on it.
+    void ShowSeededRun(const TRunLink &link);
 
 signals:
     // An error escaped one of the handlers; the handler stopped where it was raised.
@@ -65,6 +71,10 @@ private:
     void StoreInput(QLineEdit *field, std::int32_t &value, Explain explain);
     static void SetExplanation(QWidget *field, const QString &text);
 
+    // Writes the run's figures into the five output fields and their explanations, keeps
+    // the run, and shows it in the run window where that is open.
+    void ShowInFields(const TSharedRun &run, TRunOrigin origin);
+
     // The output field's own context menu with the items that open the run window and the
     // series window on top.
     void OutputFieldMenu(QLineEdit *field, const QPoint &place);
@@ -83,6 +93,7 @@ private:
     QSize outerSize;        // the form file's size, frame included, within the screen's area
     TSharedRun lastRun;              // the run the output fields show, once made
     TRunBounds lastBounds;           // the bounds it was made with
+    TRunOrigin lastOrigin = TRunOrigin::Clock;  // and where its seed came from
     QPointer<TRunWindow> runWindow;  // made when first asked for; this window owns it
     QPointer<TSeriesWindow> seriesWindow;  // made when first asked for; this window owns it
 };

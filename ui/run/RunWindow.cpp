@@ -9,6 +9,8 @@
 #include "MomentText.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
+#include "RunLinkTexts.h"
+#include "SeededRunDialog.h"
 #include "ShopMoment.h"
 #include "WithinArea.h"
 
@@ -87,6 +89,8 @@ TRunWindow::TRunWindow(QWidget *parent)
     connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
     ui->btnNewRun->setShortcut(QKeySequence(Qt::Key_F5));
     connect(ui->btnNewRun, &QPushButton::clicked, this, &TRunWindow::NewRunRequested);
+    connect(ui->btnSeededRun, &QPushButton::clicked, this, &TRunWindow::btnSeededRunClick);
+    connect(ui->btnCopyLink, &QPushButton::clicked, this, &TRunWindow::btnCopyLinkClick);
 
     // The player: its controls, the chart's time axis, and the keys on each of them.
     // The speeds in the speed button's menu, one of them checked: a menu rather than a
@@ -129,10 +133,14 @@ TRunWindow::TRunWindow(QWidget *parent)
 
 TRunWindow::~TRunWindow() = default;
 
-void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32_t customerNo)
+void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32_t customerNo, TRunOrigin origin)
 {
     const TSimulationResult &result = *run;
     bounds = runBounds;
+    ui->lblSeed->setText(SeedCaption(origin));
+    ui->edtSeed->setText(QString::number(result.seed));
+    for (QWidget *part : std::initializer_list<QWidget *>{ui->lblSeed, ui->edtSeed})
+        part->setToolTip(SeedExplanation(result.seed, origin));
     model.SetRun(run);
     FitColumns();
     ui->chart->SetRun(run, customerNo);
@@ -167,6 +175,7 @@ void TRunWindow::ShowRun(const TSharedRun &run, TRunBounds runBounds, std::int32
 void TRunWindow::ShowCustomer(std::int32_t customerNo)
 {
     ui->chart->SetMarked(customerNo);
+    ShowLink();
     if (!IsGenerated(customerNo)) {
         ui->table->clearSelection();
         return;
@@ -368,6 +377,40 @@ QImage TRunWindow::ChartPicture() const
 {
     const qreal ratio = 2 * ui->chart->devicePixelRatioF();
     return ui->chart->Picture(ChartCaption(), ratio, ui->picture->Picture(ui->chart->width(), ratio));
+}
+
+std::optional<TRunLink> TRunWindow::ShownLink() const
+{
+    const std::int32_t customerNo = ui->chart->Marked();
+    if (!model.Run() || !IsGenerated(customerNo))
+        return std::nullopt;
+    return TRunLink{bounds.maxService, bounds.maxInterval, customerNo, model.Run()->seed};
+}
+
+void TRunWindow::ShowLink()
+{
+    const std::optional<TRunLink> link = ShownLink();
+    ui->btnCopyLink->setEnabled(link.has_value());
+    ui->btnCopyLink->setToolTip(link ? LinkButtonExplanation(RunLinkAddress(PageAddress(), *link))
+                                     : NoLinkExplanation());
+}
+
+void TRunWindow::btnSeededRunClick()
+{
+    // Made once; it starts from the run shown, customer 1 where none is chosen.
+    if (!seededRun) {
+        seededRun = new TSeededRunDialog(this);
+        connect(seededRun, &TSeededRunDialog::RunRequested, this, &TRunWindow::SeededRunRequested);
+    }
+    if (model.Run())
+        seededRun->SetLink(ShownLink().value_or(TRunLink{bounds.maxService, bounds.maxInterval, 1, model.Run()->seed}));
+    seededRun->open();
+}
+
+void TRunWindow::btnCopyLinkClick()
+{
+    if (const std::optional<TRunLink> link = ShownLink())
+        QGuiApplication::clipboard()->setText(RunLinkAddress(PageAddress(), *link));
 }
 
 void TRunWindow::btnSpeedClick()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "RunPlayer.h"
+#include "RunLink.h"
 #include "RunTableModel.h"
 #include "SharedRun.h"
 
@@ -12,12 +13,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QHideEvent;
 class QImage;
 class QKeyEvent;
 class QMenu;
+class TSeededRunDialog;
 struct TClearOf;
 
 namespace Ui {
@@ -39,8 +42,10 @@ public:
     ~TRunWindow() override;
 
     // Shows this run, made with these bounds, with customer `customerNo` chosen; the table
-    // and the chart share it. The player stands paused at moment 0.
-    void ShowRun(const TSharedRun &run, TRunBounds bounds, std::int32_t customerNo);
+    // and the chart share it. The player stands paused at moment 0. The seed's line says
+    // where the run's seed came from.
+    void ShowRun(const TSharedRun &run, TRunBounds bounds, std::int32_t customerNo,
+                 TRunOrigin origin = TRunOrigin::Clock);
     // Chooses another customer of the run shown.
     void ShowCustomer(std::int32_t customerNo);
     // What the window stands clear of where the screen has room, on the screen: the main
@@ -66,10 +71,15 @@ signals:
     // «Новый прогон» (F5): the main window's button is to be pressed, with its fields as
     // they are.
     void NewRunRequested();
+    // «Прогон по зерну…»: the run of these bounds and seed is to be made and shown, here and
+    // in the main window, with this customer chosen.
+    void SeededRunRequested(const TRunLink &link);
 
 private slots:
     void btnCopyTableClick();
     void btnCopyChartClick();
+    void btnSeededRunClick();
+    void btnCopyLinkClick();
     void btnSpeedClick();
     void speedTriggered(QAction *choice);
     void playerMomentChange(std::int64_t minute);
@@ -103,6 +113,10 @@ private:
     // The player's keys on the picture, the chart and the player's controls; true when
     // the key was the player's.
     bool PlayerKey(QObject *watched, const QKeyEvent &key);
+    // The run shown as a link names it: its bounds, the customer chosen and its seed; none
+    // while no customer of the run is chosen.
+    std::optional<TRunLink> ShownLink() const;
+    void ShowLink();
     // Gives screen readers the moment's sentence: on a step, a jump or a pause, never
     // frame by frame while playing.
     void AnnounceMoment();
@@ -116,4 +130,5 @@ private:
     std::function<TClearOf()> clearOf;
     QStringList momentTexts;  // the sentences of the run's moments, to reserve their height
     QMenu *speeds = nullptr;  // the speed button's menu; the button owns it
+    TSeededRunDialog *seededRun = nullptr;  // made when first asked for; this window owns it
 };

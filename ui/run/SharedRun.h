@@ -16,3 +16,7 @@ struct TRunBounds
     std::int32_t maxService = 0;
     std::int32_t maxInterval = 0;
 };
+
+// Where a run's seed came from: the clock, as a press of the main window's button reads it,
+// or a seed given for the run («Прогон по зерну…», a link to the page).
+enum class TRunOrigin { Clock, GivenSeed };
