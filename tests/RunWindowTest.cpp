@@ -10,6 +10,7 @@
 #include "RunWindow.h"
 #include "ShopPicture.h"
 #include "TimeChart.h"
+#include "TimeChartGeometry.h"
 #include "WindowParts.h"
 
 #include <QAccessible>
@@ -468,7 +469,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     const QImage onScreen = picture->Picture(picture->width(), 1);
     const QPointF served = picture->ServedFigure().center() + QPointF(0, picture->ServedFigure().height() / 4);
     QCOMPARE(onScreen.pixelColor(served.toPoint()), colours.service);
-    const QPointF service((chart->TimeX(63) + chart->TimeX(67)) / 2, chart->Lane(10).center().y() + top);
+    const QPointF service((chart->Geometry().TimeX(63) + chart->Geometry().TimeX(67)) / 2, chart->Geometry().Lane(10).center().y() + top);
     QCOMPARE(image.pixelColor((service * ratio).toPoint()), colours.service);
     // The caption follows the player's moment.
     window->Player().SetMoment(63);
@@ -597,28 +598,28 @@ void RunWindowTest::chartMapsTimeAndCustomers()
     const TTimeChart *chart = Part<TTimeChart>(window, "chart");
 
     // Time runs left to right along the plot, from 0 to a little past customer 73's start.
-    const QRectF plot = chart->SellerLane();
-    QVERIFY(chart->TimeEnd() > Start(73));
-    QCOMPARE(chart->TimeX(0), plot.left());
-    QCOMPARE(chart->TimeX(chart->TimeEnd()), plot.right());
-    const qreal minute = plot.width() / chart->TimeEnd();
-    QCOMPARE(chart->TimeX(Arrival(customer)), plot.left() + Arrival(customer) * minute);
-    QCOMPARE(chart->TimeX(Start(customer) + Service(customer)) - chart->TimeX(Start(customer)), Service(customer) * minute);
+    const QRectF plot = chart->Geometry().SellerLane();
+    QVERIFY(chart->Geometry().TimeEnd() > Start(73));
+    QCOMPARE(chart->Geometry().TimeX(0), plot.left());
+    QCOMPARE(chart->Geometry().TimeX(chart->Geometry().TimeEnd()), plot.right());
+    const qreal minute = plot.width() / chart->Geometry().TimeEnd();
+    QCOMPARE(chart->Geometry().TimeX(Arrival(customer)), plot.left() + Arrival(customer) * minute);
+    QCOMPARE(chart->Geometry().TimeX(Start(customer) + Service(customer)) - chart->Geometry().TimeX(Start(customer)), Service(customer) * minute);
 
     // Lanes run top to bottom below the seller's lane and the step chart, each as high as
     // the next, the last inside the chart.
-    const QRectF lane = chart->Lane(customer), first = chart->Lane(1);
-    QVERIFY(first.top() >= chart->QueueArea().bottom());
-    QVERIFY(chart->QueueArea().top() >= chart->SellerLane().bottom());
+    const QRectF lane = chart->Geometry().Lane(customer), first = chart->Geometry().Lane(1);
+    QVERIFY(first.top() >= chart->Geometry().QueueArea().bottom());
+    QVERIFY(chart->Geometry().QueueArea().top() >= chart->Geometry().SellerLane().bottom());
     QCOMPARE(lane.top(), first.top() + (customer - 1) * first.height());
     QCOMPARE(lane.left(), plot.left());
-    QVERIFY(chart->Lane(CustomerCount).bottom() <= chart->height());
+    QVERIFY(chart->Geometry().Lane(CustomerCount).bottom() <= chart->height());
     QVERIFY(first.height() >= 3);
     for (qreal y : {lane.top() + 0.01, lane.center().y(), lane.bottom() - 0.01})
-        QCOMPARE(chart->CustomerAt(QPointF(lane.center().x(), y)), customer);
-    QCOMPARE(chart->CustomerAt(QPointF(plot.left() - 2, lane.center().y())), 0);  // among the labels
-    QCOMPARE(chart->CustomerAt(chart->QueueArea().center()), 0);
-    QCOMPARE(chart->CustomerAt(QPointF(lane.center().x(), chart->Lane(CustomerCount).bottom() + 1)), 0);
+        QCOMPARE(chart->Geometry().CustomerAt(QPointF(lane.center().x(), y)), customer);
+    QCOMPARE(chart->Geometry().CustomerAt(QPointF(plot.left() - 2, lane.center().y())), 0);  // among the labels
+    QCOMPARE(chart->Geometry().CustomerAt(chart->Geometry().QueueArea().center()), 0);
+    QCOMPARE(chart->Geometry().CustomerAt(QPointF(lane.center().x(), chart->Geometry().Lane(CustomerCount).bottom() + 1)), 0);
 
     // Hovering a customer's lane shows that customer's three explanations, as the main
     // window's fields give them for that customer.
@@ -695,28 +696,28 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours()
     const int hues = std::abs(colours.service.hsvHue() - palette.color(QPalette::Highlight).hsvHue());
     QVERIFY(std::min(hues, 360 - hues) >= 45);
     // Halfway through a minute, clear of the grid lines at round minutes.
-    const auto x = [&](qreal minute) { return chart.TimeX(0) + (chart.TimeX(1) - chart.TimeX(0)) * minute; };
+    const auto x = [&](qreal minute) { return chart.Geometry().TimeX(0) + (chart.Geometry().TimeX(1) - chart.Geometry().TimeX(0)) * minute; };
 
     // Customer 63: waits from 368 to 381, served from 381 to 387; nothing after that.
-    const QRectF lane = chart.Lane(63);
+    const QRectF lane = chart.Geometry().Lane(63);
     QCOMPARE(Pixel(image, {x(383.5), lane.center().y()}), bar);
-    QCOMPARE(Pixel(image, {x(374.5), chart.WaitLineY(63)}), text);
+    QCOMPARE(Pixel(image, {x(374.5), chart.Geometry().WaitLineY(63)}), text);
     QCOMPARE(Pixel(image, {x(374.5), lane.top() + 1}), base);
     QCOMPARE(Pixel(image, {x(391.5), lane.center().y()}), base);
     // The seller serves customer 63; it stands idle, in the idle colour, from 255 to 264
     // between customers 41 (served 254 to 255) and 42 (from 264), and from 252 to 254.
-    const QRectF seller = chart.SellerLane();
+    const QRectF seller = chart.Geometry().SellerLane();
     QCOMPARE(Pixel(image, {x(383.5), seller.center().y()}), bar);
     QCOMPARE(Pixel(image, {x(259.5), seller.center().y()}), colours.idle);
     QCOMPARE(Pixel(image, {x(254.5), seller.center().y()}), bar);
     QCOMPARE(Pixel(image, {x(264.5), seller.center().y()}), bar);
     QCOMPARE(Pixel(image, {x(253.5), seller.center().y()}), colours.idle);
     // Customer 73's service runs on from its start at 439, fading out at the right.
-    QVERIFY(Pixel(image, {chart.TimeX(439) + 1, chart.Lane(73).center().y()}) != base);
-    QVERIFY(Pixel(image, {chart.TimeX(chart.TimeEnd()) - 2, chart.Lane(73).center().y()}) != bar);
+    QVERIFY(Pixel(image, {chart.Geometry().TimeX(439) + 1, chart.Geometry().Lane(73).center().y()}) != base);
+    QVERIFY(Pixel(image, {chart.Geometry().TimeX(chart.Geometry().TimeEnd()) - 2, chart.Geometry().Lane(73).center().y()}) != bar);
     // The step chart: 3 waiting from 141 to 144 reach the top; 1 from 61 to 67 reaches a
     // third of the height; none while the seller stands idle.
-    const QRectF queue = chart.QueueArea();
+    const QRectF queue = chart.Geometry().QueueArea();
     const qreal floor = queue.bottom() - 1, third = (queue.height() - 1) / 3;
     QVERIFY(Pixel(image, {x(142.5), queue.top() + 1}) != base);
     QVERIFY(Pixel(image, {x(63.5), floor - third + 2}) != base);
@@ -786,7 +787,7 @@ void RunWindowTest::chartHasALegendAndTitledAxes()
     // The legend and the time axis stand above the seller's lane, clear of each other.
     const QFontMetricsF metrics(chart->font());
     QVERIFY(legend.Height(metrics, chart->width() - 12) >= metrics.height());
-    QVERIFY(chart->SellerLane().top() >= legend.Height(metrics, chart->width() - 12) + 2 * metrics.height());
+    QVERIFY(chart->Geometry().SellerLane().top() >= legend.Height(metrics, chart->width() - 12) + 2 * metrics.height());
 
     // The hand-worked run's axis: round minutes to 450 (it ends at 460); its queue's scale
     // every customer up to the longest queue, 3.
@@ -808,7 +809,7 @@ void RunWindowTest::chartHasALegendAndTitledAxes()
 
     // Very large times in words: services of up to 2^31 minutes, gaps of 1.
     const auto large = chartOf(2147483647, 1, HandWorkedReading);
-    QVERIFY(large->TimeEnd() > 10'000'000'000);
+    QVERIFY(large->Geometry().TimeEnd() > 10'000'000'000);
     const QStringList words = large->TimeLabels();
     QVERIFY(words.size() >= 3);
     QCOMPARE(words.first(), QStringLiteral("0"));
@@ -865,9 +866,9 @@ void RunWindowTest::hoverSaysWhatIsThereAtAMoment()
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     // The pixel nearest the middle of the minute, in the middle of the seller's lane or the
     // queue's area.
-    const QRectF band = seller ? chart->SellerLane() : chart->QueueArea();
-    const QPoint at = QPointF((chart->TimeX(minute) + chart->TimeX(minute + 1)) / 2, band.center().y()).toPoint();
-    QCOMPARE(chart->MinuteAt(at.x()), minute);
+    const QRectF band = seller ? chart->Geometry().SellerLane() : chart->Geometry().QueueArea();
+    const QPoint at = QPointF((chart->Geometry().TimeX(minute) + chart->Geometry().TimeX(minute + 1)) / 2, band.center().y()).toPoint();
+    QCOMPARE(chart->Geometry().MinuteAt(at.x()), minute);
     QCOMPARE(chart->HoverText(at).toUtf8(), text.toUtf8());
     // As the pointer resting there shows it.
     QHelpEvent hover(QEvent::ToolTip, at, chart->mapToGlobal(at));
@@ -906,14 +907,14 @@ void RunWindowTest::linesKeepOneThicknessAtEveryScale()
     };
     // The waits of customers 21 to 24, 63 and 69, measured down through their middles.
     for (int k : {21, 22, 23, 24, 63, 69}) {
-        const qreal x = (chart->TimeX(Arrival(k)) + chart->TimeX(Start(k))) / 2;
-        const QPoint at = (QPointF(x, chart->WaitLineY(k)) * ratio + QPointF(0, 0.5)).toPoint();
+        const qreal x = (chart->Geometry().TimeX(Arrival(k)) + chart->Geometry().TimeX(Start(k))) / 2;
+        const QPoint at = (QPointF(x, chart->Geometry().WaitLineY(k)) * ratio + QPointF(0, 0.5)).toPoint();
         QVERIFY2(thickness(QPoint(at.x(), at.y()), {0, 1}) == pixels, qPrintable(QString::number(k)));
     }
     // The grid lines at round minutes, measured across through customer 1's empty lane.
-    const qreal y = chart->Lane(1).center().y() * ratio;
+    const qreal y = chart->Geometry().Lane(1).center().y() * ratio;
     for (int minute = 50; minute <= 450; minute += 50) {
-        const int x = static_cast<int>(std::round(chart->TimeX(minute) * ratio));
+        const int x = static_cast<int>(std::round(chart->Geometry().TimeX(minute) * ratio));
         QVERIFY2(thickness(QPoint(x, static_cast<int>(y)), {1, 0}) == pixels, qPrintable(QString::number(minute)));
     }
 }
