@@ -124,6 +124,8 @@ private slots:
     void newRunPressesTheMainWindowsButton();
     void chartMapsTimeAndCustomers_data();
     void chartMapsTimeAndCustomers();
+    void chartGeometryPicksMinutesAndLanes_data();
+    void chartGeometryPicksMinutesAndLanes();
     void chartDrawsTheRunInThePalettesColours_data();
     void chartDrawsTheRunInThePalettesColours();
     void chartExplainsTheRunInWords();
@@ -581,6 +583,58 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     QCOMPARE(boxes->take().size(), 1);
     QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("1"));
     QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10\u00A0080\u00A0мин"));
+}
+
+// The chart's geometry alone, from measures worked by hand: a chart 1000 × 800 with lines 16
+// high, a legend 20 high, labels 50 wide beside the plot and the axis's numbers 40 wide, for
+// 100 minutes. The plot runs from 6 + 50 + 6 = 62 to 1000 − 6 − 20 = 974, 9.12 pixels a
+// minute; the customers' lanes start at 180, below the axis (48 to 68), the seller's lane
+// (74 to 88), the queue (94 to 158) and their title, each (800 − 6 − 180) / 73 high.
+void RunWindowTest::chartGeometryPicksMinutesAndLanes_data()
+{
+    QTest::addColumn<qreal>("x");
+    QTest::addColumn<qreal>("y");
+    QTest::addColumn<qint64>("minute");   // under the point
+    QTest::addColumn<qint64>("nearest");  // the moment a click there picks
+    QTest::addColumn<int>("customer");    // whose lane holds it
+    const qreal lane = (800.0 - 6 - 180) / 73;
+    QTest::newRow("the plot's left end") << 62.0 << 100.0 << qint64{0} << qint64{0} << 0;
+    QTest::newRow("left of the plot, among the labels") << 30.0 << 181.0 << qint64{0} << qint64{0} << 0;
+    QTest::newRow("a minute's first part") << 62 + 10.4 * 9.12 << 180.0 << qint64{10} << qint64{10} << 1;
+    QTest::newRow("a minute's last part") << 62 + 10.6 * 9.12 << 180 + lane - 0.01 << qint64{10} << qint64{11} << 1;
+    QTest::newRow("the next lane") << 62 + 9.7 * 9.12 << 180 + lane + 0.01 << qint64{9} << qint64{10} << 2;
+    QTest::newRow("above the lanes, on the queue") << 500.0 << 179.9 << qint64{48} << qint64{48} << 0;
+    QTest::newRow("the last lane") << 974.0 << 180 + 73 * lane - 0.01 << qint64{100} << qint64{100} << 73;
+    QTest::newRow("below the last lane") << 500.0 << 180 + 73 * lane + 0.01 << qint64{48} << qint64{48} << 0;
+    QTest::newRow("past the plot's right end") << 990.0 << 200.0 << qint64{100} << qint64{100} << 0;
+}
+
+void RunWindowTest::chartGeometryPicksMinutesAndLanes()
+{
+    QFETCH(qreal, x);
+    QFETCH(qreal, y);
+    QFETCH(qint64, minute);
+    QFETCH(qint64, nearest);
+    QFETCH(int, customer);
+    TTimeChartGeometry::TMeasures measures;
+    measures.width = 1000;
+    measures.height = 800;
+    measures.line = 16;
+    measures.legend = 20;
+    measures.labelColumn = 50;
+    measures.endLabel = 40;
+    measures.timeEnd = 100;
+    measures.mostWaiting = 4;
+    const TTimeChartGeometry geometry(measures);
+    QCOMPARE(geometry.TimeX(0), 62.0);
+    QCOMPARE(geometry.TimeX(100), 974.0);
+    QCOMPARE(geometry.SellerLane(), QRectF(62, 74, 912, 14));
+    QCOMPARE(geometry.QueueArea(), QRectF(62, 94, 912, 64));
+    QCOMPARE(geometry.QueueY(4), 94.0);  // the longest queue at the top
+    QCOMPARE(geometry.QueueY(0), 157.0);
+    QCOMPARE(geometry.MinuteAt(x), minute);
+    QCOMPARE(geometry.NearestMinute(x), nearest);
+    QCOMPARE(geometry.CustomerAt(QPointF(x, y)), customer);
 }
 
 void RunWindowTest::chartMapsTimeAndCustomers_data()
