@@ -632,6 +632,9 @@ void RunWindowTest::chartGeometryPicksMinutesAndLanes()
     QCOMPARE(geometry.QueueArea(), QRectF(62, 94, 912, 64));
     QCOMPARE(geometry.QueueY(4), 94.0);  // the longest queue at the top
     QCOMPARE(geometry.QueueY(0), 157.0);
+    // A run where nobody waits keeps its base line there too.
+    measures.mostWaiting = 0;
+    QCOMPARE(TTimeChartGeometry(measures).QueueY(0), 157.0);
     QCOMPARE(geometry.MinuteAt(x), minute);
     QCOMPARE(geometry.NearestMinute(x), nearest);
     QCOMPARE(geometry.CustomerAt(QPointF(x, y)), customer);

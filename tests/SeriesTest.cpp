@@ -435,6 +435,38 @@ TEST(DependenceTest, ServiceBoundsRunFromOneToTheTop)
     EXPECT_EQ(DefaultTopService(2147483647), 2147483647);
 }
 
+// A dependence made in pieces, as the window makes it: each piece makes as many runs as asked
+// for, one at the least, and a point whose last run it makes closes with its exact
+// expectation, which counts as one run; the points are the ones made whole. Three service
+// bounds of 4 runs each are 15 in all.
+TEST(DependenceTest, PiecesMakeTheSameDependence)
+{
+    struct Step { std::int64_t most; std::int64_t doneOf15; std::size_t points; bool finished; };
+    const Step steps[] = {
+        {0, 1, 0, false},   // one run at the least
+        {1, 2, 0, false},
+        {2, 5, 1, false},   // the first point's last two runs, closed by its exact expectation
+        {1, 6, 1, false},
+        {3, 10, 2, false},
+        {100, 15, 3, true}, // no more than the dependence's work
+    };
+    TDependence dependence(10, 3, 4, 7);
+    EXPECT_EQ(dependence.Done(), 0);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(testing::Message() << "after asking for " << step.most);
+        EXPECT_EQ(dependence.Advance(step.most), step.finished);
+        EXPECT_DOUBLE_EQ(dependence.Done(), static_cast<double>(step.doneOf15) / 15);
+        EXPECT_EQ(dependence.Points().size(), step.points);
+    }
+    const std::vector<TDependencePoint> whole = RunDependence(10, 3, 4, 7);
+    ASSERT_EQ(whole.size(), 3u);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(dependence.Points()[i].maxService, whole[i].maxService);
+        EXPECT_EQ(dependence.Points()[i].queue.mean, whole[i].queue.mean);
+        EXPECT_EQ(dependence.Points()[i].idle.deviation, whole[i].idle.deviation);
+    }
+}
+
 // With its defaults for gap bound 10 (service bounds 1 to 20, 200 runs each) and seed 2024,
 // the exact expectation lies within the interval of the mean wait at this many of the 20
 // points, and of the mean idle time at this many (all of them, for this seed); a sound 95 %
