@@ -131,21 +131,18 @@ void Series100000WithoutCustomers(benchmark::State &state)
 {
     std::uint32_t seed = 0;
     for (auto _ : state) {
-        TSeriesSource clock(++seed);
-        TRandomSource source([&clock] { return clock.NextReading(); });
-        TSample queue, idle;
+        TSeriesSource readings(++seed);
+        TRandomSource source([&readings] { return readings.NextReading(); });
+        TRunAverages averages;
         std::vector<std::int64_t> queueSums, idleSums;
         queueSums.reserve(100'000);
         idleSums.reserve(100'000);
-        for (int i = 0; i < 100'000; ++i) {
-            const TSimulationResult run = RunSimulation(10, 10, source);
-            queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
-            idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
+        averages.Make(10, 10, source, 100'000, 100'000, [&](const TSimulationResult &run) {
             queueSums.push_back(run.queueSum);
             idleSums.push_back(run.idleSum);
-        }
-        benchmark::DoNotOptimize(queue.Statistics());
-        benchmark::DoNotOptimize(idle.Statistics());
+        });
+        benchmark::DoNotOptimize(averages.Queue());
+        benchmark::DoNotOptimize(averages.Idle());
         benchmark::DoNotOptimize(MakeHistogram(queueSums, AveragedCount));
         benchmark::DoNotOptimize(MakeHistogram(idleSums, AveragedCount));
         benchmark::DoNotOptimize(ExpectedAverages(10, 10));

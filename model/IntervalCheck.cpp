@@ -7,21 +7,16 @@
 
 namespace {
 
-constexpr double Z975 = 1.959963984540054;
-
 // Wilson's score interval of a share, its low end or its high end.
 double WilsonEnd(const TCoverage &c, double sign)
 {
     if (c.Checked() <= 0)
         return 0;
-    const double n = static_cast<double>(c.Checked()), p = c.Share(), z2 = Z975 * Z975;
+    const double n = static_cast<double>(c.Checked()), p = c.Share(), z = NormalQuantile975, z2 = z * z;
     const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
-    const double half = Z975 / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    const double half = z / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
     return std::clamp(centre + sign * half, 0.0, 1.0);
 }
-
-// What the exact expectation counts as, in runs, in the share of the work done.
-constexpr std::int64_t ExactWork = 1;
 
 } // namespace
 
@@ -39,8 +34,8 @@ TIntervalCheck::TIntervalCheck(std::int32_t maxService, std::int32_t maxInterval
                                std::int64_t runsPerSeries, std::int64_t seriesCount)
     : seriesCount(std::clamp<std::int64_t>(seriesCount, 1, MostCheckSeries))
     , seeds(seed)
-    , clock(0)
-    , source([this] { return clock.NextReading(); })
+    , readings(0)
+    , source([this] { return readings.NextReading(); })
 {
     figures.maxService = maxService;
     figures.maxInterval = maxInterval;
@@ -62,29 +57,22 @@ bool TIntervalCheck::Advance(std::int64_t most)
         most -= ExactWork;
     }
     while (most > 0 && figures.queue.series < seriesCount) {
-        if (made == 0) {
+        if (averages.Made() == 0) {
             // Each series as «Серия» makes it from its own seed.
             seriesSeed = seeds.NextReading();
-            clock = TSeriesSource(seriesSeed);
+            readings = TSeriesSource(seriesSeed);
         }
-        const std::int64_t until = std::min(figures.runsPerSeries, made + most);
-        for (; made < until; ++made, --most) {
-            const TSimulationResult run = RunSimulation(figures.maxService, figures.maxInterval, source);
-            queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
-            idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
-        }
-        if (made < figures.runsPerSeries)
+        most -= averages.Make(figures.maxService, figures.maxInterval, source, figures.runsPerSeries, most);
+        if (averages.Made() < figures.runsPerSeries)
             break;
-        Close(queue.Statistics(), figures.exact.avgQueue, figures.queue, figures.queueIntervals);
-        Close(idle.Statistics(), figures.exact.avgIdle, figures.idle, figures.idleIntervals);
-        made = 0;
-        queue = TSample{};
-        idle = TSample{};
+        Tally(averages.Queue(), figures.exact.avgQueue, figures.queue, figures.queueIntervals);
+        Tally(averages.Idle(), figures.exact.avgIdle, figures.idle, figures.idleIntervals);
+        averages = TRunAverages{};
     }
     return exactDone && figures.queue.series >= seriesCount;
 }
 
-void TIntervalCheck::Close(const TSampleStatistics &s, double exact, TCoverage &coverage,
+void TIntervalCheck::Tally(const TSampleStatistics &s, double exact, TCoverage &coverage,
                            std::vector<TCheckedInterval> &kept) const
 {
     ++coverage.series;
@@ -104,7 +92,7 @@ double TIntervalCheck::Done() const
 {
     const double total = static_cast<double>(seriesCount) * static_cast<double>(figures.runsPerSeries) + ExactWork;
     const double done = static_cast<double>(figures.queue.series) * static_cast<double>(figures.runsPerSeries)
-                        + static_cast<double>(made) + (exactDone ? ExactWork : 0);
+                        + static_cast<double>(averages.Made()) + (exactDone ? ExactWork : 0);
     return std::min(done / total, 1.0);
 }
 

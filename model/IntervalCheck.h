@@ -77,7 +77,9 @@ public:
     TIntervalCheckFigures Figures() const { return figures; }
 
 private:
-    void Close(const TSampleStatistics &statistics, double exact, TCoverage &coverage,
+    // Counts a finished series as covering, missing or agreeing, and keeps its interval
+    // while fewer than KeptIntervals are kept.
+    void Tally(const TSampleStatistics &statistics, double exact, TCoverage &coverage,
                std::vector<TCheckedInterval> &kept) const;
 
     std::int64_t seriesCount;
@@ -86,10 +88,9 @@ private:
     bool exactDone = false;
     // The series under way.
     std::uint32_t seriesSeed = 0;
-    TSeriesSource clock;
+    TSeriesSource readings;
     TRandomSource source;
-    std::int64_t made = 0;
-    TSample queue, idle;
+    TRunAverages averages;
 };
 
 // The whole check at once.

@@ -15,12 +15,6 @@ constexpr double StudentTable[] = {
     2.200985,  2.178813, 2.160369, 2.144787, 2.131450, 2.119905, 2.109816, 2.100922, 2.093024, 2.085963,
     2.079614,  2.073873, 2.068658, 2.063899, 2.059539, 2.055529, 2.051831, 2.048407, 2.045230, 2.042272,
 };
-// The normal quantile of 0.975.
-constexpr double NormalQuantile975 = 1.959963984540054;
-
-// What an exact expectation counts as, in runs, in the share of the work done.
-constexpr std::int64_t ExactWork = 1;
-
 } // namespace
 
 TSeriesSource::TSeriesSource(std::uint32_t seed)
@@ -169,8 +163,8 @@ TSeries::TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_
     , maxInterval(maxInterval)
     , seed(seed)
     , runs(std::clamp(runs, FewestSeriesRuns, MostSeriesRuns))
-    , clock(seed)
-    , source([this] { return clock.NextReading(); })
+    , readings(seed)
+    , source([this] { return readings.NextReading(); })
 {
     queueSums.reserve(static_cast<std::size_t>(this->runs));
     idleSums.reserve(static_cast<std::size_t>(this->runs));
@@ -181,17 +175,14 @@ TSeries::TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_
 
 bool TSeries::Advance(std::int64_t most)
 {
-    const auto made = static_cast<std::int64_t>(queueSums.size());
-    const std::int64_t until = std::min(runs, made + std::max<std::int64_t>(most, 1));
-    for (std::int64_t i = made; i < until; ++i) {
-        const TSimulationResult run = RunSimulation(maxService, maxInterval, source);
-        queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
-        idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
-        queueSums.push_back(run.queueSum);
-        idleSums.push_back(run.idleSum);
-        AddWaits(run);
-    }
-    if (until == runs && until == made && !finished) {
+    const std::int64_t made = averages.Make(maxService, maxInterval, source, runs, std::max<std::int64_t>(most, 1),
+                                            [this](const TSimulationResult &run) {
+                                                queueSums.push_back(run.queueSum);
+                                                idleSums.push_back(run.idleSum);
+                                                AddWaits(run);
+                                            });
+    // The exact expectation in a piece of its own, after the last run.
+    if (made == 0 && averages.Made() == runs && !finished) {
         exact = ExpectedAverages(maxService, maxInterval);
         finished = true;
     }
@@ -239,7 +230,7 @@ void TSeries::AddWaits(const TSimulationResult &run)
 
 double TSeries::Done() const
 {
-    return static_cast<double>(queueSums.size() + (finished ? ExactWork : 0)) / static_cast<double>(runs + ExactWork);
+    return static_cast<double>(averages.Made() + (finished ? ExactWork : 0)) / static_cast<double>(runs + ExactWork);
 }
 
 TSeriesFigures TSeries::Figures() const
@@ -248,8 +239,8 @@ TSeriesFigures TSeries::Figures() const
     figures.maxService = maxService;
     figures.maxInterval = maxInterval;
     figures.seed = seed;
-    figures.queue = queue.Statistics();
-    figures.idle = idle.Statistics();
+    figures.queue = averages.Queue();
+    figures.idle = averages.Idle();
     figures.queueHistogram = MakeHistogram(queueSums, AveragedCount);
     figures.idleHistogram = MakeHistogram(idleSums, AveragedCount);
     const auto count = static_cast<std::int64_t>(queueSums.size());
@@ -306,8 +297,8 @@ TDependence::TDependence(std::int32_t maxInterval, std::int32_t topService, std:
     , runsPerPoint(std::clamp(runsPerPoint, FewestSeriesRuns, MostPointRuns))
     , seed(seed)
     , bounds(ServiceBounds(topService))
-    , clock(seed)
-    , source([this] { return clock.NextReading(); })
+    , readings(seed)
+    , source([this] { return readings.NextReading(); })
 {
     points.reserve(bounds.size());
 }
@@ -317,25 +308,18 @@ bool TDependence::Advance(std::int64_t most)
     most = std::max<std::int64_t>(most, 1);
     while (most > 0 && points.size() < bounds.size()) {
         const std::int32_t s = bounds[points.size()];
-        const std::int64_t until = std::min(runsPerPoint, made + most);
-        for (; made < until; ++made, --most) {
-            const TSimulationResult run = RunSimulation(s, maxInterval, source);
-            queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
-            idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
-        }
-        if (made < runsPerPoint)
+        most -= averages.Make(s, maxInterval, source, runsPerPoint, most);
+        if (averages.Made() < runsPerPoint)
             break;
         TDependencePoint point;
         point.maxService = s;
         point.load = Load(s, maxInterval);
-        point.queue = queue.Statistics();
-        point.idle = idle.Statistics();
+        point.queue = averages.Queue();
+        point.idle = averages.Idle();
         point.exact = ExpectedAverages(s, maxInterval);
         points.push_back(point);
         most -= ExactWork;
-        made = 0;
-        queue = TSample{};
-        idle = TSample{};
+        averages = TRunAverages{};
     }
     return points.size() == bounds.size();
 }
@@ -344,7 +328,7 @@ double TDependence::Done() const
 {
     const auto total = static_cast<double>(bounds.size()) * static_cast<double>(runsPerPoint + ExactWork);
     const double done = static_cast<double>(points.size()) * static_cast<double>(runsPerPoint + ExactWork)
-                        + static_cast<double>(made);
+                        + static_cast<double>(averages.Made());
     return done / total;
 }
 

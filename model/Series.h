@@ -4,6 +4,7 @@
 #include "Expectation.h"
 #include "QueueModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,8 +14,9 @@
 // series' own source, so that the same seed, bounds and count give the same series on every
 // platform, and the program's shared generator is never touched.
 
-// The clock of a series: seeded once from the series' seed, each reading stands for the
-// clock of one run's reseed. SplitMix64, whose 64-bit arithmetic is the same everywhere.
+// The readings a series' runs are reseeded from: a stream of numbers seeded once from the
+// series' seed, each one standing where a run would read the clock. SplitMix64, whose 64-bit
+// arithmetic is the same everywhere.
 class TSeriesSource
 {
 public:
@@ -56,6 +58,8 @@ struct TSampleStatistics
 // Student's t quantile of 0.975 for `freedom` degrees of freedom (1 and more): the half
 // width of a 95 % interval in standard errors.
 double StudentQuantile975(std::int64_t freedom);
+// The normal quantile of 0.975, which t nears as the freedom grows.
+constexpr double NormalQuantile975 = 1.959963984540054;
 
 // The statistics of a sample from its count, mean, sum of squared deviations and range.
 TSampleStatistics SampleStatistics(std::int64_t count, double mean, double squares, double least, double greatest);
@@ -72,6 +76,45 @@ private:
     std::int64_t count = 0;
     double mean = 0, squares = 0, cubes = 0, least = 0, greatest = 0;
 };
+
+// Runs made one after another on the same bounds, and the samples of their two averages,
+// queueSum / 72 and idleSum / 72 before they drop their fraction: the runs of a series, of
+// one point of a dependence, of one series of the interval check.
+class TRunAverages
+{
+public:
+    // Makes runs from `source` until `count` are made, `most` more at most, adds each one's
+    // averages to the samples and hands the run to `each`; returns how many it made.
+    template <typename Each>
+    std::int64_t Make(std::int32_t maxService, std::int32_t maxInterval, TRandomSource &source, std::int64_t count,
+                      std::int64_t most, Each &&each)
+    {
+        const std::int64_t before = made, until = std::min(count, made + most);
+        for (; made < until; ++made) {
+            const TSimulationResult run = RunSimulation(maxService, maxInterval, source);
+            queue.Add(static_cast<double>(run.queueSum) / AveragedCount);
+            idle.Add(static_cast<double>(run.idleSum) / AveragedCount);
+            each(run);
+        }
+        return made - before;
+    }
+    std::int64_t Make(std::int32_t maxService, std::int32_t maxInterval, TRandomSource &source, std::int64_t count,
+                      std::int64_t most)
+    {
+        return Make(maxService, maxInterval, source, count, most, [](const TSimulationResult &) {});
+    }
+
+    std::int64_t Made() const { return made; }
+    TSampleStatistics Queue() const { return queue.Statistics(); }
+    TSampleStatistics Idle() const { return idle.Statistics(); }
+
+private:
+    std::int64_t made = 0;
+    TSample queue, idle;
+};
+
+// What an exact expectation counts as, in runs, in the share of the work done.
+constexpr std::int64_t ExactWork = 1;
 
 // Counts of a run's averages in round bins. An average is a sum of whole minutes over a
 // divisor (queueSum / 72), so each is put in its bin by whole-number arithmetic, never
@@ -133,7 +176,7 @@ class TSeries
 {
 public:
     TSeries(std::int32_t maxService, std::int32_t maxInterval, std::uint32_t seed, std::int64_t runs);
-    // The runs' source reads this series' clock.
+    // The runs' source reads this series' readings.
     TSeries(const TSeries &) = delete;
     TSeries &operator=(const TSeries &) = delete;
 
@@ -151,9 +194,9 @@ private:
     std::int32_t maxService, maxInterval;
     std::uint32_t seed;
     std::int64_t runs;
-    TSeriesSource clock;
+    TSeriesSource readings;
     TRandomSource source;
-    TSample queue, idle;
+    TRunAverages averages;
     std::vector<std::int64_t> queueSums, idleSums;
     // Each customer's waits, summed and squared: whole minutes, in whole numbers while the
     // bounds keep every square sum within 64 bits (a loop the compiler runs in vector
@@ -216,11 +259,10 @@ private:
     std::int64_t runsPerPoint;
     std::uint32_t seed;
     std::vector<std::int32_t> bounds;
-    TSeriesSource clock;
+    TSeriesSource readings;
     TRandomSource source;
     std::vector<TDependencePoint> points;
-    std::int64_t made = 0;  // runs of the point under way
-    TSample queue, idle;
+    TRunAverages averages;  // the runs of the point under way
 };
 
 // The whole dependence at once.

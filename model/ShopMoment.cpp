@@ -49,7 +49,7 @@ TShopMoment ShopAt(const TSimulationResult &result, std::int64_t minute)
         if (result.serviceStart[k] == t)
             shop.started = k;
         if (IsFinished(k) && result.serviceEnd[k] == t)
-            shop.left = k;
+            shop.departed = k;
         if (!arrived && !shop.nextArrival) {
             shop.nextArrival = k;
             shop.nextArrivalAt = result.arrival[k];

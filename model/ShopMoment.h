@@ -28,7 +28,7 @@ struct TShopMoment
     std::int32_t firstWaiting = 0;            // the first in the queue
     std::int32_t lastWaiting = 0;             // the last in the queue
     std::int32_t arrived = 0;                 // who arrives at this minute
-    std::int32_t left = 0;                    // whose service ends at this minute
+    std::int32_t departed = 0;                // whose service ends at this minute: who leaves
     std::int32_t started = 0;                 // whose service starts at this minute
     std::int32_t nextArrival = 0;             // who arrives next, after this minute
     std::int64_t nextArrivalAt = 0;           // and when

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartAxis.h"
 #include "ChartPixels.h"
+#include "NumberText.h"
 #include "RoundStep.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,9 @@ const Labels WholeLabels[] = {
     {"four digits stay whole", {0, 2000, 4000}, {"0", "2000", "4000"}},
     {"five digits grouped", {0, 50'000, 100'000, 150'000}, {"0", "50" + Nbsp + "000", "100" + Nbsp + "000", "150" + Nbsp + "000"}},
     {"millions with a decimal comma", {0, 500'000, 1'000'000, 1'500'000}, {"0", "0,5\u00A0млн", "1\u00A0млн", "1,5\u00A0млн"}},
+    {"a million exactly is in words", {0, 250'000, 500'000, 750'000, 1'000'000}, {"0", "0,25\u00A0млн", "0,5\u00A0млн", "0,75\u00A0млн", "1\u00A0млн"}},
+    {"just below a million, grouped", {0, 200'000, 400'000, 600'000, 800'000}, {"0", "200" + Nbsp + "000", "400" + Nbsp + "000", "600" + Nbsp + "000", "800" + Nbsp + "000"}},
+    {"a milliard exactly is in milliards", {0, 500'000'000, 1'000'000'000}, {"0", "0,5\u00A0млрд", "1\u00A0млрд"}},
     {"milliards", {0, 20'000'000'000, 40'000'000'000, 60'000'000'000}, {"0", "20\u00A0млрд", "40\u00A0млрд", "60\u00A0млрд"}},
     {"fine steps of milliards", {0, 1'250'000'000, 2'500'000'000}, {"0", "1,25\u00A0млрд", "2,5\u00A0млрд"}},
     {"trillions", {0, 1'000'000'000'000, 2'000'000'000'000}, {"0", "1\u00A0трлн", "2\u00A0трлн"}},
@@ -114,6 +118,23 @@ TEST(ChartAxisTest, LabelsReadAtAGlance)
     EXPECT_EQ(Utf8(AxisLabels({500'000, 1'000'000, 1'500'000}, 500'000)),
               (std::vector<std::string>{"0,5\u00A0млн", "1\u00A0млн", "1,5\u00A0млн"}));
     EXPECT_EQ(Utf8(AxisLabel(12'345, 1)), "12" + Nbsp + "345");
+}
+
+// The axis writes its ticks in the scale the texts write its largest tick in: at every end
+// from 1 to 10¹⁴, its last label is the largest tick as DecimalText writes it, «1 млн» from
+// a million on, «1 млрд» from a milliard.
+TEST(ChartAxisTest, LabelsTakeTheTextsScale)
+{
+    for (std::int64_t power = 1; power <= 100'000'000'000'000; power *= 10) {
+        for (const std::int64_t multiple : {1, 2, 3, 5, 7, 9}) {
+            const std::int64_t end = multiple * power;
+            for (const int most : {3, 5, 11}) {
+                const std::vector<std::int64_t> ticks = AxisTicks(end, most);
+                EXPECT_EQ(Utf8(AxisLabels(ticks).back()), Utf8(DecimalText(static_cast<double>(ticks.back()), 0)))
+                    << end << ", " << most << " ticks at most";
+            }
+        }
+    }
 }
 
 TEST(ChartPixelsTest, LinesLieOnWholeDevicePixelsAtEveryScale)

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <limits>
 #include <optional>
-#include <set>
 
 // Seeds and draws worked out by hand from seed' = seed * 134775813 + 1 (mod 2^32) and
 // draw = (seed' * n) >> 32.
@@ -39,13 +39,35 @@ TEST(RandomSourceTest, DrawsWithoutReseedFollowTheSequence)
     EXPECT_EQ(source.Seed(), 134775814u);
 }
 
+// Two presses within a millisecond give different runs only where the clock the program
+// reseeds from counts finer than milliseconds. Its count is weighed against the standard
+// library's steady clock over a span waited for, whatever the machine's speed: a count of
+// milliseconds (or the 16 ms tick count) advances by about the span's milliseconds, the
+// nanoseconds (Linux) or the performance counter (Windows, 10 MHz) by far more than ten for
+// each. The span is the steady clock's between the two readings, at least 20 ms; a span
+// stretched past a second by a busy machine, where 32 bits of nanoseconds could wrap, is
+// measured again.
 TEST(RandomSourceTest, SystemClockIsFinerThanMilliseconds)
 {
-    // A hundred reads take microseconds: a millisecond count would give one value.
-    std::set<std::uint32_t> readings;
-    for (int i = 0; i < 100; ++i)
-        readings.insert(ReadSystemClock());
-    EXPECT_GT(readings.size(), 1u);
+    using Steady = std::chrono::steady_clock;
+    using Milliseconds = std::chrono::milliseconds;
+    for (int attempt = 0;; ++attempt) {
+        const Steady::time_point before = Steady::now();
+        const std::uint32_t first = ReadSystemClock();
+        const Steady::time_point from = Steady::now();
+        while (Steady::now() - from < Milliseconds(20)) {
+        }
+        const Steady::time_point to = Steady::now();
+        const std::uint32_t last = ReadSystemClock();
+        const Steady::time_point after = Steady::now();
+        if (after - before > std::chrono::seconds(1) && attempt < 10)
+            continue;
+        // Within the readings: from `from` to `to` at least.
+        const auto span = std::chrono::duration_cast<Milliseconds>(to - from).count();
+        EXPECT_GE(static_cast<std::uint32_t>(last - first), 10u * static_cast<std::uint32_t>(span))
+            << first << " then " << last << " over " << span << " ms";
+        break;
+    }
 }
 
 TEST(RunSimulationTest, ReadsTheClockOncePerRun)

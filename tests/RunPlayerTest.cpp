@@ -12,6 +12,7 @@
 #include "RunWindowFixture.h"
 #include "ShopPicture.h"
 #include "TimeChart.h"
+#include "TimeChartGeometry.h"
 #include "WindowParts.h"
 
 #include <QAccessible>
@@ -304,10 +305,10 @@ void RunPlayerTest::sliderSpinBoxAndAxisPickTheMoment()
 
     // A click on the time axis, then a drag along it.
     auto *chart = Part<TTimeChart>(window, "chart");
-    const qreal axis = chart->TimeAxisBand().center().y();
-    const auto at = [&](int minute) { return QPointF(chart->TimeX(minute), axis).toPoint(); };
+    const qreal axis = chart->Geometry().TimeAxisBand().center().y();
+    const auto at = [&](int minute) { return QPointF(chart->Geometry().TimeX(minute), axis).toPoint(); };
     // The minute nearest each pixel: within half a pixel's minutes of the one aimed at.
-    const qreal perPixel = chart->TimeEnd() / (chart->TimeX(chart->TimeEnd()) - chart->TimeX(0));
+    const qreal perPixel = chart->Geometry().TimeEnd() / (chart->Geometry().TimeX(chart->Geometry().TimeEnd()) - chart->Geometry().TimeX(0));
     const auto near = [&](std::int64_t picked, int minute) { return std::abs(picked - minute) <= perPixel / 2 + 0.5; };
     QTest::mousePress(chart, Qt::LeftButton, {}, at(250));
     QVERIFY2(near(player.Moment(), 250), qPrintable(QString::number(player.Moment())));
@@ -317,10 +318,10 @@ void RunPlayerTest::sliderSpinBoxAndAxisPickTheMoment()
     QTest::mouseRelease(chart, Qt::LeftButton, {}, at(300));
     QCOMPARE(slider->value(), player.Moment());
     // Past the last moment shown, the axis holds it.
-    QTest::mouseClick(chart, Qt::LeftButton, {}, at(static_cast<int>(chart->TimeEnd())));
+    QTest::mouseClick(chart, Qt::LeftButton, {}, at(static_cast<int>(chart->Geometry().TimeEnd())));
     QCOMPARE(player.Moment(), 439);
     // A click on a lane picks no moment.
-    QTest::mouseClick(chart, Qt::LeftButton, {}, QPointF(chart->TimeX(100), chart->Lane(30).center().y()).toPoint());
+    QTest::mouseClick(chart, Qt::LeftButton, {}, QPointF(chart->Geometry().TimeX(100), chart->Geometry().Lane(30).center().y()).toPoint());
     QCOMPARE(player.Moment(), 439);
 }
 

@@ -5,6 +5,7 @@
 #include "RunWindowFixture.h"
 #include "SeriesWindow.h"
 #include "TimeChart.h"
+#include "TimeChartGeometry.h"
 #include "WithinArea.h"
 
 #include <QGuiApplication>
@@ -278,7 +279,7 @@ void RunWindowFitTest::bothWindowsLeaveTheMainWindowUsable()
     if (run->height() >= run->UsableSize(run->width()).height() && run->width() >= run->UsableSize(run->width()).width()) {
         const QRect pictureShown(picture->mapTo(sceneArea->viewport(), QPoint()), picture->size());
         QVERIFY2(sceneArea->viewport()->rect().contains(pictureShown), "the picture is scrolled out of view");
-        const int queueBottom = qCeil(chart->QueueArea().bottom());
+        const int queueBottom = qCeil(chart->Geometry().QueueArea().bottom());
         QVERIFY2(chartArea->viewport()->height() >= queueBottom,
                  qPrintable(QStringLiteral("the chart shows %1 of the %2 pixels down to the queue, in a window %3 high (usable %4)")
                                 .arg(chartArea->viewport()->height()).arg(queueBottom).arg(run->height()).arg(run->UsableSize(run->width()).height())));

@@ -11,6 +11,7 @@
 #include "RunWindowFixture.h"
 #include "ShopPicture.h"
 #include "TimeChart.h"
+#include "TimeChartGeometry.h"
 #include "WindowParts.h"
 
 #include <QAccessible>
@@ -124,6 +125,8 @@ private slots:
     void newRunPressesTheMainWindowsButton();
     void chartMapsTimeAndCustomers_data();
     void chartMapsTimeAndCustomers();
+    void chartGeometryPicksMinutesAndLanes_data();
+    void chartGeometryPicksMinutesAndLanes();
     void chartDrawsTheRunInThePalettesColours_data();
     void chartDrawsTheRunInThePalettesColours();
     void chartExplainsTheRunInWords();
@@ -452,7 +455,7 @@ void RunWindowTest::copiesAreTabSeparatedTables()
     const QImage onScreen = picture->Picture(picture->width(), 1);
     const QPointF served = picture->ServedFigure().center() + QPointF(0, picture->ServedFigure().height() / 4);
     QCOMPARE(onScreen.pixelColor(served.toPoint()), colours.service);
-    const QPointF service((chart->TimeX(63) + chart->TimeX(67)) / 2, chart->Lane(10).center().y() + top);
+    const QPointF service((chart->Geometry().TimeX(63) + chart->Geometry().TimeX(67)) / 2, chart->Geometry().Lane(10).center().y() + top);
     QCOMPARE(image.pixelColor((service * ratio).toPoint()), colours.service);
     // The caption follows the player's moment.
     window->Player().SetMoment(63);
@@ -566,6 +569,61 @@ void RunWindowTest::windowFollowsEachPressAndKeepsTheFocusAway()
     QCOMPARE(Part<QLineEdit>(window, "edtQueueSum")->text(), QStringLiteral("10\u00A0080\u00A0мин"));
 }
 
+// The chart's geometry alone, from measures worked by hand: a chart 1000 × 800 with lines 16
+// high, a legend 20 high, labels 50 wide beside the plot and the axis's numbers 40 wide, for
+// 100 minutes. The plot runs from 6 + 50 + 6 = 62 to 1000 − 6 − 20 = 974, 9.12 pixels a
+// minute; the customers' lanes start at 180, below the axis (48 to 68), the seller's lane
+// (74 to 88), the queue (94 to 158) and their title, each (800 − 6 − 180) / 73 high.
+void RunWindowTest::chartGeometryPicksMinutesAndLanes_data()
+{
+    QTest::addColumn<qreal>("x");
+    QTest::addColumn<qreal>("y");
+    QTest::addColumn<qint64>("minute");   // under the point
+    QTest::addColumn<qint64>("nearest");  // the moment a click there picks
+    QTest::addColumn<int>("customer");    // whose lane holds it
+    const qreal lane = (800.0 - 6 - 180) / 73;
+    QTest::newRow("the plot's left end") << 62.0 << 100.0 << qint64{0} << qint64{0} << 0;
+    QTest::newRow("left of the plot, among the labels") << 30.0 << 181.0 << qint64{0} << qint64{0} << 0;
+    QTest::newRow("a minute's first part") << 62 + 10.4 * 9.12 << 180.0 << qint64{10} << qint64{10} << 1;
+    QTest::newRow("a minute's last part") << 62 + 10.6 * 9.12 << 180 + lane - 0.01 << qint64{10} << qint64{11} << 1;
+    QTest::newRow("the next lane") << 62 + 9.7 * 9.12 << 180 + lane + 0.01 << qint64{9} << qint64{10} << 2;
+    QTest::newRow("above the lanes, on the queue") << 500.0 << 179.9 << qint64{48} << qint64{48} << 0;
+    QTest::newRow("the last lane") << 974.0 << 180 + 73 * lane - 0.01 << qint64{100} << qint64{100} << 73;
+    QTest::newRow("below the last lane") << 500.0 << 180 + 73 * lane + 0.01 << qint64{48} << qint64{48} << 0;
+    QTest::newRow("past the plot's right end") << 990.0 << 200.0 << qint64{100} << qint64{100} << 0;
+}
+
+void RunWindowTest::chartGeometryPicksMinutesAndLanes()
+{
+    QFETCH(qreal, x);
+    QFETCH(qreal, y);
+    QFETCH(qint64, minute);
+    QFETCH(qint64, nearest);
+    QFETCH(int, customer);
+    TTimeChartGeometry::TMeasures measures;
+    measures.width = 1000;
+    measures.height = 800;
+    measures.line = 16;
+    measures.legend = 20;
+    measures.labelColumn = 50;
+    measures.endLabel = 40;
+    measures.timeEnd = 100;
+    measures.mostWaiting = 4;
+    const TTimeChartGeometry geometry(measures);
+    QCOMPARE(geometry.TimeX(0), 62.0);
+    QCOMPARE(geometry.TimeX(100), 974.0);
+    QCOMPARE(geometry.SellerLane(), QRectF(62, 74, 912, 14));
+    QCOMPARE(geometry.QueueArea(), QRectF(62, 94, 912, 64));
+    QCOMPARE(geometry.QueueY(4), 94.0);  // the longest queue at the top
+    QCOMPARE(geometry.QueueY(0), 157.0);
+    // A run where nobody waits keeps its base line there too.
+    measures.mostWaiting = 0;
+    QCOMPARE(TTimeChartGeometry(measures).QueueY(0), 157.0);
+    QCOMPARE(geometry.MinuteAt(x), minute);
+    QCOMPARE(geometry.NearestMinute(x), nearest);
+    QCOMPARE(geometry.CustomerAt(QPointF(x, y)), customer);
+}
+
 void RunWindowTest::chartMapsTimeAndCustomers_data()
 {
     QTest::addColumn<int>("customer");
@@ -581,28 +639,28 @@ void RunWindowTest::chartMapsTimeAndCustomers()
     const TTimeChart *chart = Part<TTimeChart>(window, "chart");
 
     // Time runs left to right along the plot, from 0 to a little past customer 73's start.
-    const QRectF plot = chart->SellerLane();
-    QVERIFY(chart->TimeEnd() > Start(73));
-    QCOMPARE(chart->TimeX(0), plot.left());
-    QCOMPARE(chart->TimeX(chart->TimeEnd()), plot.right());
-    const qreal minute = plot.width() / chart->TimeEnd();
-    QCOMPARE(chart->TimeX(Arrival(customer)), plot.left() + Arrival(customer) * minute);
-    QCOMPARE(chart->TimeX(Start(customer) + Service(customer)) - chart->TimeX(Start(customer)), Service(customer) * minute);
+    const QRectF plot = chart->Geometry().SellerLane();
+    QVERIFY(chart->Geometry().TimeEnd() > Start(73));
+    QCOMPARE(chart->Geometry().TimeX(0), plot.left());
+    QCOMPARE(chart->Geometry().TimeX(chart->Geometry().TimeEnd()), plot.right());
+    const qreal minute = plot.width() / chart->Geometry().TimeEnd();
+    QCOMPARE(chart->Geometry().TimeX(Arrival(customer)), plot.left() + Arrival(customer) * minute);
+    QCOMPARE(chart->Geometry().TimeX(Start(customer) + Service(customer)) - chart->Geometry().TimeX(Start(customer)), Service(customer) * minute);
 
     // Lanes run top to bottom below the seller's lane and the step chart, each as high as
     // the next, the last inside the chart.
-    const QRectF lane = chart->Lane(customer), first = chart->Lane(1);
-    QVERIFY(first.top() >= chart->QueueArea().bottom());
-    QVERIFY(chart->QueueArea().top() >= chart->SellerLane().bottom());
+    const QRectF lane = chart->Geometry().Lane(customer), first = chart->Geometry().Lane(1);
+    QVERIFY(first.top() >= chart->Geometry().QueueArea().bottom());
+    QVERIFY(chart->Geometry().QueueArea().top() >= chart->Geometry().SellerLane().bottom());
     QCOMPARE(lane.top(), first.top() + (customer - 1) * first.height());
     QCOMPARE(lane.left(), plot.left());
-    QVERIFY(chart->Lane(CustomerCount).bottom() <= chart->height());
+    QVERIFY(chart->Geometry().Lane(CustomerCount).bottom() <= chart->height());
     QVERIFY(first.height() >= 3);
     for (qreal y : {lane.top() + 0.01, lane.center().y(), lane.bottom() - 0.01})
-        QCOMPARE(chart->CustomerAt(QPointF(lane.center().x(), y)), customer);
-    QCOMPARE(chart->CustomerAt(QPointF(plot.left() - 2, lane.center().y())), 0);  // among the labels
-    QCOMPARE(chart->CustomerAt(chart->QueueArea().center()), 0);
-    QCOMPARE(chart->CustomerAt(QPointF(lane.center().x(), chart->Lane(CustomerCount).bottom() + 1)), 0);
+        QCOMPARE(chart->Geometry().CustomerAt(QPointF(lane.center().x(), y)), customer);
+    QCOMPARE(chart->Geometry().CustomerAt(QPointF(plot.left() - 2, lane.center().y())), 0);  // among the labels
+    QCOMPARE(chart->Geometry().CustomerAt(chart->Geometry().QueueArea().center()), 0);
+    QCOMPARE(chart->Geometry().CustomerAt(QPointF(lane.center().x(), chart->Geometry().Lane(CustomerCount).bottom() + 1)), 0);
 
     // Hovering a customer's lane shows that customer's three explanations, as the main
     // window's fields give them for that customer.
@@ -675,28 +733,28 @@ void RunWindowTest::chartDrawsTheRunInThePalettesColours()
     const int hues = std::abs(colours.service.hsvHue() - palette.color(QPalette::Highlight).hsvHue());
     QVERIFY(std::min(hues, 360 - hues) >= 45);
     // Halfway through a minute, clear of the grid lines at round minutes.
-    const auto x = [&](qreal minute) { return chart.TimeX(0) + (chart.TimeX(1) - chart.TimeX(0)) * minute; };
+    const auto x = [&](qreal minute) { return chart.Geometry().TimeX(0) + (chart.Geometry().TimeX(1) - chart.Geometry().TimeX(0)) * minute; };
 
     // Customer 63: waits from 368 to 381, served from 381 to 387; nothing after that.
-    const QRectF lane = chart.Lane(63);
+    const QRectF lane = chart.Geometry().Lane(63);
     QCOMPARE(Pixel(image, {x(383.5), lane.center().y()}), bar);
-    QCOMPARE(Pixel(image, {x(374.5), chart.WaitLineY(63)}), text);
+    QCOMPARE(Pixel(image, {x(374.5), chart.Geometry().WaitLineY(63)}), text);
     QCOMPARE(Pixel(image, {x(374.5), lane.top() + 1}), base);
     QCOMPARE(Pixel(image, {x(391.5), lane.center().y()}), base);
     // The seller serves customer 63; it stands idle, in the idle colour, from 255 to 264
     // between customers 41 (served 254 to 255) and 42 (from 264), and from 252 to 254.
-    const QRectF seller = chart.SellerLane();
+    const QRectF seller = chart.Geometry().SellerLane();
     QCOMPARE(Pixel(image, {x(383.5), seller.center().y()}), bar);
     QCOMPARE(Pixel(image, {x(259.5), seller.center().y()}), colours.idle);
     QCOMPARE(Pixel(image, {x(254.5), seller.center().y()}), bar);
     QCOMPARE(Pixel(image, {x(264.5), seller.center().y()}), bar);
     QCOMPARE(Pixel(image, {x(253.5), seller.center().y()}), colours.idle);
     // Customer 73's service runs on from its start at 439, fading out at the right.
-    QVERIFY(Pixel(image, {chart.TimeX(439) + 1, chart.Lane(73).center().y()}) != base);
-    QVERIFY(Pixel(image, {chart.TimeX(chart.TimeEnd()) - 2, chart.Lane(73).center().y()}) != bar);
+    QVERIFY(Pixel(image, {chart.Geometry().TimeX(439) + 1, chart.Geometry().Lane(73).center().y()}) != base);
+    QVERIFY(Pixel(image, {chart.Geometry().TimeX(chart.Geometry().TimeEnd()) - 2, chart.Geometry().Lane(73).center().y()}) != bar);
     // The step chart: 3 waiting from 141 to 144 reach the top; 1 from 61 to 67 reaches a
     // third of the height; none while the seller stands idle.
-    const QRectF queue = chart.QueueArea();
+    const QRectF queue = chart.Geometry().QueueArea();
     const qreal floor = queue.bottom() - 1, third = (queue.height() - 1) / 3;
     QVERIFY(Pixel(image, {x(142.5), queue.top() + 1}) != base);
     QVERIFY(Pixel(image, {x(63.5), floor - third + 2}) != base);
@@ -765,7 +823,7 @@ void RunWindowTest::chartHasALegendAndTitledAxes()
     // The legend and the time axis stand above the seller's lane, clear of each other.
     const QFontMetricsF metrics(chart->font());
     QVERIFY(legend.Height(metrics, chart->width() - 12) >= metrics.height());
-    QVERIFY(chart->SellerLane().top() >= legend.Height(metrics, chart->width() - 12) + 2 * metrics.height());
+    QVERIFY(chart->Geometry().SellerLane().top() >= legend.Height(metrics, chart->width() - 12) + 2 * metrics.height());
 
     // The hand-worked run's axis: round minutes to 450 (it ends at 460); its queue's scale
     // every customer up to the longest queue, 3.
@@ -787,7 +845,7 @@ void RunWindowTest::chartHasALegendAndTitledAxes()
 
     // Very large times in words: services of up to 2^31 minutes, gaps of 1.
     const auto large = chartOf(2147483647, 1, HandWorkedReading);
-    QVERIFY(large->TimeEnd() > 10'000'000'000);
+    QVERIFY(large->Geometry().TimeEnd() > 10'000'000'000);
     const QStringList words = large->TimeLabels();
     QVERIFY(words.size() >= 3);
     QCOMPARE(words.first(), QStringLiteral("0"));
@@ -813,6 +871,11 @@ void RunWindowTest::hoverSaysWhatIsThereAtAMoment_data()
                                  << "В момент 259\u00A0мин продавец простаивает: он закончил обслуживать покупателя 41 в момент "
                                     "255\u00A0мин, а покупатель 42 придёт в момент 264\u00A0мин.\n"
                                     "Простой перед покупателем 42: 264 − 255 = 9\u00A0мин.";
+    QTest::newRow("seller idle from the minute a service ends")
+        << true << 252
+        << "В момент 252\u00A0мин продавец простаивает: он закончил обслуживать покупателя 40 в момент "
+           "252\u00A0мин, а покупатель 41 придёт в момент 254\u00A0мин.\n"
+           "Простой перед покупателем 41: 254 − 252 = 2\u00A0мин.";
     QTest::newRow("seller with customer 73") << true << 450
                                              << "В момент 450\u00A0мин продавец обслуживает покупателя 73: с момента 439\u00A0мин.\n"
                                                 "Покупатель 73 — последний: момент конца его обслуживания модель не вычисляет.";
@@ -844,9 +907,9 @@ void RunWindowTest::hoverSaysWhatIsThereAtAMoment()
     QVERIFY(QTest::qWaitForWindowExposed(chart));
     // The pixel nearest the middle of the minute, in the middle of the seller's lane or the
     // queue's area.
-    const QRectF band = seller ? chart->SellerLane() : chart->QueueArea();
-    const QPoint at = QPointF((chart->TimeX(minute) + chart->TimeX(minute + 1)) / 2, band.center().y()).toPoint();
-    QCOMPARE(chart->MinuteAt(at.x()), minute);
+    const QRectF band = seller ? chart->Geometry().SellerLane() : chart->Geometry().QueueArea();
+    const QPoint at = QPointF((chart->Geometry().TimeX(minute) + chart->Geometry().TimeX(minute + 1)) / 2, band.center().y()).toPoint();
+    QCOMPARE(chart->Geometry().MinuteAt(at.x()), minute);
     QCOMPARE(chart->HoverText(at).toUtf8(), text.toUtf8());
     // As the pointer resting there shows it.
     QHelpEvent hover(QEvent::ToolTip, at, chart->mapToGlobal(at));
@@ -885,14 +948,14 @@ void RunWindowTest::linesKeepOneThicknessAtEveryScale()
     };
     // The waits of customers 21 to 24, 63 and 69, measured down through their middles.
     for (int k : {21, 22, 23, 24, 63, 69}) {
-        const qreal x = (chart->TimeX(Arrival(k)) + chart->TimeX(Start(k))) / 2;
-        const QPoint at = (QPointF(x, chart->WaitLineY(k)) * ratio + QPointF(0, 0.5)).toPoint();
+        const qreal x = (chart->Geometry().TimeX(Arrival(k)) + chart->Geometry().TimeX(Start(k))) / 2;
+        const QPoint at = (QPointF(x, chart->Geometry().WaitLineY(k)) * ratio + QPointF(0, 0.5)).toPoint();
         QVERIFY2(thickness(QPoint(at.x(), at.y()), {0, 1}) == pixels, qPrintable(QString::number(k)));
     }
     // The grid lines at round minutes, measured across through customer 1's empty lane.
-    const qreal y = chart->Lane(1).center().y() * ratio;
+    const qreal y = chart->Geometry().Lane(1).center().y() * ratio;
     for (int minute = 50; minute <= 450; minute += 50) {
-        const int x = static_cast<int>(std::round(chart->TimeX(minute) * ratio));
+        const int x = static_cast<int>(std::round(chart->Geometry().TimeX(minute) * ratio));
         QVERIFY2(thickness(QPoint(x, static_cast<int>(y)), {1, 0}) == pixels, qPrintable(QString::number(minute)));
     }
 }

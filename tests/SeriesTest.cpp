@@ -43,6 +43,9 @@ const HandWorked HandWorkedSamples[] = {
 };
 
 constexpr double HandTolerance = 1e-6;
+// The stored figures are doubles the same on every platform; they are written here with more
+// digits than the window shows.
+constexpr double TableTolerance = 1e-9;  // the tables' ten decimals
 
 TEST(SampleTest, StatisticsAgreeWithTheHandWorkedTable)
 {
@@ -84,27 +87,68 @@ TEST(SampleTest, RunsNeededAreCountedByStudentsT)
     }
 }
 
-// Times are never negative, nor is an interval's lower end; and a series whose runs all agree
-// says so.
+// Times are never negative, nor is an interval's lower end: where t gives one below 0, it
+// is cut there and says so; and a series whose runs all agree has the interval [mean, mean],
+// not cut, at 0 too. Each row's interval is worked out by hand from the sums of its runs, as
+// the series draws them: for two runs with sums a and b, mean (a + b) / 144 and half width
+// t(1) · |a − b| / 144, t(1) = 12.706205.
+struct Cut
+{
+    const char *runs;  // the runs' sums of the average
+    std::int32_t maxService, maxInterval;
+    std::uint32_t seed;
+    std::int64_t count;
+    bool idle;
+    double mean, low, high;
+    bool lowCut, agrees;
+};
+
+const Cut Cuts[] = {
+    // 1505 / 144 ± 12.706205 · 73 / 144: well above 0
+    {"716, 789", 10, 10, 5, 2, false, 10.4513888889, 4.0100488542, 16.8927289236, false, false},
+    // 64 / 144 − 12.706205 · 10 / 144 = −0.438: cut
+    {"27, 37", 10, 10, 5, 2, true, 0.4444444444, 0, 1.3268197917, true, false},
+    // 2683 / 144 − 12.706205 · 211 / 144 = 0.0138: just above 0, not cut
+    {"1236, 1447", 6, 5, 9, 2, false, 18.6319444444, 0.0138246181, 37.2500642708, false, false},
+    // 1715 / 144 − 12.706205 · 135 / 144 = −0.0023: just below 0, cut
+    {"925, 790", 10, 10, 9814, 2, false, 11.9097222222, 0, 23.8217894097, true, false},
+    // five runs: 10 / 360 − t(4) · 0.0220 / √5 = 0.0005, t(4) = 2.776445: just above 0, not cut
+    {"1, 2, 3, 4, 0", 6, 5, 4, 5, true, 0.0277777778, 0.0005105127, 0.0550450429, false, false},
+    // 15 / 360 − 2.776445 · 0.0439 / √5 = −0.013: cut
+    {"1, 0, 8, 2, 4", 6, 5, 1, 5, true, 0.0416666667, 0, 0.0962011969, true, false},
+    // both runs idle 0 minutes: they agree, at 0, and nothing is cut
+    {"0, 0", 6, 5, 6, 2, true, 0, 0, 0, false, true},
+    // a service of 1 minute never lets anyone wait: every run agrees at 0
+    {"0, 0, 0", 1, 10, 1, 3, false, 0, 0, 0, false, true},
+};
+
 TEST(SampleTest, IntervalsOfTimesStayAtOrAboveZero)
 {
-    const TSeriesFigures cut = RunSeries(6, 5, 1, 5);
-    EXPECT_TRUE(cut.idle.lowCut);
-    EXPECT_EQ(cut.idle.low, 0);
-    EXPECT_GT(cut.idle.high, 0.09);
-    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
-        const TSeriesFigures f = RunSeries(10, 10, seed, 2);
-        for (const TSampleStatistics *s : {&f.queue, &f.idle}) {
-            EXPECT_GE(s->low, 0);
-            EXPECT_EQ(s->lowCut, s->mean - StudentQuantile975(1) * s->deviation / std::sqrt(2.0) < 0);
-        }
+    for (const Cut &c : Cuts) {
+        SCOPED_TRACE(testing::Message() << "bounds " << c.maxService << ", " << c.maxInterval << ", seed " << c.seed << ", "
+                                        << (c.idle ? "idle" : "wait") << " sums " << c.runs);
+        const TSeriesFigures f = RunSeries(c.maxService, c.maxInterval, c.seed, c.count);
+        const TSampleStatistics &s = c.idle ? f.idle : f.queue;
+        EXPECT_NEAR(s.mean, c.mean, TableTolerance);
+        EXPECT_NEAR(s.low, c.low, TableTolerance);
+        EXPECT_NEAR(s.high, c.high, TableTolerance);
+        EXPECT_EQ(s.lowCut, c.lowCut);
+        EXPECT_EQ(s.Agrees(), c.agrees);
     }
+    // The agreeing idle time of 0 is no estimate of the exact one, which is above 0.
     const TSeriesFigures agreeing = RunSeries(6, 5, 6, 2);
-    EXPECT_TRUE(agreeing.idle.Agrees());
-    EXPECT_EQ(agreeing.idle.mean, 0);
     ASSERT_TRUE(agreeing.exact);
     EXPECT_GT(agreeing.exact->avgIdle, 0.05);
     EXPECT_FALSE(agreeing.queue.Agrees());
+    // And at every seed, the lower end is never below 0, and a cut one is 0.
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        const TSeriesFigures f = RunSeries(10, 10, seed, 2);
+        for (const TSampleStatistics *s : {&f.queue, &f.idle}) {
+            EXPECT_GE(s->low, 0) << seed;
+            EXPECT_TRUE(!s->lowCut || s->low == 0) << seed;
+            EXPECT_LE(s->low, s->mean) << seed;
+        }
+    }
 }
 
 TEST(SampleTest, StudentQuantileJoinsTheTableToTheExpansion)
@@ -178,10 +222,6 @@ const Expected SeriesTable[] = {
      "22080 15129 13682 11805 9867 9093 5713 4283 3052 2066 1440 758 490 234 152 100 25 21 7 3"},
 };
 
-// The figures are doubles the same on every platform; they are written here with more
-// digits than the window shows.
-constexpr double TableTolerance = 1e-9;  // the table's ten decimals
-
 std::string Joined(const std::vector<std::int64_t> &counts)
 {
     std::ostringstream text;
@@ -250,20 +290,38 @@ TEST(SeriesTest, MeansEstimateTheExactExpectation)
     }
 }
 
+// The spread of each customer's wait at bounds 10 and 10, measured once with 200 000 runs
+// on seed 1: entry n for customer n, from 2 to 73 (customer 1 never waits). It bounds the
+// error of a series' mean wait, and each series' own deviation must come near it on either
+// side (a relative 3 %, some four of its standard errors at 20 000 runs).
+constexpr double CustomerWaitDeviation[CustomerCount + 1] = {
+    0, 0,
+    2.348,  3.372,  4.157,  4.813,  5.403,  5.921,  6.402,  6.838,  7.265,  7.652,  8.029,  8.411,  8.770,  9.100,
+    9.431,  9.735,  10.030, 10.326, 10.614, 10.893, 11.168, 11.429, 11.689, 11.940, 12.184, 12.410, 12.655, 12.884,
+    13.117, 13.336, 13.557, 13.785, 14.003, 14.224, 14.442, 14.632, 14.834, 15.032, 15.222, 15.430, 15.631, 15.839,
+    16.047, 16.228, 16.409, 16.589, 16.777, 16.955, 17.147, 17.323, 17.497, 17.666, 17.830, 17.986, 18.155, 18.316,
+    18.489, 18.648, 18.798, 18.957, 19.113, 19.272, 19.437, 19.586, 19.735, 19.889, 20.041, 20.187, 20.344, 20.492,
+    20.631, 20.766,
+};
+
 // Each customer's wait over a series estimates its exact expectation, customer 73's too (its
 // start of service less its arrival); customer 1 never waits.
 TEST(SeriesTest, CustomersWaitsEstimateTheirExactExpectation)
 {
-    const TSeriesFigures f = RunSeries(10, 10, 11, 20000);
+    constexpr std::int64_t Runs = 20000;
+    const TSeriesFigures f = RunSeries(10, 10, 11, Runs);
     ASSERT_TRUE(f.exact);
     EXPECT_EQ(f.customerWait[1].mean, 0);
     EXPECT_TRUE(f.customerWait[1].Agrees());
     int outside = 0;
     for (int n = 2; n <= CustomerCount; ++n) {
+        SCOPED_TRACE(testing::Message() << "customer " << n);
         const TSampleStatistics &s = f.customerWait[static_cast<std::size_t>(n)];
-        EXPECT_EQ(s.count, 20000);
-        EXPECT_NEAR(s.mean, f.exact->customerWait[static_cast<std::size_t>(n)], 5 * s.deviation / std::sqrt(20000.0)) << n;
-        outside += !s.Covers(f.exact->customerWait[static_cast<std::size_t>(n)]);
+        const double exact = f.exact->customerWait[static_cast<std::size_t>(n)], spread = CustomerWaitDeviation[n];
+        EXPECT_EQ(s.count, Runs);
+        EXPECT_NEAR(s.mean, exact, 5 * spread / std::sqrt(static_cast<double>(Runs)));
+        EXPECT_NEAR(s.deviation, spread, 0.03 * spread);
+        outside += !s.Covers(exact);
     }
     // The 72 intervals are not independent (one customer's wait follows the last's), but a
     // sound interval leaves out a few of them, not most.
@@ -375,6 +433,38 @@ TEST(DependenceTest, ServiceBoundsRunFromOneToTheTop)
     EXPECT_EQ(DefaultTopService(10), 20);
     EXPECT_EQ(DefaultTopService(0), 2);
     EXPECT_EQ(DefaultTopService(2147483647), 2147483647);
+}
+
+// A dependence made in pieces, as the window makes it: each piece makes as many runs as asked
+// for, one at the least, and a point whose last run it makes closes with its exact
+// expectation, which counts as one run; the points are the ones made whole. Three service
+// bounds of 4 runs each are 15 in all.
+TEST(DependenceTest, PiecesMakeTheSameDependence)
+{
+    struct Step { std::int64_t most; std::int64_t doneOf15; std::size_t points; bool finished; };
+    const Step steps[] = {
+        {0, 1, 0, false},   // one run at the least
+        {1, 2, 0, false},
+        {2, 5, 1, false},   // the first point's last two runs, closed by its exact expectation
+        {1, 6, 1, false},
+        {3, 10, 2, false},
+        {100, 15, 3, true}, // no more than the dependence's work
+    };
+    TDependence dependence(10, 3, 4, 7);
+    EXPECT_EQ(dependence.Done(), 0);
+    for (const Step &step : steps) {
+        SCOPED_TRACE(testing::Message() << "after asking for " << step.most);
+        EXPECT_EQ(dependence.Advance(step.most), step.finished);
+        EXPECT_DOUBLE_EQ(dependence.Done(), static_cast<double>(step.doneOf15) / 15);
+        EXPECT_EQ(dependence.Points().size(), step.points);
+    }
+    const std::vector<TDependencePoint> whole = RunDependence(10, 3, 4, 7);
+    ASSERT_EQ(whole.size(), 3u);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        EXPECT_EQ(dependence.Points()[i].maxService, whole[i].maxService);
+        EXPECT_EQ(dependence.Points()[i].queue.mean, whole[i].queue.mean);
+        EXPECT_EQ(dependence.Points()[i].idle.deviation, whole[i].idle.deviation);
+    }
 }
 
 // With its defaults for gap bound 10 (service bounds 1 to 20, 200 runs each) and seed 2024,

@@ -16,7 +16,7 @@ struct MomentCase
     std::int32_t inService;
     std::optional<std::int64_t> serviceEnd;
     std::int32_t firstWaiting, lastWaiting;
-    std::int32_t arrived, left, started;
+    std::int32_t arrived, departed, started;
 };
 
 // Runs of every kind: a quiet shop, a busy one, a queue that only grows, and the bounds
@@ -60,7 +60,7 @@ TEST(ShopMomentTest, HandWorkedRunAtItsMoments)
         EXPECT_EQ(shop.firstWaiting, c.firstWaiting);
         EXPECT_EQ(shop.lastWaiting, c.lastWaiting);
         EXPECT_EQ(shop.arrived, c.arrived);
-        EXPECT_EQ(shop.left, c.left);
+        EXPECT_EQ(shop.departed, c.departed);
         EXPECT_EQ(shop.started, c.started);
     }
     EXPECT_EQ(ShopAt(run, 252).nextArrival, 41);
@@ -90,7 +90,7 @@ TEST(ShopMomentTest, EventsAreEveryChangeOfTheShopInTimeOrder)
                 const TShopMoment shop = ShopAt(run, t);
                 const bool event = next < events.size() && events[next] == t;
                 next += event;
-                EXPECT_EQ(event, shop.arrived || shop.left || shop.started) << "minute " << t;
+                EXPECT_EQ(event, shop.arrived || shop.departed || shop.started) << "minute " << t;
                 if (!event) {
                     EXPECT_EQ(shop.inService, before.inService) << "minute " << t;
                     EXPECT_EQ(shop.firstWaiting, before.firstWaiting) << "minute " << t;

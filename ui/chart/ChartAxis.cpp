@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <optional>
 
 namespace {
@@ -69,10 +68,10 @@ QStringList AxisLabels(const std::vector<double> &ticks, double step)
     double largest = 0;
     for (const double tick : ticks)
         largest = std::max(largest, std::abs(tick));
-    const auto unit = std::find_if(std::begin(LargeNumberWords), std::end(LargeNumberWords),
-                                   [&](const TLargeNumberWord &u) { return largest >= static_cast<double>(u.size); });
+    // In the words the largest is written in, where every tick takes few enough decimals.
+    const TLargeNumberWord *unit = LargeNumberScale(largest);
     QStringList labels;
-    if (unit != std::end(LargeNumberWords)) {
+    if (unit) {
         if (const std::optional<int> decimals = DecimalsIn(ticks, static_cast<double>(unit->size))) {
             for (const double tick : ticks)
                 labels << (tick == 0 ? QStringLiteral("0") : InWordsText(tick, *unit, *decimals));

@@ -9,6 +9,8 @@
 #include "Explanation.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
+#include "ShopMoment.h"
+#include "TimeChartGeometry.h"
 
 #include <QHelpEvent>
 #include <QLinearGradient>
@@ -27,13 +29,7 @@ namespace {
 using namespace ChartSizes;
 
 // Sizes in logical pixels; the toolkit scales them with the screen.
-constexpr int Margin = 6;
-// A customer's lane shares the height left with the others, within these bounds.
-constexpr qreal MinLaneHeight = 3;
-constexpr qreal MaxLaneHeight = 12;
-constexpr qreal PreferredLaneHeight = 8;
-constexpr int SellerLaneHeight = 14;
-constexpr int QueueHeight = 64;
+constexpr int Margin = TTimeChartGeometry::Margin;
 constexpr int PreferredWidth = 640;
 constexpr int MinimumWidth = 320;
 // Room between two labels of the axis.
@@ -46,7 +42,7 @@ constexpr int LabelledEvery = 10;
 constexpr int MarkClearance = 2;
 // Lanes at least this high leave a pixel free above and below their service.
 constexpr qreal SpacedLaneHeight = 5;
-// The axis runs on past the last start of service by this part of it, and a minute at least.
+// The axis runs on past the last moment shown by this part of it, and a minute at least.
 constexpr std::int64_t OverrunDivisor = 20;
 
 const QString SellerLabel = QStringLiteral("Продавец");
@@ -79,8 +75,8 @@ void TTimeChart::SetRun(TSharedRun run, std::int32_t customerNo)
     result = std::move(run);
     steps = QueueSteps(*result);
     mostWaiting = LongestQueue(steps).waiting;
-    const std::int64_t lastStart = result->serviceStart[CustomerCount];
-    timeEnd = lastStart + std::max<std::int64_t>(1, lastStart / OverrunDivisor);
+    const std::int64_t last = LastShownMoment(*result);
+    timeEnd = last + std::max<std::int64_t>(1, last / OverrunDivisor);
     marked = IsGenerated(customerNo) ? customerNo : 0;
     MeasureLabels();
     setAccessibleDescription(Description());
@@ -117,15 +113,18 @@ void TTimeChart::MeasureLabels()
     endLabel = WidestOf(metrics, AxisLabels(AxisTicks(timeEnd, MeasuredTicks)));
 }
 
-qreal TTimeChart::PlotLeft() const
+TTimeChartGeometry TTimeChart::Geometry() const
 {
-    return Margin + labelColumn + Spacing;
-}
-
-qreal TTimeChart::PlotRight() const
-{
-    // Room for half the widest label past the last tick.
-    return width() - Margin - endLabel / 2.0;
+    TTimeChartGeometry::TMeasures measures;
+    measures.width = width();
+    measures.height = height();
+    measures.line = fontMetrics().height();
+    measures.legend = LegendHeight();
+    measures.labelColumn = labelColumn;
+    measures.endLabel = endLabel;
+    measures.timeEnd = timeEnd;
+    measures.mostWaiting = mostWaiting;
+    return TTimeChartGeometry(measures);
 }
 
 qreal TTimeChart::LegendHeight() const
@@ -138,124 +137,28 @@ qreal TTimeChart::LegendHeight() const
     return legendHeight;
 }
 
-qreal TTimeChart::AxisTop() const
-{
-    // Below the legend and the axis's title.
-    return Margin + LegendHeight() + Spacing + fontMetrics().height();
-}
-
-qreal TTimeChart::AxisBottom() const
-{
-    return AxisTop() + fontMetrics().height() + TickLength;
-}
-
-qreal TTimeChart::TimeX(std::int64_t minute) const
-{
-    const qreal left = PlotLeft();
-    return left + (PlotRight() - left) * static_cast<qreal>(minute) / static_cast<qreal>(timeEnd);
-}
-
-qreal TTimeChart::TimeAt(qreal x) const
-{
-    const qreal left = PlotLeft();
-    return (x - left) / (PlotRight() - left) * static_cast<qreal>(timeEnd);
-}
-
-std::int64_t TTimeChart::MinuteAt(qreal x) const
-{
-    return std::clamp(static_cast<std::int64_t>(std::floor(TimeAt(x))), std::int64_t{0}, timeEnd);
-}
-
-std::int64_t TTimeChart::NearestMinute(qreal x) const
-{
-    return std::clamp(static_cast<std::int64_t>(std::llround(TimeAt(x))), std::int64_t{0}, timeEnd);
-}
-
-QRectF TTimeChart::TimeAxisBand() const
-{
-    // From the title's top to the ticks, and half a label past either end of the plot.
-    const qreal top = AxisTop() - fontMetrics().height();
-    return QRectF(QPointF(PlotLeft() - endLabel / 2, top), QPointF(PlotRight() + endLabel / 2, AxisBottom()));
-}
-
-QRectF TTimeChart::SellerLane() const
-{
-    const qreal left = PlotLeft();
-    return QRectF(left, AxisBottom() + Spacing, PlotRight() - left, SellerLaneHeight);
-}
-
-QRectF TTimeChart::QueueArea() const
-{
-    const QRectF seller = SellerLane();
-    return QRectF(seller.left(), seller.bottom() + Spacing, seller.width(), QueueHeight);
-}
-
-qreal TTimeChart::QueueY(qreal waiting) const
-{
-    // The scale's 0 on the base line, the longest queue at the top.
-    const QRectF queue = QueueArea();
-    return queue.bottom() - 1 - (queue.height() - 1) * waiting / std::max(mostWaiting, 1);
-}
-
-qreal TTimeChart::CustomersTitleTop() const
-{
-    return QueueArea().bottom() + Spacing;
-}
-
-qreal TTimeChart::CustomersTop() const
-{
-    return CustomersTitleTop() + fontMetrics().height();
-}
-
-qreal TTimeChart::LaneHeight() const
-{
-    return std::clamp((height() - Margin - CustomersTop()) / CustomerCount, MinLaneHeight, MaxLaneHeight);
-}
-
-QRectF TTimeChart::Lane(std::int32_t customerNo) const
-{
-    const qreal left = PlotLeft(), lane = LaneHeight();
-    return QRectF(left, CustomersTop() + (customerNo - 1) * lane, PlotRight() - left, lane);
-}
-
-qreal TTimeChart::WaitLineY(std::int32_t customerNo) const
-{
-    return std::floor(Lane(customerNo).center().y());
-}
-
-std::int32_t TTimeChart::CustomerAt(QPointF point) const
-{
-    if (!result || point.x() < PlotLeft() || point.x() > PlotRight() || point.y() < CustomersTop())
-        return 0;
-    const auto lane = static_cast<std::int32_t>((point.y() - CustomersTop()) / LaneHeight()) + 1;
-    return IsGenerated(lane) ? lane : 0;
-}
-
-int TTimeChart::HeightFor(qreal laneHeight) const
-{
-    return static_cast<int>(std::ceil(CustomersTop() + CustomerCount * laneHeight + Margin));
-}
-
 int TTimeChart::TopHeight(int width) const
 {
+    const TTimeChartGeometry geometry = Geometry();
     const qreal legend = Legend().Height(QFontMetricsF(font()), width - 2 * Margin);
-    return static_cast<int>(std::ceil(QueueArea().bottom() - LegendHeight() + legend));
+    return static_cast<int>(std::ceil(geometry.QueueArea().bottom() - LegendHeight() + legend));
 }
 
 QSize TTimeChart::sizeHint() const
 {
-    return QSize(PreferredWidth, HeightFor(PreferredLaneHeight));
+    return QSize(PreferredWidth, Geometry().PreferredHeight());
 }
 
 QSize TTimeChart::minimumSizeHint() const
 {
-    return QSize(MinimumWidth, HeightFor(MinLaneHeight));
+    return QSize(MinimumWidth, Geometry().MinimumHeight());
 }
 
 int TTimeChart::MostTicks() const
 {
+    const TTimeChartGeometry geometry = Geometry();
     const int label = static_cast<int>(endLabel) + TickGap;
-    return static_cast<int>((PlotRight() - PlotLeft()) / label) + 1;
+    return static_cast<int>((geometry.PlotRight() - geometry.PlotLeft()) / label) + 1;
 }
 
 QStringList TTimeChart::TimeLabels() const
@@ -274,10 +177,11 @@ std::vector<std::int64_t> TTimeChart::QueueScale() const
     // a round number too near it to be read apart gives way.
     if (mostWaiting == 0)
         return {0};
+    const TTimeChartGeometry geometry = Geometry();
     const qreal line = fontMetrics().height();
     std::vector<std::int64_t> scale;
-    for (const std::int64_t n : AxisTicks(mostWaiting, static_cast<int>(QueueHeight / line))) {
-        if (n == mostWaiting || QueueY(n) - QueueY(mostWaiting) >= line)
+    for (const std::int64_t n : AxisTicks(mostWaiting, static_cast<int>(TTimeChartGeometry::QueueHeight / line))) {
+        if (n == mostWaiting || geometry.QueueY(n) - geometry.QueueY(mostWaiting) >= line)
             scale.push_back(n);
     }
     if (scale.back() != mostWaiting)
@@ -309,12 +213,14 @@ QString TTimeChart::HoverText(QPointF point) const
 {
     if (!result)
         return {};
-    if (const std::int32_t customer = CustomerAt(point))
+    const TTimeChartGeometry geometry = Geometry();
+    if (const std::int32_t customer = geometry.CustomerAt(point))
         return CustomerExplanation(customer);
-    if (SellerLane().contains(point))
-        return SellerAtExplanation(*result, MinuteAt(point.x()));
-    if (QueueArea().contains(point))
-        return QueueAtExplanation(*result, steps, MinuteAt(point.x()));
+    const std::int64_t minute = geometry.MinuteAt(point.x());
+    if (geometry.SellerLane().contains(point))
+        return SellerAtExplanation(*result, ShopAt(*result, minute), minute);
+    if (geometry.QueueArea().contains(point))
+        return QueueAtExplanation(ShopAt(*result, minute), steps, minute);
     return {};
 }
 
@@ -338,12 +244,13 @@ bool TTimeChart::event(QEvent *event)
         }
         // A customer's text holds across its lane; the seller's and the queue's only
         // across the minute under the pointer, so that moving on asks again.
-        QRectF holds = Lane(CustomerAt(help->pos()));
-        if (!CustomerAt(help->pos())) {
-            const std::int64_t minute = MinuteAt(help->pos().x());
-            const QRectF band = SellerLane().contains(help->pos()) ? SellerLane() : QueueArea();
-            holds = QRectF(QPointF(TimeX(minute), band.top()),
-                           QPointF(std::max(TimeX(minute + 1), TimeX(minute) + 1), band.bottom()));
+        const TTimeChartGeometry geometry = Geometry();
+        QRectF holds = geometry.Lane(geometry.CustomerAt(help->pos()));
+        if (!geometry.CustomerAt(help->pos())) {
+            const std::int64_t minute = geometry.MinuteAt(help->pos().x());
+            const QRectF band = geometry.SellerLane().contains(help->pos()) ? geometry.SellerLane() : geometry.QueueArea();
+            holds = QRectF(QPointF(geometry.TimeX(minute), band.top()),
+                           QPointF(std::max(geometry.TimeX(minute + 1), geometry.TimeX(minute) + 1), band.bottom()));
         }
         QToolTip::showText(help->globalPos(), text, this, holds.toAlignedRect());
         return true;
@@ -353,17 +260,18 @@ bool TTimeChart::event(QEvent *event)
 
 void TTimeChart::mousePressEvent(QMouseEvent *event)
 {
-    picking = result && event->button() == Qt::LeftButton && TimeAxisBand().contains(event->position());
+    const TTimeChartGeometry geometry = Geometry();
+    picking = result && event->button() == Qt::LeftButton && geometry.TimeAxisBand().contains(event->position());
     if (!picking)
         return QWidget::mousePressEvent(event);
-    emit MomentPicked(NearestMinute(event->position().x()));
+    emit MomentPicked(geometry.NearestMinute(event->position().x()));
 }
 
 void TTimeChart::mouseMoveEvent(QMouseEvent *event)
 {
     if (!picking)
         return QWidget::mouseMoveEvent(event);
-    emit MomentPicked(NearestMinute(event->position().x()));
+    emit MomentPicked(Geometry().NearestMinute(event->position().x()));
 }
 
 void TTimeChart::mouseReleaseEvent(QMouseEvent *event)
@@ -418,30 +326,32 @@ void TTimeChart::Paint(QPainter &painter) const
         return;
     // Each layer over the ones before it: the marked lane behind everything, the grid
     // behind the bars.
-    PaintMarkedLane(painter, colours);
-    PaintAxis(painter, colours);
-    PaintSellerLane(painter, colours);
-    PaintQueueSteps(painter, colours);
-    PaintCustomerLanes(painter, colours);
-    PaintMoment(painter, colours);
+    const TTimeChartGeometry geometry = Geometry();
+    PaintMarkedLane(painter, geometry, colours);
+    PaintAxis(painter, geometry, colours);
+    PaintSellerLane(painter, geometry, colours);
+    PaintQueueSteps(painter, geometry, colours);
+    PaintCustomerLanes(painter, geometry, colours);
+    PaintMoment(painter, geometry, colours);
 }
 
-void TTimeChart::PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const
+void TTimeChart::PaintLabel(QPainter &painter, const TTimeChartGeometry &geometry, const QRectF &beside,
+                            const QString &caption) const
 {
     // Right-aligned in the column left of the plot, level with what it names.
     const qreal line = fontMetrics().height();
-    const QRectF room(Margin, beside.center().y() - line / 2, PlotLeft() - Spacing - Margin, line);
+    const QRectF room(Margin, beside.center().y() - line / 2, geometry.PlotLeft() - Spacing - Margin, line);
     painter.drawText(room, Qt::AlignRight | Qt::AlignVCenter, caption);
 }
 
-void TTimeChart::PaintService(QPainter &painter, const TChartColours &colours, std::int32_t customerNo, qreal top,
-                              qreal height) const
+void TTimeChart::PaintService(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours,
+                              std::int32_t customerNo, qreal top, qreal height) const
 {
     // A bar from its start to its end, at least a pixel wide; the last customer's service
     // is never finished, so it fades out at the right edge.
-    const qreal start = TimeX(result->serviceStart[customerNo]), right = PlotRight();
+    const qreal start = geometry.TimeX(result->serviceStart[customerNo]), right = geometry.PlotRight();
     if (IsFinished(customerNo)) {
-        const qreal end = TimeX(result->serviceEnd[customerNo]);
+        const qreal end = geometry.TimeX(result->serviceEnd[customerNo]);
         painter.fillRect(QRectF(start, top, std::max<qreal>(1, end - start), height), colours.service);
         return;
     }
@@ -458,122 +368,122 @@ void TTimeChart::PaintLegend(QPainter &painter, const TChartColours &colours) co
     Legend(colours).Paint(painter, QRectF(Margin, Margin, width() - 2 * Margin, LegendHeight()), colours.text);
 }
 
-void TTimeChart::PaintMarkedLane(QPainter &painter, const TChartColours &colours) const
+void TTimeChart::PaintMarkedLane(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const
 {
     // Across the whole width, labels included.
     if (marked)
-        painter.fillRect(QRectF(0, Lane(marked).top(), width(), LaneHeight()), colours.mark);
+        painter.fillRect(QRectF(0, geometry.Lane(marked).top(), width(), geometry.LaneHeight()), colours.mark);
 }
 
-void TTimeChart::PaintAxis(QPainter &painter, const TChartColours &colours) const
+void TTimeChart::PaintAxis(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const
 {
     // The title over the plot, round minutes with their ticks, and their grid lines down
     // through every lane.
     const QFontMetrics metrics = fontMetrics();
     const TPixelGrid grid(painter.device()->devicePixelRatioF());
-    const qreal top = AxisTop(), axisBottom = AxisBottom(), line = grid.Line();
+    const qreal top = geometry.AxisTop(), axisBottom = geometry.AxisBottom(), line = grid.Line();
     painter.setPen(colours.text);
-    painter.drawText(QRectF(PlotLeft(), top - metrics.height(), PlotRight() - PlotLeft(), metrics.height()),
-                     Qt::AlignCenter, TimeTitle());
+    const qreal left = geometry.PlotLeft(), right = geometry.PlotRight();
+    painter.drawText(QRectF(left, top - metrics.height(), right - left, metrics.height()), Qt::AlignCenter, TimeTitle());
     const std::vector<std::int64_t> ticks = AxisTicks(timeEnd, MostTicks());
     const QStringList labels = AxisLabels(ticks);
     for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const qreal x = grid.Snap(TimeX(ticks[i]));
+        const qreal x = grid.Snap(geometry.TimeX(ticks[i]));
         const QString &number = labels[static_cast<qsizetype>(i)];
         const qreal width = metrics.horizontalAdvance(number);
         painter.drawText(QRectF(x - width / 2, top, width, metrics.height()), Qt::AlignCenter, number);
         painter.fillRect(QRectF(x, axisBottom - TickLength, line, TickLength), colours.text);
         painter.fillRect(QRectF(x, axisBottom, line, height() - axisBottom - Margin), colours.grid);
     }
-    painter.fillRect(QRectF(PlotLeft(), grid.Snap(axisBottom), PlotRight() - PlotLeft(), line), colours.text);
+    painter.fillRect(QRectF(left, grid.Snap(axisBottom), right - left, line), colours.text);
 }
 
-void TTimeChart::PaintSellerLane(QPainter &painter, const TChartColours &colours) const
+void TTimeChart::PaintSellerLane(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const
 {
     // Serving in bars, idle in bars of its own, over a base line.
-    const QRectF seller = SellerLane();
+    const QRectF seller = geometry.SellerLane();
     const TPixelGrid grid(painter.device()->devicePixelRatioF());
     painter.setPen(colours.text);
-    PaintLabel(painter, seller, SellerLabel);
+    PaintLabel(painter, geometry, seller, SellerLabel);
     const qreal base = grid.Snap(seller.bottom() - 1);
     for (std::int32_t k = 2; k <= CustomerCount; ++k) {
         if (result->sellerIdle[k] > 0) {
-            const qreal from = TimeX(result->serviceEnd[k - 1]), to = TimeX(result->arrival[k]);
+            const qreal from = geometry.TimeX(result->serviceEnd[k - 1]), to = geometry.TimeX(result->arrival[k]);
             painter.fillRect(QRectF(from, seller.top(), std::max<qreal>(1, to - from), base - seller.top()), colours.idle);
         }
     }
     for (std::int32_t k = 1; k <= CustomerCount; ++k)
-        PaintService(painter, colours, k, seller.top(), base - seller.top());
+        PaintService(painter, geometry, colours, k, seller.top(), base - seller.top());
     painter.fillRect(QRectF(seller.left(), base, seller.width(), grid.Line()), colours.text);
 }
 
-void TTimeChart::PaintQueueSteps(QPainter &painter, const TChartColours &colours) const
+void TTimeChart::PaintQueueSteps(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const
 {
     // How many waited: each step's height on the queue's own scale, from 0 on the base line
     // up to the longest queue, its numbers right of the label.
-    const QRectF queue = QueueArea();
+    const QRectF queue = geometry.QueueArea();
     const TPixelGrid grid(painter.device()->devicePixelRatioF());
     const QFontMetrics metrics = fontMetrics();
     painter.setPen(colours.text);
     painter.drawText(QRectF(Margin, queue.center().y() - metrics.height() / 2.0, labelColumn - queueLabel - Spacing,
                             metrics.height()),
                      Qt::AlignLeft | Qt::AlignVCenter, QueueLabel);
-    const qreal base = grid.Snap(QueueY(0));
+    const qreal base = grid.Snap(geometry.QueueY(0));
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const qreal from = TimeX(steps[i].from);
-        const qreal to = i + 1 < steps.size() ? TimeX(steps[i + 1].from) : queue.right();
-        const qreal top = mostWaiting ? QueueY(steps[i].waiting) : base;
+        const qreal from = geometry.TimeX(steps[i].from);
+        const qreal to = i + 1 < steps.size() ? geometry.TimeX(steps[i + 1].from) : queue.right();
+        const qreal top = mostWaiting ? geometry.QueueY(steps[i].waiting) : base;
         painter.fillRect(QRectF(from, top, std::max<qreal>(to - from, 1), base - top), colours.queue);
     }
-    const qreal numbersRight = PlotLeft() - Spacing;
+    const qreal numbersRight = geometry.PlotLeft() - Spacing;
     for (const std::int64_t n : QueueScale()) {
-        const qreal y = grid.Snap(QueueY(static_cast<qreal>(n)));
+        const qreal y = grid.Snap(geometry.QueueY(static_cast<qreal>(n)));
         // Level with its tick; the top one kept clear of the seller's label above.
         const qreal labelTop = std::max(y - metrics.height() / 2.0, queue.top() - Spacing / 2.0);
         painter.drawText(QRectF(numbersRight - queueLabel, labelTop, queueLabel, metrics.height()),
                          Qt::AlignRight | Qt::AlignVCenter, NumberText(n));
-        painter.fillRect(QRectF(PlotLeft() - TickLength, y, TickLength, grid.Line()), colours.text);
+        painter.fillRect(QRectF(geometry.PlotLeft() - TickLength, y, TickLength, grid.Line()), colours.text);
     }
     painter.fillRect(QRectF(queue.left(), base, queue.width(), grid.Line()), colours.text);
 }
 
-void TTimeChart::PaintCustomerLanes(QPainter &painter, const TChartColours &colours) const
+void TTimeChart::PaintCustomerLanes(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const
 {
     // The axis's title, then each customer: its number where there is room, the wait as a
     // line through the lane's middle, then the service.
     const TPixelGrid grid(painter.device()->devicePixelRatioF());
     painter.save();
     painter.setPen(colours.text);
-    painter.drawText(QRectF(Margin, CustomersTitleTop(), PlotRight() - Margin, fontMetrics().height()),
+    painter.drawText(QRectF(Margin, geometry.CustomersTitleTop(), geometry.PlotRight() - Margin, fontMetrics().height()),
                      Qt::AlignLeft | Qt::AlignVCenter, CustomersTitle);
     for (std::int32_t k = 1; k <= CustomerCount; ++k) {
-        const QRectF lane = Lane(k);
+        const QRectF lane = geometry.Lane(k);
         const bool listed = k == 1 || k % LabelledEvery == 0 || k == CustomerCount;
         const bool clearOfMark = !marked || std::abs(k - marked) > MarkClearance;
         if ((listed && clearOfMark) || k == marked) {
             QFont font = painter.font();
             font.setBold(k == marked);
             painter.setFont(font);
-            PaintLabel(painter, lane, QString::number(k));
+            PaintLabel(painter, geometry, lane, QString::number(k));
         }
-        const qreal arrival = TimeX(result->arrival[k]), start = TimeX(result->serviceStart[k]);
+        const qreal arrival = geometry.TimeX(result->arrival[k]), start = geometry.TimeX(result->serviceStart[k]);
         if (start > arrival)
-            painter.fillRect(QRectF(arrival, grid.Snap(WaitLineY(k)), start - arrival, grid.Line()), colours.text);
+            painter.fillRect(QRectF(arrival, grid.Snap(geometry.WaitLineY(k)), start - arrival, grid.Line()), colours.text);
         const qreal inset = lane.height() >= SpacedLaneHeight ? 1 : 0;
-        PaintService(painter, colours, k, lane.top() + inset, lane.height() - 2 * inset);
+        PaintService(painter, geometry, colours, k, lane.top() + inset, lane.height() - 2 * inset);
     }
     painter.restore();
 }
 
-void TTimeChart::PaintMoment(QPainter &painter, const TChartColours &colours) const
+void TTimeChart::PaintMoment(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const
 {
     // A line twice as thick as the grid's from the axis down through every lane, and a
     // wedge on the axis pointing at it.
     if (!moment)
         return;
     const TPixelGrid grid(painter.device()->devicePixelRatioF());
-    const qreal thick = 2 * grid.Line(), x = grid.Snap(TimeX(*moment) - thick / 2);
-    const qreal axisBottom = AxisBottom();
+    const qreal thick = 2 * grid.Line(), x = grid.Snap(geometry.TimeX(*moment) - thick / 2);
+    const qreal axisBottom = geometry.AxisBottom();
     painter.fillRect(QRectF(x, axisBottom, thick, height() - axisBottom - Margin), colours.text);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

@@ -14,6 +14,7 @@ class QImage;
 class QMouseEvent;
 class QPainter;
 class TChartLegend;
+class TTimeChartGeometry;
 struct TChartColours;
 struct TSimulationResult;
 struct TQueueStep;
@@ -42,24 +43,8 @@ public:
     void SetMoment(std::optional<std::int64_t> minute);
     std::optional<std::int64_t> Moment() const { return moment; }
 
-    // Where things are drawn, in the widget's coordinates: the x of a minute; the lane of
-    // a customer (1 to 73), the seller's lane and the step chart's area, each across the
-    // time axis; and the customer whose lane holds a point, 0 for none.
-    qreal TimeX(std::int64_t minute) const;
-    QRectF Lane(std::int32_t customerNo) const;
-    QRectF SellerLane() const;
-    QRectF QueueArea() const;
-    std::int32_t CustomerAt(QPointF point) const;
-    // The top of the one-pixel line of a customer's wait.
-    qreal WaitLineY(std::int32_t customerNo) const;
-    // The last minute the axis shows: a little past the last customer's start of service.
-    std::int64_t TimeEnd() const { return timeEnd; }
-    // The minute under an x of the plot, within 0 and TimeEnd().
-    std::int64_t MinuteAt(qreal x) const;
-    // The minute nearest an x of the plot, within 0 and TimeEnd(): the moment a click picks.
-    std::int64_t NearestMinute(qreal x) const;
-    // The band of the time axis, its title and numbers, where a click picks a moment.
-    QRectF TimeAxisBand() const;
+    // Where the chart draws its parts at its present size and font.
+    TTimeChartGeometry Geometry() const;
 
     // The labels of the time axis at the chart's width, its title, and the numbers the
     // queue's scale shows, from 0 up to the longest queue.
@@ -104,31 +89,22 @@ private:
     // Every layer, in the order they are painted, each over the ones before.
     void Paint(QPainter &painter) const;
     void PaintLegend(QPainter &painter, const TChartColours &colours) const;
-    void PaintMarkedLane(QPainter &painter, const TChartColours &colours) const;
-    void PaintAxis(QPainter &painter, const TChartColours &colours) const;
-    void PaintSellerLane(QPainter &painter, const TChartColours &colours) const;
-    void PaintQueueSteps(QPainter &painter, const TChartColours &colours) const;
-    void PaintCustomerLanes(QPainter &painter, const TChartColours &colours) const;
-    void PaintMoment(QPainter &painter, const TChartColours &colours) const;
+    void PaintMarkedLane(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const;
+    void PaintAxis(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const;
+    void PaintSellerLane(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const;
+    void PaintQueueSteps(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const;
+    void PaintCustomerLanes(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const;
+    void PaintMoment(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours) const;
     // What the layers share: a label left of the plot, level with `beside`; a customer's
     // service as a bar across a band of the chart.
-    void PaintLabel(QPainter &painter, const QRectF &beside, const QString &caption) const;
-    void PaintService(QPainter &painter, const TChartColours &colours, std::int32_t customerNo, qreal top,
-                      qreal height) const;
+    void PaintLabel(QPainter &painter, const TTimeChartGeometry &geometry, const QRectF &beside,
+                    const QString &caption) const;
+    void PaintService(QPainter &painter, const TTimeChartGeometry &geometry, const TChartColours &colours,
+                      std::int32_t customerNo, qreal top, qreal height) const;
     TChartLegend Legend(const TChartColours &colours) const;
 
     void MeasureLabels();
-    qreal PlotLeft() const;
-    qreal TimeAt(qreal x) const;  // the minutes at an x of the plot, with their fraction
-    qreal PlotRight() const;
     qreal LegendHeight() const;
-    qreal AxisTop() const;
-    qreal AxisBottom() const;
-    qreal CustomersTitleTop() const;
-    qreal CustomersTop() const;
-    qreal QueueY(qreal waiting) const;
-    qreal LaneHeight() const;
-    int HeightFor(qreal laneHeight) const;
     int MostTicks() const;
     QString Description() const;
 

@@ -204,16 +204,13 @@ QString RunTableCaption(const TSimulationResult &result, std::int32_t maxService
     return Lines(lines);
 }
 
-QString SellerAtExplanation(const TSimulationResult &result, std::int64_t minute)
+QString SellerAtExplanation(const TSimulationResult &result, const TShopMoment &shop, std::int64_t minute)
 {
-    // The customer served at `minute`, or the one the seller is waiting for: the first
-    // whose service ends after it; customer 73's never ends.
-    std::int32_t k = 1;
-    while (k < CustomerCount && result.serviceEnd[k] <= minute)
-        ++k;
     const QString moment = QStringLiteral("В момент %1").arg(MinutesInText(minute));
-    if (minute < result.serviceStart[k]) {
-        const std::int64_t end = result.serviceEnd[k - 1], arrival = result.arrival[k];
+    if (!shop.inService) {
+        // Everyone who came has been served: the seller waits for the next to come.
+        const std::int32_t k = shop.nextArrival;
+        const std::int64_t end = result.serviceEnd[k - 1], arrival = shop.nextArrivalAt;
         return Lines({QStringLiteral("%1 продавец простаивает: он закончил обслуживать покупателя %2 в момент %3, "
                                      "а покупатель %4 придёт в момент %5.")
                           .arg(moment, NumberText(k - 1), MinutesInText(end), NumberText(k), MinutesInText(arrival)),
@@ -221,13 +218,13 @@ QString SellerAtExplanation(const TSimulationResult &result, std::int64_t minute
                           .arg(NumberText(k), Difference(arrival, end, result.sellerIdle[k]))});
     }
     const QString serving = QStringLiteral("%1 продавец обслуживает покупателя %2: с момента %3")
-                                .arg(moment, NumberText(k), MinutesInText(result.serviceStart[k]));
-    if (!IsFinished(k))
+                                .arg(moment, NumberText(shop.inService), MinutesInText(result.serviceStart[shop.inService]));
+    if (!shop.serviceEnd)
         return Lines({serving + u'.', ServiceEndExplanation()});
-    return serving + QStringLiteral(" до момента %1.").arg(MinutesInText(result.serviceEnd[k]));
+    return serving + QStringLiteral(" до момента %1.").arg(MinutesInText(*shop.serviceEnd));
 }
 
-QString QueueAtExplanation(const TSimulationResult &result, const std::vector<TQueueStep> &steps, std::int64_t minute)
+QString QueueAtExplanation(const TShopMoment &shop, const std::vector<TQueueStep> &steps, std::int64_t minute)
 {
     // The step that stands at `minute`: the last one from that minute or before.
     const auto after = std::upper_bound(steps.begin(), steps.end(), minute,
@@ -236,22 +233,14 @@ QString QueueAtExplanation(const TSimulationResult &result, const std::vector<TQ
         return {};
     const TQueueStep &step = *(after - 1);
     const QString moment = QStringLiteral("В момент %1").arg(MinutesInText(minute));
-    QString line;
-    if (step.waiting == 0) {
-        line = QStringLiteral("%1 в очереди никого нет.").arg(moment);
-    } else {
-        // Those waiting are the ones next in line: they arrived by then and start later,
-        // in the order they came.
-        std::int32_t first = 1;
-        while (first < CustomerCount && result.serviceStart[first] <= minute)
-            ++first;
-        const std::int32_t last = first + step.waiting - 1;
-        const QString who = step.waiting == 1 ? QStringLiteral("покупатель %1").arg(NumberText(first))
-                            : step.waiting == 2 ? QStringLiteral("покупатели %1 и %2").arg(NumberText(first), NumberText(last))
-                                                : QStringLiteral("покупатели %1–%2").arg(NumberText(first), NumberText(last));
-        line = QStringLiteral("%1 в очереди %2: %3.")
-                   .arg(moment, CountedText(step.waiting, QStringLiteral("покупатель"), QStringLiteral("покупателя"), QStringLiteral("покупателей")), who);
-    }
+    const int waiting = shop.Waiting();
+    const QString line =
+        waiting == 0 ? QStringLiteral("%1 в очереди никого нет.").arg(moment)
+                     : QStringLiteral("%1 в очереди %2: %3 %4.")
+                           .arg(moment,
+                                CountedText(waiting, QStringLiteral("покупатель"), QStringLiteral("покупателя"), QStringLiteral("покупателей")),
+                                waiting == 1 ? QStringLiteral("покупатель") : QStringLiteral("покупатели"),
+                                WaitingCustomersText(shop));
     const QString since = after == steps.end()
                               ? QStringLiteral("Число ждущих не меняется с момента %1 и до конца прогона.").arg(MinutesInText(step.from))
                               : QStringLiteral("Число ждущих не меняется с момента %1 до момента %2.")

@@ -9,6 +9,7 @@
 #include <vector>
 
 struct TQueueStep;
+struct TShopMoment;
 struct TSimulationResult;
 struct TLongestQueue;
 
@@ -31,10 +32,13 @@ QString RunChartCaption(std::int32_t maxService, std::int32_t maxInterval, std::
 QString RunTableCaption(const TSimulationResult &result, std::int32_t maxService, std::int32_t maxInterval,
                         std::int32_t customerNo);
 
-// What the seller does at `minute`, and how many wait in the queue then (`steps` are the
-// run's QueueSteps): the texts of hovering the time chart's seller lane and its queue.
-QString SellerAtExplanation(const TSimulationResult &result, std::int64_t minute);
-QString QueueAtExplanation(const TSimulationResult &result, const std::vector<TQueueStep> &steps, std::int64_t minute);
+// What the seller does at `minute`, and how many wait in the queue then: the texts of
+// hovering the time chart's seller lane and its queue. Who is served and who waits is
+// `shop`, the shop at that minute (ShopAt, which holds a minute past the last one shown at
+// that one); the run gives the moments and figures of the customers named, `steps` (its
+// QueueSteps) when the number waiting last changed and next changes.
+QString SellerAtExplanation(const TSimulationResult &result, const TShopMoment &shop, std::int64_t minute);
+QString QueueAtExplanation(const TShopMoment &shop, const std::vector<TQueueStep> &steps, std::int64_t minute);
 
 // Why the last customer has no end of service: the run never works it out.
 QString ServiceEndExplanation();

@@ -69,8 +69,8 @@ QString CustomersQuotient(std::int64_t numerator, std::int64_t denominator)
 QString Happenings(const TShopMoment &shop)
 {
     QStringList parts;
-    if (shop.left)
-        parts << QStringLiteral("%1 ушёл").arg(Capitalised(Customer(shop.left)));
+    if (shop.departed)
+        parts << QStringLiteral("%1 ушёл").arg(Capitalised(Customer(shop.departed)));
     if (shop.started && shop.started != shop.arrived)
         parts << QStringLiteral("продавец начал обслуживать %1").arg(CustomerGenitive(shop.started));
     // One «и» to a sentence, and the one served named where two customers came before.
@@ -78,10 +78,10 @@ QString Happenings(const TShopMoment &shop)
     if (shop.arrived) {
         const QString who = Customer(shop.arrived);
         if (shop.started == shop.arrived)
-            arrival = shop.left ? QStringLiteral("и в тот же момент пришёл %1, которого продавец сразу начал обслуживать").arg(who)
+            arrival = shop.departed ? QStringLiteral("и в тот же момент пришёл %1, которого продавец сразу начал обслуживать").arg(who)
                                 : QStringLiteral("пришёл %1, и продавец сразу начал его обслуживать").arg(who);
         else
-            arrival = shop.left ? QStringLiteral("в тот же момент пришёл %1 и встал в очередь").arg(who)
+            arrival = shop.departed ? QStringLiteral("в тот же момент пришёл %1 и встал в очередь").arg(who)
                                 : QStringLiteral("пришёл %1 и встал в очередь").arg(who);
     }
     if (parts.isEmpty() && arrival.isEmpty())
@@ -105,20 +105,9 @@ QString Seller(const TShopMoment &shop)
     if (!shop.serviceEnd)
         return QStringLiteral("Конца обслуживания %1 модель не вычисляет, поэтому дальше этого момента прогон не показан.")
             .arg(CustomerGenitive(shop.inService));
-    const std::int64_t left = *shop.serviceEnd - shop.minute;
+    const std::int64_t remaining = *shop.serviceEnd - shop.minute;
     return QStringLiteral("Продавец обслуживает %1 до момента %2, ещё %3.")
-        .arg(CustomerGenitive(shop.inService), MinutesInText(*shop.serviceEnd), MinutesInText(left));
-}
-
-// Who waits: "3", "10 и 11", "5–12".
-QString WaitingWho(const TShopMoment &shop)
-{
-    QString who = NumberText(shop.firstWaiting);
-    if (shop.Waiting() == 2)
-        who += QStringLiteral(" и ") + NumberText(shop.lastWaiting);
-    else if (shop.Waiting() > 2)
-        who += QStringLiteral("–") + NumberText(shop.lastWaiting);
-    return who;
+        .arg(CustomerGenitive(shop.inService), MinutesInText(*shop.serviceEnd), MinutesInText(remaining));
 }
 
 QString Queue(const TShopMoment &shop)
@@ -126,7 +115,7 @@ QString Queue(const TShopMoment &shop)
     const int waiting = shop.Waiting();
     if (waiting == 0)
         return QStringLiteral("В очереди никого.");
-    return QStringLiteral("В очереди %1: %2.").arg(Customers(waiting), WaitingWho(shop));
+    return QStringLiteral("В очереди %1: %2.").arg(Customers(waiting), WaitingCustomersText(shop));
 }
 
 QString Next(const TShopMoment &shop)
@@ -153,6 +142,18 @@ QString MomentExplanation(const TShopMoment &shop)
     return sentences.join(u' ');
 }
 
+QString WaitingCustomersText(const TShopMoment &shop)
+{
+    if (shop.Waiting() == 0)
+        return {};
+    QString who = NumberText(shop.firstWaiting);
+    if (shop.Waiting() == 2)
+        who += QStringLiteral(" и ") + NumberText(shop.lastWaiting);
+    else if (shop.Waiting() > 2)
+        who += QStringLiteral("–") + NumberText(shop.lastWaiting);
+    return who;
+}
+
 QString MomentCaption(std::int64_t minute)
 {
     return QStringLiteral("Момент %1.").arg(MinutesInText(minute));
@@ -163,7 +164,7 @@ QString PictureQueueText(const TShopMoment &shop)
     const int waiting = shop.Waiting();
     if (waiting == 0)
         return QStringLiteral("в очереди никого");
-    return QStringLiteral("в очереди: %1 (%2)").arg(Customers(waiting), WaitingWho(shop));
+    return QStringLiteral("в очереди: %1 (%2)").arg(Customers(waiting), WaitingCustomersText(shop));
 }
 
 QStringList PictureDoorText(const TShopMoment &shop)

@@ -15,6 +15,10 @@ struct TShopMoment;
 // waits, and who comes next. The sentences follow one another on one line.
 QString MomentExplanation(const TShopMoment &shop);
 
+// Who waits in the queue, by number, as every text lists them: "3", "10 и 11", "5–12"; empty
+// for nobody.
+QString WaitingCustomersText(const TShopMoment &shop);
+
 // The moment as the copied picture's caption names it: "Момент 63 мин.".
 QString MomentCaption(std::int64_t minute);
 

@@ -29,16 +29,6 @@ QString Unsigned(double magnitude, int decimals)
     return Grouped(fixed.left(point)) + u',' + fixed.mid(point + 1);
 }
 
-// The scale of words a magnitude is written in; none below a million.
-const TLargeNumberWord *ScaleOf(double magnitude)
-{
-    for (const TLargeNumberWord &scale : LargeNumberWords) {
-        if (magnitude >= static_cast<double>(scale.size))
-            return &scale;
-    }
-    return nullptr;
-}
-
 QString Signed(double value, const QString &magnitude)
 {
     const bool zero = magnitude.count(u'0') + magnitude.count(u',') + magnitude.count(GroupSeparator) == magnitude.size();
@@ -67,6 +57,15 @@ std::uint64_t Magnitude(std::int64_t n)
 
 const TLargeNumberWord LargeNumberWords[3] = {
     {1'000'000'000'000, "трлн"}, {1'000'000'000, "млрд"}, {1'000'000, "млн"}};
+
+const TLargeNumberWord *LargeNumberScale(double magnitude)
+{
+    for (const TLargeNumberWord &scale : LargeNumberWords) {
+        if (magnitude >= static_cast<double>(scale.size))
+            return &scale;
+    }
+    return nullptr;
+}
 
 QString MinutesText(std::int64_t minutes)
 {
@@ -128,11 +127,11 @@ QString DecimalText(double value, int decimals)
     // The magnitude as its digits show it: rounding may carry it into a scale of words, or
     // into a larger one (999 999,996 reads «1 млн», 999 999 999 «1 млрд», not «1000 млн»).
     double shown = magnitude;
-    const TLargeNumberWord *scale = ScaleOf(magnitude);
+    const TLargeNumberWord *scale = LargeNumberScale(magnitude);
     if (!scale) {
         const double step = std::pow(10.0, decimals);
         shown = std::round(magnitude * step) / step;
-        scale = ScaleOf(shown);
+        scale = LargeNumberScale(shown);
     }
     while (scale) {
         // Three significant digits.
@@ -141,7 +140,7 @@ QString DecimalText(double value, int decimals)
         const int digits = mantissa >= 100 ? 0 : mantissa >= 10 ? 1 : 2;
         const double step = std::pow(10.0, digits);
         const double rounded = std::round(mantissa * step) / step * size;
-        const TLargeNumberWord *carried = ScaleOf(rounded);
+        const TLargeNumberWord *carried = LargeNumberScale(rounded);
         if (carried == scale)
             return InWords(std::copysign(shown, value), *scale, digits);
         shown = rounded;

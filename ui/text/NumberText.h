@@ -55,6 +55,8 @@ struct TLargeNumberWord
     const char *word;
 };
 extern const TLargeNumberWord LargeNumberWords[3];  // трлн, млрд, млн
+// The scale of words a magnitude is written in: the largest it reaches; none below a million.
+const TLargeNumberWord *LargeNumberScale(double magnitude);
 
 // A number with `decimals` decimals: "16,04", "12 345,60", "1,23 млн", "50 млрд", "—" for
 // one that is not finite.
