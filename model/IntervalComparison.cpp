@@ -110,7 +110,7 @@ TPooledSkewness TPooledMoments::Skewness() const
 
 TEdgeworthMisses EdgeworthMisses(double skewness, std::int64_t runs)
 {
-    const double z = NormalQuantile(0.975);
+    const double z = NormalQuantile975;
     const double shift = skewness * NormalDensity(z) * (2 * z * z + 1) / (6 * std::sqrt(static_cast<double>(runs)));
     return {0.025 + shift, 0.025 - shift};
 }
@@ -143,8 +143,8 @@ bool TIntervalComparison::Advance(std::int64_t most)
     for (std::int64_t step = 0; step < std::max<std::int64_t>(most, 1) && made < seriesCount; ++step, ++made) {
         // The series «Серия» makes from this seed, and its resamples from the same seed.
         const std::uint32_t seriesSeed = seeds.NextReading();
-        TSeriesSource clock(seriesSeed);
-        TRandomSource source([&clock] { return clock.NextReading(); });
+        TSeriesSource readings(seriesSeed);
+        TRandomSource source([&readings] { return readings.NextReading(); });
         for (std::size_t i = 0; i < runs; ++i) {
             const TSimulationResult run = RunSimulation(figures.maxService, figures.maxInterval, source);
             sums[0][i] = run.queueSum;

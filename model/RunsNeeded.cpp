@@ -42,8 +42,8 @@ TSteinCheck::TSteinCheck(std::int32_t maxService, std::int32_t maxInterval, TAve
                          std::int64_t firstStageRuns, double halfWidth, std::uint32_t seed, std::int64_t repetitions)
     : repetitions(std::clamp<std::int64_t>(repetitions, 1, MostCheckSeries))
     , seeds(seed)
-    , clock(0)
-    , source([this] { return clock.NextReading(); })
+    , readings(0)
+    , source([this] { return readings.NextReading(); })
 {
     figures.maxService = maxService;
     figures.maxInterval = maxInterval;
@@ -68,7 +68,7 @@ bool TSteinCheck::Advance(std::int64_t most)
     const bool idle = figures.average == TAverageKind::Idle;
     while (most > 0 && figures.coverage.series < repetitions) {
         if (made == 0) {
-            clock = TSeriesSource(seeds.NextReading());
+            readings = TSeriesSource(seeds.NextReading());
             sample = TSample{};
             needed = figures.firstStageRuns;
         }

@@ -76,7 +76,7 @@ private:
     TSeriesSource seeds;
     bool exactDone = false;
     // The repetition under way.
-    TSeriesSource clock;
+    TSeriesSource readings;
     TRandomSource source;
     std::int64_t made = 0, needed = 0;
     TSample sample;
