@@ -11,7 +11,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 # The toolkit's features that neither the program nor its tests use, left out of both the
 # Windows and the web toolkit: widgets and dialogs it never shows (there is no file dialog),
 # documents and image formats it never reads or writes, and the undo framework. What it
-# uses, or will use, stays: item views with tables (the series window's table widget too), the painter, spin boxes, line edits,
+# uses, or will use, stays (PDF for the reports, written with QPdfWriter): item views with tables (the series window's table widget too), the painter, spin boxes, line edits,
 # tabs, progress bars, buttons, labels, scroll areas, menus, tooltips, the clipboard with
 # text and images (PNG), accessibility, message boxes with their details pane (a text
 # edit), the Fusion and Windows styles, threads (where the platform has them). Checked by the
@@ -28,7 +28,7 @@ qt_unused_features=(
     -no-feature-syntaxhighlighter -no-feature-textbrowser -no-feature-completer
     -no-feature-style-stylesheet -no-feature-whatsthis -no-feature-systemtrayicon
     -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-textodfwriter
-    -no-feature-pdf -no-feature-picture -no-feature-movie
+    -no-feature-picture -no-feature-movie
     -no-feature-imageformat_ppm -no-feature-imageformat_xbm
     -no-feature-sessionmanager -no-feature-sharedmemory -no-feature-systemsemaphore
     -no-feature-timezone -no-feature-jalalicalendar -no-feature-hijricalendar

@@ -45,9 +45,11 @@ options=(
 # for, with ASCII alone (it must be there: the toolkit loads none after a missing one):
 # some 360 kB less to download.
 subset=$root/cmake/web/subset-font.sh
-prepare="cd src/3rdparty/wasm && for font in *.ttf; do bash '$subset' \$font \$font.subset \$([ \$font != DejaVuSansMono.ttf ] || echo U+0020-007E) && mv \$font.subset \$font; done"
+prepare="bash '$root/scripts/qt-prepare.sh' && cd src/3rdparty/wasm && for font in *.ttf; do bash '$subset' \$font \$font.subset \$([ \$font != DejaVuSansMono.ttf ] || echo U+0020-007E) && mv \$font.subset \$font; done"
 emcc_version=$(emcc --version | sed -n 1p)
-key=$(printf '%s\n' "$version" "$emcc_version" "${options[@]}" "$prepare" | cat - "$subset" | sha256sum | cut -c1-12)
+# The entry's name does not depend on the clone's folder, which the commands name.
+key=$(printf '%s\n' "$version" "$emcc_version" "${options[@]}" "${prepare//$root/}" | cat - "$subset" "$root/scripts/qt-prepare.sh" |
+      sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-wasm-$key
 if [ -f "$prefix/built" ]; then
     echo "$prefix"

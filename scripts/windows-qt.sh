@@ -42,9 +42,17 @@ options=(
     # uses them whatever the features
     "${qt_unused_features[@]}"
 )
+# What scripts/qt-prepare.sh leaves out of the toolkit's source, and the windows platform
+# without its FreeType font database, an alternative to DirectWrite and GDI chosen only by
+# a platform option (-platform windows:fontengine=freetype) that no one gives the program:
+# 0.5 MB of FreeType and its font engine that the program carried unused. The headless
+# platform, which the tests draw with, keeps FreeType.
+prepare="bash '$root/scripts/qt-prepare.sh' && sed -i 's/^#ifndef QT_NO_FREETYPE\$/#if 0/' src/plugins/platforms/windows/qwindowsintegration.cpp"
 compiler=$("$triplet-g++-posix" --version | sed -n 1p)
-key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" |
-      cat - "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" | sha256sum | cut -c1-12)
+# The entry's name does not depend on the clone's folder, which the commands name.
+key=$(printf '%s\n' "$version" "$triplet" "$compiler" "${options[@]}" "${prepare//$root/}" |
+      cat - "$root/scripts/qt-prepare.sh" "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" |
+      sha256sum | cut -c1-12)
 prefix=$QUEUE_CACHE/qt-$upstream-mingw-$arch-static-$key
 if [ -f "$prefix/built" ]; then
     echo "$prefix"
@@ -62,6 +70,6 @@ mkdir -p "$prefix/toolchain"
 # Qt's own toolchain file names the chained one by its path: a copy in the cache, since this
 # clone may go away.
 cp "$root/cmake/windows/mingw.cmake" "$root/cmake/windows/toolchain-$arch.cmake" "$prefix/toolchain/"
-"$root/scripts/qt-build.sh" "$prefix" "${options[@]}" -- \
+"$root/scripts/qt-build.sh" "$prefix" --prepare "$prepare" "${options[@]}" -- \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/toolchain/toolchain-$arch.cmake"
 echo "$prefix"

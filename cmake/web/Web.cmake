@@ -4,22 +4,26 @@
 # the page itself around the program. What the program carries with it in a page (its
 # fonts and the toolkit's catalogue) and does differently there is in platform/web/.
 
-# The program throws and catches its errors. The toolkit is built without exceptions and
-# turns catching off for everything linked with it; the program's link turns it back on.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions "SHELL:-s DISABLE_EXCEPTION_CATCHING=0")
+# The program throws and catches its errors, with WebAssembly's own exceptions: a call that
+# may throw is a plain call, where the compiler's default (-fexceptions, caught in
+# JavaScript) sends every such call through a JavaScript function (and the page is 17 kB
+# larger compressed with it). Every current browser has them (Chrome and Edge from 95,
+# Firefox from 100, Safari from 15.2), and node from 17. The toolkit is built without
+# exceptions: none is thrown in its code, and none of ours passes through it.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # The page's tests (below) are this build's tests: ctest --test-dir build-web.
 enable_testing()
 
 # Called from the top level once the program's target is complete.
 function(queue_web_page)
-    # Qt's exported platform target asks for exception catching off; the option would
-    # override the program's own.
-    get_target_property(options Qt6::Platform INTERFACE_LINK_OPTIONS)
-    list(FILTER options EXCLUDE REGEX "DISABLE_EXCEPTION_CATCHING")
-    set_target_properties(Qt6::Platform PROPERTIES INTERFACE_LINK_OPTIONS "${options}")
-
+    # The toolkit's event loop leaves main by a JavaScript exception, so that the page goes
+    # on with main's objects alive; WebAssembly's exceptions would catch it on its way and
+    # destroy the application and its window first. main is built without exceptions: it
+    # catches none, and none but that one passes through it.
+    set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/main.cpp TARGET_DIRECTORY Queue
+                 APPEND PROPERTY COMPILE_OPTIONS -fno-exceptions)
     # The title comes from the program file's name, as on the desktop; the link optimises
     # for size as far as it goes (-Oz: about 20 kB less than -Os, compressed).
     target_link_options(Queue PRIVATE "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/program-file.js" -Oz)

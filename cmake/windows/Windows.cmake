@@ -5,8 +5,11 @@
 # One executable that needs nothing beside it: the compiler's run-time libraries (C++,
 # GCC's and the POSIX threads') are linked in, as Qt is.
 add_link_options(-static)
-# The release build's executables without their symbol tables, as they ship.
+# The release build's executables without their symbol tables, as they ship, and
+# optimised for size (-Os in place of CMake's -O3: 0.18 MB less), as the toolkit is; the
+# model, the hot code, is built for speed (model/CMakeLists.txt).
 add_link_options($<$<CONFIG:Release>:-s>)
+add_compile_options($<$<CONFIG:Release>:-Os>)
 
 # The tests run under Wine, in a prefix of the build's own.
 set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PROJECT_BINARY_DIR}/wine)

@@ -38,7 +38,9 @@ from PIL import Image, ImageChops  # noqa: E402
 WIDTH, HEIGHT = 1600, 1000
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..')
 EXPECTED = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'expected')
-MAX_COMPRESSED_WASM = 6 * 1024 * 1024
+# What the page's download may grow to, compressed (the toolkit's options keep it down:
+# scripts/web-qt.sh, qt-prepare.sh).
+MAX_COMPRESSED_WASM = 3_200_000
 # How long any one awaited condition may take, on a slow machine too.
 TIMEOUT = 30
 # Dark enough to be text, lighter than nothing a frame or border draws.
@@ -1046,7 +1048,7 @@ async def main(folder):
     wasm = open(os.path.join(folder, 'Queue.wasm'), 'rb').read()
     compressed = len(gzip.compress(wasm, 9))
     print(f'Queue.wasm: {len(wasm)} bytes, {compressed} compressed with gzip -9')
-    check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 6 MB')
+    check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 3.2 MB')
     return await drive(folder, whole_page, check)
 
 

@@ -92,6 +92,11 @@ executable)
         fail "not a 64-bit program: $(grep 'file format' <<<"$headers")"
     grep -Eq '^Subsystem[[:space:]]+0+2[[:space:]]+\(Windows GUI\)' <<<"$headers" ||
         fail "not a window program: $(grep '^Subsystem' <<<"$headers")"
+    # The download's size, which the toolkit's options keep down (scripts/windows-qt.sh,
+    # qt-prepare.sh).
+    size=$(stat -c %s "$exe")
+    echo "size: $size bytes"
+    [ "$size" -le 11000000 ] || fail "the program is $size bytes, more than 11 MB"
     mapfile -t dlls < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
     [ ${#dlls[@]} -gt 0 ] || fail "no imports found"
     echo "imports: ${dlls[*]}"
