@@ -193,6 +193,11 @@ TEST(DistributionsTest, QuantilesAgainstBoostAndTheReference)
         // The table has six decimals; the expansion is within 3e-8.
         EXPECT_NEAR(StudentQuantile975(freedom), boost, freedom <= 30 ? 5e-7 : 3e-8);
     }
+    // Every entry of the table and the expansion beyond it, not just the rows above.
+    for (std::int64_t freedom = 1; freedom <= 400; ++freedom) {
+        const double boost = boost::math::quantile(boost::math::students_t(static_cast<double>(freedom)), 0.975);
+        EXPECT_NEAR(StudentQuantile975(freedom), boost, freedom <= 30 ? 5e-7 : 3e-8) << freedom << " degrees of freedom";
+    }
     const std::tuple<double, std::int64_t, double> chi[] = {
         {0.025, 1, 0.0009820691171752573}, {0.975, 1, 5.023886187314883}, {0.025, 4, 0.4844185570879299},
         {0.975, 4, 11.14328678187779},     {0.025, 9, 2.700389499980359}, {0.975, 9, 19.022767798641624},
