@@ -301,10 +301,11 @@ std::int32_t DefaultTopService(std::int32_t maxInterval)
 }
 
 TDependence::TDependence(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint,
-                         std::uint32_t seed)
+                         std::uint32_t seed, bool commonNumbers)
     : maxInterval(maxInterval)
     , runsPerPoint(std::clamp(runsPerPoint, FewestSeriesRuns, MostPointRuns))
     , seed(seed)
+    , commonNumbers(commonNumbers)
     , bounds(ServiceBounds(topService))
     , clock(seed)
     , source([this] { return clock.NextReading(); })
@@ -336,6 +337,8 @@ bool TDependence::Advance(std::int64_t most)
         made = 0;
         queue = TSample{};
         idle = TSample{};
+        if (commonNumbers)
+            clock = TSeriesSource(seed);
     }
     return points.size() == bounds.size();
 }
@@ -349,9 +352,9 @@ double TDependence::Done() const
 }
 
 std::vector<TDependencePoint> RunDependence(std::int32_t maxInterval, std::int32_t topService,
-                                            std::int64_t runsPerPoint, std::uint32_t seed)
+                                            std::int64_t runsPerPoint, std::uint32_t seed, bool commonNumbers)
 {
-    TDependence dependence(maxInterval, topService, runsPerPoint, seed);
+    TDependence dependence(maxInterval, topService, runsPerPoint, seed, commonNumbers);
     while (!dependence.Advance(MostSeriesRuns)) {
     }
     return dependence.Points();
