@@ -232,6 +232,7 @@ TComparisonCheck::TComparisonCheck(std::int32_t firstService, std::int32_t first
     figures.secondInterval = secondInterval;
     figures.seed = seed;
     figures.runsPerSeries = std::clamp(runsPerSeries, FewestSeriesRuns, MostCheckRuns);
+    figures.kept.reserve(KeptIntervals);
 }
 
 bool TComparisonCheck::Advance(std::int64_t most)
@@ -256,8 +257,12 @@ bool TComparisonCheck::Advance(std::int64_t most)
         MakeRuns(figures.firstService, figures.firstInterval, firstSeed, runs, firstQueue, firstIdle);
         MakeRuns(figures.secondService, figures.secondInterval, secondSeed, runs, secondQueue, secondIdle);
         MakeRuns(figures.secondService, figures.secondInterval, firstSeed, runs, commonQueue, commonIdle);
-        Score(CompareAverages(firstQueue, secondQueue, commonQueue, figures.exactQueue), figures.exactQueue, figures.queue);
-        Score(CompareAverages(firstIdle, secondIdle, commonIdle, figures.exactIdle), figures.exactIdle, figures.idle);
+        const TAverageDifference queue = CompareAverages(firstQueue, secondQueue, commonQueue, figures.exactQueue);
+        const TAverageDifference idle = CompareAverages(firstIdle, secondIdle, commonIdle, figures.exactIdle);
+        Score(queue, figures.exactQueue, figures.queue);
+        Score(idle, figures.exactIdle, figures.idle);
+        if (figures.kept.size() < KeptIntervals)
+            figures.kept.push_back({firstSeed, secondSeed, queue.independent, *queue.common, idle.independent, *idle.common});
     }
     return made >= comparisons;
 }

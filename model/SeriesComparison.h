@@ -113,6 +113,13 @@ struct TDifferenceCoverage
     TCoverage independent, common;
 };
 
+// One comparison's intervals, kept for a chart: from these seeds «Сравнить» makes the same.
+struct TCheckedComparison
+{
+    std::uint32_t firstSeed = 0, secondSeed = 0;
+    TDifferenceInterval queueIndependent, queueCommon, idleIndependent, idleCommon;
+};
+
 struct TComparisonCheckFigures
 {
     std::int32_t firstService = 0, firstInterval = 0;
@@ -121,6 +128,7 @@ struct TComparisonCheckFigures
     std::int64_t runsPerSeries = 0;
     double exactQueue = 0, exactIdle = 0;  // the exact differences, second less first
     TDifferenceCoverage queue, idle;
+    std::vector<TCheckedComparison> kept;  // the first KeptIntervals comparisons
 };
 
 // Ten runs a series: there both intervals of the wait and the idle time at 10, 10 against

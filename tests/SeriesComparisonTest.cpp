@@ -318,13 +318,28 @@ TEST(ComparisonCheckTest, SkewedPairedDifferenceMissesOnOneSide)
     EXPECT_GT(100 * f.idle.independent.Share(), 93);
 }
 
-// Each comparison of a check is the comparison «Сравнить» makes from its two seeds: the
-// first two readings of the check's own source, here a check of one comparison.
+// Each comparison of a check is the comparison «Сравнить» makes from its two seeds, the
+// next two readings of the check's own source; and each is scored by where its intervals
+// lie, here in a check of one comparison.
 TEST(ComparisonCheckTest, EachComparisonIsTheOneItsSeedsMake)
 {
+    const TComparisonCheckFigures check = RunComparisonCheck(10, 10, 12, 10, 99, 5, 150);
+    ASSERT_EQ(check.kept.size(), KeptIntervals);
     TSeriesSource seeds(99);
-    const std::uint32_t firstSeed = seeds.NextReading(), secondSeed = seeds.NextReading();
-    const TSeriesComparisonFigures f = RunSeriesComparison({10, 10, firstSeed}, {12, 10, secondSeed}, 5, true);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const TCheckedComparison &kept = check.kept[i];
+        ASSERT_EQ(kept.firstSeed, seeds.NextReading());
+        ASSERT_EQ(kept.secondSeed, seeds.NextReading());
+        const TSeriesComparisonFigures f =
+            RunSeriesComparison({10, 10, kept.firstSeed}, {12, 10, kept.secondSeed}, 5, true);
+        EXPECT_EQ(kept.queueIndependent.low, f.queue.independent.low);
+        EXPECT_EQ(kept.queueCommon.high, f.queue.common->high);
+        EXPECT_EQ(kept.idleIndependent.freedom, f.idle.independent.freedom);
+        EXPECT_EQ(kept.idleCommon.low, f.idle.common->low);
+    }
+    const TSeriesComparisonFigures f =
+        RunSeriesComparison({10, 10, check.kept[0].firstSeed}, {12, 10, check.kept[0].secondSeed}, 5, true);
     const TComparisonCheckFigures one = RunComparisonCheck(10, 10, 12, 10, 99, 5, 1);
     EXPECT_EQ(one.exactQueue, *f.queue.exact);
     EXPECT_EQ(one.exactIdle, *f.idle.exact);
@@ -339,7 +354,11 @@ TEST(ComparisonCheckTest, EachComparisonIsTheOneItsSeedsMake)
         EXPECT_EQ(coverage.below, interval.high < exact ? 1 : 0) << i;
         EXPECT_EQ(coverage.above, interval.low > exact ? 1 : 0) << i;
     }
-    // And the same check made whole or in pieces.
+}
+
+// The same check made whole or in pieces.
+TEST(ComparisonCheckTest, PiecesMakeTheSameCheck)
+{
     const TComparisonCheckFigures whole = RunComparisonCheck(6, 5, 7, 5, 42, 5, 300);
     TComparisonCheck check(6, 5, 7, 5, 42, 5, 300);
     double done = 0;
