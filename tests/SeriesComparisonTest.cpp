@@ -36,7 +36,7 @@ void ExpectClose(double found, double expected, const char *what)
 // Student's t at the fractional degrees of freedom Welch's interval takes (reference, whose
 // incomplete beta loses a digit or two at large freedom), and at whole ones the same as the
 // series' own table within its six decimals.
-TEST(DistributionsTest, StudentQuantileAtFractionalFreedom)
+TEST(SeriesComparisonTest, StudentQuantileAtFractionalFreedom)
 {
     const std::pair<double, double> cases[] = {
         {4.5, 2.658912347204401}, {7.25, 2.3481948491053695}, {12.9, 2.162072279634474}, {36080.5, 1.9600297361110552}};
@@ -201,11 +201,11 @@ const Reference References[] = {
     {5, 6, 5, 7, 0.91, 1.8, 0.97, 4.8},
 };
 
-class ComparisonReferenceTest : public testing::TestWithParam<Reference>
+class SeriesComparisonReferenceTest : public testing::TestWithParam<Reference>
 {
 };
 
-TEST_P(ComparisonReferenceTest, CorrelationAndWidthRatioAgree)
+TEST_P(SeriesComparisonReferenceTest, CorrelationAndWidthRatioAgree)
 {
     const Reference &r = GetParam();
     const TSeriesComparisonFigures f =
@@ -238,7 +238,7 @@ TEST_P(ComparisonReferenceTest, CorrelationAndWidthRatioAgree)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, ComparisonReferenceTest, testing::ValuesIn(References));
+INSTANTIATE_TEST_SUITE_P(Pairs, SeriesComparisonReferenceTest, testing::ValuesIn(References));
 
 // How often the intervals contain the exact difference. The paired interval is a t interval
 // of K differences: 95 % for normal ones. Welch's is not exactly 95 % even for normal
@@ -271,11 +271,11 @@ double Allowance(double percent, std::int64_t count)
     return 1.5 + 3 * std::max(0.0, error(count) - error(FullComparisons));
 }
 
-class ComparisonCheckTest : public testing::TestWithParam<CheckCell>
+class SeriesComparisonCheckTest : public testing::TestWithParam<CheckCell>
 {
 };
 
-TEST_P(ComparisonCheckTest, IntervalsCoverAtTheirRate)
+TEST_P(SeriesComparisonCheckTest, IntervalsCoverAtTheirRate)
 {
     const CheckCell &c = GetParam();
     const TComparisonCheckFigures f = RunComparisonCheck(c.firstService, c.firstInterval, c.secondService,
@@ -299,14 +299,14 @@ TEST_P(ComparisonCheckTest, IntervalsCoverAtTheirRate)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, ComparisonCheckTest, testing::ValuesIn(CheckCells));
+INSTANTIATE_TEST_SUITE_P(Cells, SeriesComparisonCheckTest, testing::ValuesIn(CheckCells));
 
 // A skewed paired difference misses on one side: the idle time at 6, 5 against 7, 5 is
 // mostly 0 at both, and its paired differences, mostly 0 too, are now and then far below;
 // with 10 runs their interval lies wholly above the exact difference in about 13 % of the
 // comparisons (1342 of 10 000 here) and below it in about 0.1 %. Welch's, of two skewed
 // averages whose tails partly cancel, covers near its rate.
-TEST(ComparisonCheckTest, SkewedPairedDifferenceMissesOnOneSide)
+TEST(SeriesComparisonCheckTest, SkewedPairedDifferenceMissesOnOneSide)
 {
     const TComparisonCheckFigures f = RunComparisonCheck(6, 5, 7, 5, 2027, 10, Comparisons);
     const TCoverage &common = f.idle.common;
@@ -321,7 +321,7 @@ TEST(ComparisonCheckTest, SkewedPairedDifferenceMissesOnOneSide)
 // Each comparison of a check is the comparison «Сравнить» makes from its two seeds, the
 // next two readings of the check's own source; and each is scored by where its intervals
 // lie, here in a check of one comparison.
-TEST(ComparisonCheckTest, EachComparisonIsTheOneItsSeedsMake)
+TEST(SeriesComparisonCheckTest, EachComparisonIsTheOneItsSeedsMake)
 {
     const TComparisonCheckFigures check = RunComparisonCheck(10, 10, 12, 10, 99, 5, 150);
     ASSERT_EQ(check.kept.size(), KeptIntervals);
@@ -357,7 +357,7 @@ TEST(ComparisonCheckTest, EachComparisonIsTheOneItsSeedsMake)
 }
 
 // The same check made whole or in pieces.
-TEST(ComparisonCheckTest, PiecesMakeTheSameCheck)
+TEST(SeriesComparisonCheckTest, PiecesMakeTheSameCheck)
 {
     const TComparisonCheckFigures whole = RunComparisonCheck(6, 5, 7, 5, 42, 5, 300);
     TComparisonCheck check(6, 5, 7, 5, 42, 5, 300);
@@ -374,7 +374,7 @@ TEST(ComparisonCheckTest, PiecesMakeTheSameCheck)
 }
 
 // Bounds without an exact expectation give a check of no comparisons, done at once.
-TEST(ComparisonCheckTest, NothingToCheckAgainst)
+TEST(SeriesComparisonCheckTest, NothingToCheckAgainst)
 {
     const TComparisonCheckFigures f = RunComparisonCheck(LargestExactService + 1, 10, 10, 10, 1, 5, 100);
     EXPECT_EQ(f.queue.independent.series, 0);
@@ -386,7 +386,7 @@ TEST(ComparisonCheckTest, NothingToCheckAgainst)
 // grows with the service bound and its idle time shrinks, so the means never step the wrong
 // way, and their departures from the exact values move together from point to point instead
 // of jumping by each point's own noise.
-TEST(DependenceTest, CommonNumbersMakeTheCurveSmooth)
+TEST(SeriesComparisonTest, CommonNumbersMakeTheDependenceSmooth)
 {
     const std::vector<TDependencePoint> common = RunDependence(10, 20, 200, 7, true);
     ASSERT_EQ(common.size(), std::size_t{20});
