@@ -18,7 +18,9 @@
 // its own bound, and the K differences of the paired runs give a paired interval, narrower
 // where the pairs move together. The exact difference is the same for both intervals.
 
-// One setting: bounds and the seed of its series.
+// One setting: bounds and the seed of its series. The second setting's seed must differ from
+// the first's for its series to be independent of the first (on the same seed it is the
+// common one, and Welch's interval would treat paired runs as independent).
 struct TComparedSetting
 {
     std::int32_t maxService = 0;
