@@ -10,6 +10,18 @@ namespace {
 
 constexpr double Level = 0.975;
 
+// Boost's t quantile lies within a few units in the last place of the true one, but not the
+// same few with every platform's mathematical library. Rounded to a multiple of 2^-32 it is
+// the same on every platform, unless it falls within those units of a midpoint of the grid
+// (about one quantile in a hundred thousand; none of 20 000 tried on Linux, under Wine and
+// in node); the grid's 1.2e-10 is far below any figure shown.
+constexpr double QuantileGrid = 0x1p32;
+
+double RoundedQuantile(double freedom)
+{
+    return std::round(StudentQuantile(Level, freedom) * QuantileGrid) / QuantileGrid;
+}
+
 // What the exact expectations count as, in runs, in the share of the work done.
 constexpr std::int64_t ExactWork = 1;
 
@@ -20,7 +32,7 @@ TDifferenceInterval Interval(double difference, double error, double freedom)
     interval.error = error;
     interval.freedom = freedom;
     interval.agrees = !(error > 0);
-    const double half = interval.agrees ? 0 : StudentQuantile(Level, freedom) * error;
+    const double half = interval.agrees ? 0 : RoundedQuantile(freedom) * error;
     interval.low = difference - half;
     interval.high = difference + half;
     return interval;

@@ -28,9 +28,11 @@ namespace {
 constexpr std::int64_t Comparisons = QUEUE_COMPARISON_CHECKS;
 constexpr std::int64_t FullComparisons = 10'000;
 
-void ExpectClose(double found, double expected, const char *what)
+// Within a few units in the twelfth digit, and the 1.2e-10 to which the intervals round
+// their t quantile, times the error.
+void ExpectClose(double found, double expected, const char *what, double error = 0)
 {
-    EXPECT_NEAR(found, expected, 1e-12 * std::max(1.0, std::fabs(expected))) << what;
+    EXPECT_NEAR(found, expected, 1e-12 * std::max(1.0, std::fabs(expected)) + 1.2e-10 * error) << what;
 }
 
 // Student's t at the fractional degrees of freedom Welch's interval takes (reference, whose
@@ -67,12 +69,12 @@ TEST(SeriesComparisonTest, WelchIntervalOfHandWorkedSamples)
         ExpectClose(w.difference, c.difference, "difference");
         ExpectClose(w.error, c.error, "error");
         ExpectClose(w.freedom, c.freedom, "freedom");
-        ExpectClose(w.low, c.low, "low");
-        ExpectClose(w.high, c.high, "high");
+        ExpectClose(w.low, c.low, "low", c.error);
+        ExpectClose(w.high, c.high, "high", c.error);
         EXPECT_FALSE(w.agrees);
         // Swapped, the difference and its interval change sign.
         const TDifferenceInterval back = CompareAverages(c.second, c.first, {}, std::nullopt).independent;
-        ExpectClose(back.low, -c.high, "swapped low");
+        ExpectClose(back.low, -c.high, "swapped low", c.error);
         ExpectClose(back.freedom, c.freedom, "swapped freedom");
     }
 }
@@ -88,8 +90,8 @@ TEST(SeriesComparisonTest, PairedIntervalOfHandWorkedSamples)
         ExpectClose(d.common->difference, 0.8416666666666667, "difference");
         ExpectClose(d.common->error, 0.5248199279658914, "error");
         EXPECT_EQ(d.common->freedom, 4);
-        ExpectClose(d.common->low, -0.6154670534444896, "low");
-        ExpectClose(d.common->high, 2.298800386777823, "high");
+        ExpectClose(d.common->low, -0.6154670534444896, "low", d.common->error);
+        ExpectClose(d.common->high, 2.298800386777823, "high", d.common->error);
         ASSERT_TRUE(d.correlation);
         ExpectClose(*d.correlation, 0.9992220245157819, "correlation");
         EXPECT_EQ(d.exact, 0.5);
@@ -438,9 +440,14 @@ std::string HexFloat(double value)
 
 // Written by this test on Linux; the Windows and browser builds must print the same.
 constexpr const char *StoredBits =
-    "402d466666666664 405467ef5eb713a4 40227f210ce36ade 403406d5dff4b0f5 4023373f0c06ce68 4029e37dd2fa54de 3fef252adfc840f0 4027133e461c56dc \n"
-    "bfd281b4e81b4e82 404f93313f02ddd4 bfd9b491f832888e bfc69dafb00828ec bfccd25a03cb1919 bfc26566450640c9 3fee6176da83fab3 bfc58b6cfc598535 \n"
-    "192 4 4 186 4 10 191 2 7 187 0 13 ";
+    "402d466666666664 405467ef5eb713a4 40227f210ce229ce 403406d5dff5517d 4023373f0c075710 4029e37dd2f9cc36 3fef252adfc840f0 4027133e461c56dc \n"
+    "bfd281b4e81b4e82 404f93313f02ddd4 bfd9b491f831cca0 bfc69dafb009a0c7 bfccd25a03ca4396 bfc265664507164c 3fee6176da83fab3 bfc58b6cfc598535 \n"
+    "192 4 4 186 4 10 191 2 7 187 0 13 \n"
+    "40186dafb1378a64 4038d95cc35e3b6c 4011fefad38970be bfc2874278e768e0 \n"
+    "4017fca095ae59d1 4042196c9f8d8511 4018aeeb8518410a 3fa81f1bb37ba4b4 \n"
+    "4013a248f4492818 4042a50ebbff77c4 4011ef7dc9e04d61 bfb9ce45a2d19e30 \n"
+    "401f5d25538ca825 4037083853fb8ab5 401d7634b1425f1a 3fcc5e88c3124677 \n"
+    "401db7731597a6cb 40449c0462a8f36e 4011ab60fd3911a9 3fd8a9967cd333d4 ";
 
 TEST(SeriesComparisonTest, SameSeedSameBitsEverywhere)
 {
@@ -455,6 +462,12 @@ TEST(SeriesComparisonTest, SameSeedSameBitsEverywhere)
     const TComparisonCheckFigures c = RunComparisonCheck(10, 10, 11, 10, 2027, 5, 200);
     for (const TCoverage *share : {&c.queue.independent, &c.queue.common, &c.idle.independent, &c.idle.common})
         text += std::to_string(share->covered) + ' ' + std::to_string(share->below) + ' ' + std::to_string(share->above) + ' ';
+    // Welch's quantile at five comparisons' fractional degrees of freedom.
+    for (std::size_t i = 0; i < 5; ++i) {
+        text += '\n';
+        for (const TDifferenceInterval *d : {&c.kept[i].queueIndependent, &c.kept[i].idleIndependent})
+            text += HexFloat(d->freedom) + ' ' + HexFloat(d->high) + ' ';
+    }
     std::printf("%s\n", text.c_str());
     EXPECT_EQ(text, StoredBits);
 }
