@@ -3,12 +3,14 @@
 // straight in one loop; the model alone on a pinned clock, and its cost across the bounds;
 // the exact expectation of a run's averages; and the series window's work: a series of
 // 100 000 runs (with and without each customer's wait), the interval check and the
-// dependence on the service bound with its defaults.
+// dependence on the service bound with its defaults; and two settings compared, with common
+// random numbers, and the check of the comparison's intervals.
 #include "Expectation.h"
 #include "IntervalCheck.h"
 #include "MedianReporter.h"
 #include "QueueModel.h"
 #include "Series.h"
+#include "SeriesComparison.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,6 +171,27 @@ void DependenceDefaults(benchmark::State &state)
 }
 BENCHMARK(DependenceDefaults)->Unit(benchmark::kMillisecond);
 
+// Two settings compared, 10 and 10 against 11 and 10, 1000 runs each, with common random
+// numbers: three series, their exact expectations and both intervals of each average.
+void Comparison1000(benchmark::State &state)
+{
+    std::uint32_t seed = 0;
+    for (auto _ : state) {
+        ++seed;
+        benchmark::DoNotOptimize(RunSeriesComparison({10, 10, seed}, {11, 10, seed + 1}, 1000, true));
+    }
+}
+BENCHMARK(Comparison1000)->Unit(benchmark::kMillisecond);
+
+// The comparison's check with its default runs: 1000 comparisons of 3 × 10 runs.
+void ComparisonCheck1000x10(benchmark::State &state)
+{
+    std::uint32_t seed = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunComparisonCheck(10, 10, 11, 10, ++seed, DefaultComparisonRuns, DefaultCheckSeries));
+}
+BENCHMARK(ComparisonCheck1000x10)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -202,6 +225,12 @@ int main(int argc, char **argv)
     const double dependence = reporter.Median("DependenceDefaults");
     if (dependence > 0)
         std::printf("Dependence for gap bound 10 with its defaults: %.1f ms (goal: under 100)\n", dependence * 1e3);
+    const double comparison = reporter.Median("Comparison1000");
+    if (comparison > 0)
+        std::printf("Comparison of 10, 10 and 11, 10, 1000 runs, common numbers: %.1f ms (goal: under 20)\n", comparison * 1e3);
+    const double comparisonCheck = reporter.Median("ComparisonCheck1000x10");
+    if (comparisonCheck > 0)
+        std::printf("Comparison check of 1000 comparisons of 10 runs: %.1f ms (goal: under 50)\n", comparisonCheck * 1e3);
 
     // Cost by bound, with the dearest over the cheapest: about 1 when bounds cost nothing.
     std::string costs;

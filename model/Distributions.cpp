@@ -3,6 +3,7 @@
 
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/students_t.hpp>
 
 #include <limits>
 
@@ -16,6 +17,7 @@ using NoThrowDouble = policies::policy<policies::domain_error<policies::ignore_e
                                        policies::rounding_error<policies::ignore_error>,
                                        policies::promote_float<false>, policies::promote_double<false>>;
 using Normal = boost::math::normal_distribution<double, NoThrowDouble>;
+using StudentT = boost::math::students_t_distribution<double, NoThrowDouble>;
 using ChiSquared = boost::math::chi_squared_distribution<double, NoThrowDouble>;
 
 } // namespace
@@ -38,6 +40,13 @@ double NormalQuantile(double p)
 double NormalDensity(double x)
 {
     return boost::math::pdf(Normal(), x);
+}
+
+double StudentQuantile(double p, double freedom)
+{
+    if (!(freedom > 0))
+        return std::numeric_limits<double>::quiet_NaN();
+    return boost::math::quantile(StudentT(freedom), p);
 }
 
 double ChiSquaredQuantile(double p, std::int64_t freedom)

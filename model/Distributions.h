@@ -13,5 +13,8 @@ double NormalDistribution(double x);
 double NormalQuantile(double p);
 // The density of the standard normal distribution at x.
 double NormalDensity(double x);
+// The p quantile of Student's t distribution with `freedom` degrees of freedom, a real
+// number above 0 (Welch's interval has fractional ones).
+double StudentQuantile(double p, double freedom);
 // The p quantile of the χ² distribution with `freedom` degrees of freedom (1 and more).
 double ChiSquaredQuantile(double p, std::int64_t freedom);

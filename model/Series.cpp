@@ -292,10 +292,11 @@ std::int32_t DefaultTopService(std::int32_t maxInterval)
 }
 
 TDependence::TDependence(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint,
-                         std::uint32_t seed)
+                         std::uint32_t seed, bool commonNumbers)
     : maxInterval(maxInterval)
     , runsPerPoint(std::clamp(runsPerPoint, FewestSeriesRuns, MostPointRuns))
     , seed(seed)
+    , commonNumbers(commonNumbers)
     , bounds(ServiceBounds(topService))
     , readings(seed)
     , source([this] { return readings.NextReading(); })
@@ -320,6 +321,8 @@ bool TDependence::Advance(std::int64_t most)
         points.push_back(point);
         most -= ExactWork;
         averages = TRunAverages{};
+        if (commonNumbers)
+            readings = TSeriesSource(seed);
     }
     return points.size() == bounds.size();
 }
@@ -333,9 +336,9 @@ double TDependence::Done() const
 }
 
 std::vector<TDependencePoint> RunDependence(std::int32_t maxInterval, std::int32_t topService,
-                                            std::int64_t runsPerPoint, std::uint32_t seed)
+                                            std::int64_t runsPerPoint, std::uint32_t seed, bool commonNumbers)
 {
-    TDependence dependence(maxInterval, topService, runsPerPoint, seed);
+    TDependence dependence(maxInterval, topService, runsPerPoint, seed, commonNumbers);
     while (!dependence.Advance(MostSeriesRuns)) {
     }
     return dependence.Points();

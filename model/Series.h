@@ -187,6 +187,9 @@ public:
     double Done() const;
     // The figures once Advance has returned true.
     TSeriesFigures Figures() const;
+    // Each run's queueSum and idleSum so far, in the order of the runs.
+    const std::vector<std::int64_t> &QueueSums() const { return queueSums; }
+    const std::vector<std::int64_t> &IdleSums() const { return idleSums; }
 
 private:
     void AddWaits(const TSimulationResult &run);
@@ -217,7 +220,10 @@ TSeriesFigures RunSeries(std::int32_t maxService, std::int32_t maxInterval, std:
 double Load(std::int32_t maxService, std::int32_t maxInterval);
 
 // How the averages depend on the service bound, the gap bound held: a series of its own at
-// each service bound, all of them drawn in order from one source seeded once.
+// each service bound, all of them drawn in order from one source seeded once; or, with
+// common random numbers, each point's run k seeded as run k of a series from the seed, so
+// that every point draws the same numbers and its mean moves with the bound, not by its own
+// noise.
 struct TDependencePoint
 {
     std::int32_t maxService = 0;
@@ -239,7 +245,8 @@ std::int32_t DefaultTopService(std::int32_t maxInterval);
 class TDependence
 {
 public:
-    TDependence(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint, std::uint32_t seed);
+    TDependence(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint, std::uint32_t seed,
+                bool commonNumbers = false);
     TDependence(const TDependence &) = delete;
     TDependence &operator=(const TDependence &) = delete;
 
@@ -251,6 +258,7 @@ public:
     std::int32_t MaxInterval() const { return maxInterval; }
     std::uint32_t Seed() const { return seed; }
     std::int64_t RunsPerPoint() const { return runsPerPoint; }
+    bool CommonNumbers() const { return commonNumbers; }
     // The points done so far, in order of the service bound.
     const std::vector<TDependencePoint> &Points() const { return points; }
 
@@ -258,6 +266,7 @@ private:
     std::int32_t maxInterval;
     std::int64_t runsPerPoint;
     std::uint32_t seed;
+    bool commonNumbers;
     std::vector<std::int32_t> bounds;
     TSeriesSource readings;
     TRandomSource source;
@@ -267,4 +276,4 @@ private:
 
 // The whole dependence at once.
 std::vector<TDependencePoint> RunDependence(std::int32_t maxInterval, std::int32_t topService,
-                                            std::int64_t runsPerPoint, std::uint32_t seed);
+                                            std::int64_t runsPerPoint, std::uint32_t seed, bool commonNumbers = false);
