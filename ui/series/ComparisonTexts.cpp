@@ -113,12 +113,27 @@ QString AverageReading(const TIntervalComparisonFigures &f, TAverage average)
                  .arg(ShareWithRange(bt), WidthText(btWidth));
     else
         s << QStringLiteral("Бутстреп-t держит 95\u00A0%: %1; медиана его ширины — %2.").arg(ShareWithRange(bt), WidthText(btWidth));
-    if (const std::int64_t unbounded = a[TIntervalMethod::BootstrapT].unbounded; unbounded > 0)
-        s << QStringLiteral("В %1 интервал бутстрепа-t уходит в бесконечность: там больше 2,5\u00A0% повторных выборок состоят из "
-                            "одинаковых прогонов.")
-                 .arg(CountedText(unbounded, Series, TGoverned::Prepositional));
-    if (std::none_of(IntervalMethods.begin(), IntervalMethods.end(), [&](TIntervalMethod m) { return Keeps(CoverageOf(a, m)); }))
-        s << QStringLiteral("Ни один из четырёх интервалов здесь не держит 95\u00A0%: у каждого весь доверительный интервал доли ниже.");
+    // An interval with an infinite end covers for nothing: the share without them.
+    const TMethodCoverage &btm = a[TIntervalMethod::BootstrapT];
+    const std::int64_t bounded = bt.Checked() - btm.unbounded;
+    const double boundedShare =
+        bounded > 0 ? static_cast<double>(bt.covered - btm.unboundedCovered) / static_cast<double>(bounded) : 0;
+    if (btm.unbounded > 0) {
+        QString text = QStringLiteral("В %1 интервал бутстрепа-t уходит в бесконечность — там больше 2,5 % повторных выборок "
+                                      "состоят из одинаковых прогонов, — и накрывает даром.")
+                           .arg(CountedText(btm.unbounded, Series, TGoverned::Prepositional));
+        if (bounded > 0)
+            text += QStringLiteral(" Из остальных %1 с конечным интервалом он накрыл %2.")
+                        .arg(CountedText(bounded, Series, TGoverned::Genitive), PercentText(boundedShare));
+        s << text;
+    }
+    const bool othersShort = std::none_of(IntervalMethods.begin(), IntervalMethods.end() - 1,
+                                          [&](TIntervalMethod m) { return Keeps(CoverageOf(a, m)); });
+    if (othersShort && !Keeps(bt))
+        s << QStringLiteral("Ни один из четырёх интервалов здесь не держит 95 %: у каждого весь доверительный интервал доли ниже.");
+    else if (othersShort && btm.unbounded > 0 && boundedShare < Promised)
+        s << QStringLiteral("Честно 95 % здесь не держит ни один: у трёх весь доверительный интервал доли ниже, а бутстреп-t "
+                            "добирает свою долю бесконечными интервалами.");
     if (t.agreed > 0)
         s << QStringLiteral("Ещё в %1 все прогоны дали одно и то же значение: интервала там нет ни у одного метода, и в доли %2.")
                  .arg(CountedText(t.agreed, Series, TGoverned::Prepositional),
@@ -347,6 +362,20 @@ QString CurveReading(const std::vector<TIntervalComparisonFigures> &points, TAve
             s << QStringLiteral("%1 держит 95\u00A0% при любом числе прогонов из показанных.").arg(name);
         else
             s << QStringLiteral("%1 держит 95\u00A0% начиная с %2.").arg(name, RunsText(*from, TGoverned::Genitive));
+    }
+    // Where most of the bootstrap-t's intervals have an infinite end, its share is no merit.
+    QStringList endless;
+    for (const TIntervalComparisonFigures &p : points) {
+        const TMethodCoverage &m = ComparisonOf(p, average)[TIntervalMethod::BootstrapT];
+        if (m.coverage.Checked() > 0 && 2 * m.unbounded > m.coverage.Checked())
+            endless << QString::number(p.runsPerSeries);
+    }
+    if (!endless.isEmpty()) {
+        const QString runs = endless.size() == 1 ? endless.front()
+                                                 : endless.mid(0, endless.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + endless.back();
+        s << QStringLiteral("При %1 %2 большинство интервалов бутстрепа-t уходят в бесконечность и накрывают даром.")
+                 .arg(runs, PluralForm(endless.back().toLongLong(), QStringLiteral("прогоне"), QStringLiteral("прогонах"),
+                                       QStringLiteral("прогонах")));
     }
     if (first.runsPerSeries == 2)
         s << TwoRunsNote;

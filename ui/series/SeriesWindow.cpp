@@ -16,15 +16,19 @@
 #include "IntervalCheckTexts.h"
 #include "IntervalComparison.h"
 #include "NumberText.h"
+#include "PrecisionTexts.h"
 #include "QueueModel.h"
+#include "RunsNeeded.h"
 #include "Series.h"
 #include "SeriesChart.h"
 #include "SeriesJob.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
+#include "SteinJob.h"
 #include "WithinArea.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -103,7 +107,14 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                               ui->btnCopyCurveChart}, *runner, this);
     connect(checkJob, &TWorkJob::figuresShown, this, &TSeriesWindow::checkShown);
     connect(compareJob, &TWorkJob::figuresShown, this, &TSeriesWindow::comparisonShown);
+    steinJob = new TSteinJob({ui->lblRunsNeeded, ui->cmbSteinAverage, ui->tblStein, ui->lblSteinReading, ui->btnCopySteinTable},
+                             *runner, this);
     connect(curveJob, &TWorkJob::figuresShown, this, &TSeriesWindow::curveShown);
+    connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
+    // The runs a precision needs follow the series shown and the precision typed.
+    steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
+    connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);
+    connect(ui->edtPrecision, &QLineEdit::textChanged, this, &TSeriesWindow::edtPrecisionTextChanged);
     // The counts' ranges are the model's, and their tooltips name them.
     const auto count = [](TCountEdit *field, std::int64_t least, std::int64_t most, std::int64_t value) {
         field->SetRange(least, most);
@@ -121,6 +132,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     count(ui->edtResamples, FewestResamples, MostResamples, DefaultResamples);
     count(ui->edtCurveSeries, 1, MostCheckSeries, DefaultCheckSeries);
     count(ui->edtCurveResamples, FewestResamples, MostResamples, DefaultResamples);
+    count(ui->edtFirstStage, FewestFirstStageRuns, MostCheckRuns, DefaultFirstStageRuns);
+    count(ui->edtSteinRepetitions, 1, MostCheckSeries, DefaultCheckSeries);
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
     ui->edtRuns->setToolTip(ui->edtRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
     ui->edtTop->setToolTip(ui->edtTop->toolTip().arg(NumberText(MostDependencePoints), NumberText(LargestExactService)));
@@ -130,6 +143,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     ui->edtCompareSeries->setToolTip(ui->edtCompareSeries->toolTip().arg(NumberText(MostCheckSeries)));
     ui->edtCompareRuns->setToolTip(ui->edtCompareRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
     ui->edtCurveSeries->setToolTip(ui->edtCurveSeries->toolTip().arg(NumberText(MostCheckSeries)));
+    ui->edtFirstStage->setToolTip(ui->edtFirstStage->toolTip().arg(NumberText(FewestFirstStageRuns), NumberText(MostCheckRuns)));
+    ui->edtSteinRepetitions->setToolTip(ui->edtSteinRepetitions->toolTip().arg(NumberText(MostCheckSeries)));
     for (TCountEdit *field : {ui->edtResamples, ui->edtCurveResamples})
         field->setToolTip(field->toolTip().arg(NumberText(FewestResamples), NumberText(MostResamples)));
     // Edits that no longer match the figures shown mark them as the previous ones'.
@@ -138,7 +153,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              static_cast<QLineEdit *>(ui->edtCheckSeries), static_cast<QLineEdit *>(ui->edtCheckRuns),
                              static_cast<QLineEdit *>(ui->edtCompareSeries), static_cast<QLineEdit *>(ui->edtCompareRuns),
                              static_cast<QLineEdit *>(ui->edtResamples), static_cast<QLineEdit *>(ui->edtCurveSeries),
-                             static_cast<QLineEdit *>(ui->edtCurveResamples)})
+                             static_cast<QLineEdit *>(ui->edtCurveResamples), ui->edtPrecision,
+                             static_cast<QLineEdit *>(ui->edtFirstStage), static_cast<QLineEdit *>(ui->edtSteinRepetitions)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
     // A refusal goes once its field no longer holds what was refused.
     connect(ui->edtSeed, &QLineEdit::textChanged, this, &TSeriesWindow::edtSeedTextChanged);
@@ -146,7 +162,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              {ui->edtPointRuns, ui->lblDependenceRefusal}, {ui->edtCheckSeries, ui->lblCheckRefusal},
                              {ui->edtCheckRuns, ui->lblCheckRefusal}, {ui->edtCompareSeries, ui->lblCompareRefusal},
                              {ui->edtCompareRuns, ui->lblCompareRefusal}, {ui->edtResamples, ui->lblCompareRefusal},
-                             {ui->edtCurveSeries, ui->lblCurveRefusal}, {ui->edtCurveResamples, ui->lblCurveRefusal}}) {
+                             {ui->edtCurveSeries, ui->lblCurveRefusal}, {ui->edtCurveResamples, ui->lblCurveRefusal},
+                             {ui->edtFirstStage, ui->lblSteinRefusal}, {ui->edtSteinRepetitions, ui->lblSteinRefusal}}) {
         // (named apart: a structured binding cannot be captured by every compiler the page uses)
         auto *field = pair.first;
         auto *refusal = pair.second;
@@ -195,6 +212,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(ui->btnCheck, &QPushButton::clicked, this, &TSeriesWindow::btnCheckClick);
     connect(ui->btnCompare, &QPushButton::clicked, this, &TSeriesWindow::btnCompareClick);
     connect(ui->btnCurve, &QPushButton::clicked, this, &TSeriesWindow::btnCurveClick);
+    connect(ui->btnStein, &QPushButton::clicked, this, &TSeriesWindow::btnSteinClick);
+    connect(ui->cmbSteinAverage, &QComboBox::currentIndexChanged, this, &TSeriesWindow::FieldEdited);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
     connect(runner, &TSeriesRunner::finished, this, &TSeriesWindow::RunnerFinished);
@@ -245,9 +264,10 @@ void TSeriesWindow::edtTopTextEdited()
 void TSeriesWindow::OfferCheck()
 {
     const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
-    for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve})
+    for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve, ui->btnStein})
         button->setEnabled(exact && !IsRunning());
     checkJob->Offer(exact);
+    steinJob->Offer(exact);
     compareJob->Offer(exact);
     curveJob->Offer(exact);
 }
@@ -282,9 +302,14 @@ const std::vector<TIntervalComparisonFigures> &TSeriesWindow::ShownCurve() const
     return curveJob->Points();
 }
 
-std::array<TWorkJob *, 5> TSeriesWindow::Jobs() const
+const TSteinFigures *TSeriesWindow::ShownStein() const
 {
-    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob};
+    return steinJob->Shown();
+}
+
+std::array<TWorkJob *, 6> TSeriesWindow::Jobs() const
+{
+    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob};
 }
 
 void TSeriesWindow::resizeEvent(QResizeEvent *event)
@@ -312,7 +337,7 @@ void TSeriesWindow::ArrangeCharts()
 void TSeriesWindow::showEvent(QShowEvent *event)
 {
     // Until a work is made, the bounds the next one would take; then those it took.
-    const std::array<TWorkJob *, 5> jobs = Jobs();
+    const std::array<TWorkJob *, 6> jobs = Jobs();
     if (!IsRunning() && std::none_of(jobs.begin(), jobs.end(), [](const TWorkJob *job) { return job->ShownSeed().has_value(); }))
         ui->lblBounds->setText(RunBoundsText(boundsInForce.maxService, boundsInForce.maxInterval));
     FollowGapBound();
@@ -367,6 +392,8 @@ QString TSeriesWindow::SeedOfTab() const
         job = compareJob;
     else if (tab == ui->tabCurve)
         job = curveJob;
+    else if (tab == ui->tabPrecision)
+        job = steinJob;
     return job->SeedText();
 }
 
@@ -407,6 +434,7 @@ void TSeriesWindow::MarkPrevious()
     checkJob->Mark(asked, ui->edtCheckSeries->Count(), ui->edtCheckRuns->Count());
     compareJob->Mark(asked, ui->edtCompareSeries->Count(), ui->edtCompareRuns->Count(), ui->edtResamples->Count());
     curveJob->Mark(asked, ui->edtCurveSeries->Count(), ui->edtCurveResamples->Count());
+    steinJob->Mark(asked, ui->edtFirstStage->Count(), PrecisionOf(ui->edtPrecision->text()), ui->edtSteinRepetitions->Count());
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)
@@ -428,7 +456,7 @@ void TSeriesWindow::SetRunning(bool running)
     ui->btnRunSeries->setEnabled(!running);
     ui->btnRunDependence->setEnabled(!running);
     const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
-    for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve})
+    for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve, ui->btnStein})
         button->setEnabled(!running && exact);
     if (running)
         ui->lblStatus->clear();
@@ -529,6 +557,47 @@ void TSeriesWindow::btnCurveClick()
     StopWork();
     curveJob->Start(*bounds, *count, static_cast<int>(*resamples), *seed);
     WorkStarted();
+}
+
+void TSeriesWindow::btnSteinClick()
+{
+    const QString &notRun = steinJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblSteinRefusal;
+    std::optional<double> precision;
+    if (bounds) {
+        precision = PrecisionOf(ui->edtPrecision->text());
+        refusal->setText(precision ? QString() : PrecisionRefusal(ui->edtPrecision->accessibleName(), notRun));
+        ui->edtPrecision->setAccessibleDescription(precision ? QString() : refusal->text());
+        if (!precision)
+            MarkPrevious();
+    }
+    const std::optional<std::int64_t> first = precision ? CountToUse(ui->edtFirstStage, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> count = first ? CountToUse(ui->edtSteinRepetitions, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = count ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
+        ui->lblStatus->setText(NoExactNoCheck);
+        return;
+    }
+    StopWork();
+    steinJob->Start(*bounds, *first, *precision, *count, *seed);
+    WorkStarted();
+}
+
+void TSeriesWindow::edtPrecisionTextChanged()
+{
+    const std::optional<double> precision = PrecisionOf(ui->edtPrecision->text());
+    if (precision) {
+        steinJob->ShowRunsNeeded(seriesJob->Shown(), *precision);
+        // A refusal of the precision goes once the field holds one.
+        if (!ui->edtPrecision->accessibleDescription().isEmpty()) {
+            if (ui->lblSteinRefusal->text() == ui->edtPrecision->accessibleDescription())
+                ui->lblSteinRefusal->clear();
+            ui->edtPrecision->setAccessibleDescription(QString());
+        }
+    }
 }
 
 void TSeriesWindow::btnCancelClick()
