@@ -7,9 +7,10 @@
 # "dependence", the dependence on the service bound with its defaults; with "customers", the
 # series, then its tab «По покупателям»; with "check", the interval check of 1000 series of
 # RUNS runs each; with "compare", the four intervals on 1000 series of RUNS runs each; with
-# "curve", the four intervals' coverage by the runs with its defaults); then saves the series window, frame included. The environment reaches
+# "curve", the four intervals' coverage by the runs with its defaults; with "precision",
+# Stein's two stages with their defaults); then saves the series window, frame included. The environment reaches
 # the program.
-# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check|compare|curve]]
+# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check|compare|curve|precision]]
 #        (defaults 10 10 2024 1000; build first; SCREEN=1366x768 for another screen)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,6 +54,10 @@ elif [ "$what" = curve ]; then
     key Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab  # the tabs, then «По числу прогонов»
     key Tab Tab Tab Tab space                  # its counts and average as they are, «Построить кривые»
     sleep 20
+elif [ "$what" = precision ]; then
+    key Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab  # the tabs, then «Сколько прогонов»
+    key Tab Tab Tab Tab space                  # h, n0 and the repetitions as they are, «До точности ±h»
+    sleep 15
 else
     key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
     key Tab space                              # «Провести серию»

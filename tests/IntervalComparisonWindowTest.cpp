@@ -12,7 +12,7 @@
 #include "WindowParts.h"
 
 #include <QClipboard>
-#include <QComboBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,7 +366,7 @@ void IntervalComparisonWindowTest::curveHasAPointPerRunsForTheAverageChosen()
         QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
 
     // The idle time chosen: its own figures, nothing made again.
-    Part<QComboBox>(window, "cmbCurveAverage")->setCurrentIndex(1);
+    Part<QRadioButton>(window, "rdoCurveIdle")->click();
     QVERIFY(!window->IsRunning());
     const TCoverage &idle = points[0].idle[TIntervalMethod::Student].coverage;
     QVERIFY(table->item(0, 4)->text() == QString::number(idle.agreed));
@@ -486,7 +486,7 @@ void IntervalComparisonWindowTest::steinsTwoStagesAreChecked()
     QCOMPARE(Part<TCountEdit>(window, "edtFirstStage")->Count(), 10);
     Part<TCountEdit>(window, "edtSteinRepetitions")->SetCount(200);
     Part<QLineEdit>(window, "edtPrecision")->setText(precision);
-    Part<QComboBox>(window, "cmbSteinAverage")->setCurrentIndex(average);
+    Part<QRadioButton>(window, average == 1 ? "rdoSteinIdle" : "rdoSteinQueue")->click();
     QVERIFY(PressAndWait(*window, "btnStein", &TSeriesWindow::steinShown));
     const TSteinFigures &shown = *window->ShownStein();
     QCOMPARE(shown.coverage.series, 200);

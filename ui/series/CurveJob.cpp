@@ -9,7 +9,7 @@
 #include "NumberText.h"
 
 #include <QClipboard>
-#include <QComboBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -30,9 +30,7 @@ TCurveJob::TCurveJob(const TParts &tabParts, TSeriesRunner &runner, QObject *par
                     .arg(MethodName(method));
     tips << QStringLiteral("В скольких сериях все прогоны дали одно и то же значение: интервала там нет, и в доли эти серии не входят.");
     SetUpFiguresTable(parts.table, CurveColumns, tips, rows);
-    parts.average->addItem(AverageName(TAverage::Queue));
-    parts.average->addItem(AverageName(TAverage::Idle));
-    connect(parts.average, &QComboBox::currentIndexChanged, this, &TCurveJob::cmbCurveAverageCurrentIndexChanged);
+    connect(parts.idle, &QRadioButton::toggled, this, &TCurveJob::rdoCurveIdleToggled);
     connect(parts.copyTable, &QPushButton::clicked, this, &TCurveJob::btnCopyCurveTableClick);
     connect(parts.copyChart, &QPushButton::clicked, this, &TCurveJob::btnCopyCurveChartClick);
 }
@@ -41,7 +39,7 @@ TCurveJob::~TCurveJob() = default;
 
 TAverage TCurveJob::Chosen() const
 {
-    return parts.average->currentIndex() == 1 ? TAverage::Idle : TAverage::Queue;
+    return parts.idle->isChecked() ? TAverage::Idle : TAverage::Queue;
 }
 
 void TCurveJob::Start(TSeriesBounds bounds, std::int64_t seriesCount, int resamples, std::uint32_t seed)
@@ -97,7 +95,7 @@ void TCurveJob::Mark(const TAsked &asked, std::optional<std::int64_t> seriesCoun
     parts.reading->setText(mark + CurveReading(points, Chosen()));
 }
 
-void TCurveJob::cmbCurveAverageCurrentIndexChanged()
+void TCurveJob::rdoCurveIdleToggled()
 {
     if (!points.empty())
         Show();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-class QComboBox;
+class QRadioButton;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -28,7 +28,7 @@ public:
         QTableWidget *table;
         QLabel *reading;
         TCoverageCurveChart *chart;
-        QComboBox *average;
+        QRadioButton *idle;  // the idle time chosen, or else the wait
         QPushButton *copyTable;
         QPushButton *copyChart;
     };
@@ -47,7 +47,7 @@ public:
     std::optional<std::uint32_t> ShownSeed() const override;
 
 private slots:
-    void cmbCurveAverageCurrentIndexChanged();
+    void rdoCurveIdleToggled();
     void btnCopyCurveTableClick();
     void btnCopyCurveChartClick();
 

@@ -28,7 +28,7 @@
 #include "WithinArea.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -103,11 +103,11 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::seriesShown);
     connect(dependenceJob, &TWorkJob::figuresShown, this, &TSeriesWindow::dependenceShown);
     compareJob = new TCompareJob({ui->tblCompare, ui->lblCompareReading, ui->lblSkewness, ui->btnCopyCompareTable}, *runner, this);
-    curveJob = new TCurveJob({ui->tblCurve, ui->lblCurveReading, ui->chartCurve, ui->cmbCurveAverage, ui->btnCopyCurveTable,
+    curveJob = new TCurveJob({ui->tblCurve, ui->lblCurveReading, ui->chartCurve, ui->rdoCurveIdle, ui->btnCopyCurveTable,
                               ui->btnCopyCurveChart}, *runner, this);
     connect(checkJob, &TWorkJob::figuresShown, this, &TSeriesWindow::checkShown);
     connect(compareJob, &TWorkJob::figuresShown, this, &TSeriesWindow::comparisonShown);
-    steinJob = new TSteinJob({ui->lblRunsNeeded, ui->cmbSteinAverage, ui->tblStein, ui->lblSteinReading, ui->btnCopySteinTable},
+    steinJob = new TSteinJob({ui->lblRunsNeeded, ui->rdoSteinIdle, ui->tblStein, ui->lblSteinReading, ui->btnCopySteinTable},
                              *runner, this);
     connect(curveJob, &TWorkJob::figuresShown, this, &TSeriesWindow::curveShown);
     connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
@@ -134,6 +134,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     count(ui->edtCurveResamples, FewestResamples, MostResamples, DefaultResamples);
     count(ui->edtFirstStage, FewestFirstStageRuns, MostCheckRuns, DefaultFirstStageRuns);
     count(ui->edtSteinRepetitions, 1, MostCheckSeries, DefaultCheckSeries);
+    // The precision's field no wider than a count's.
+    ui->edtPrecision->setMaximumWidth(ui->edtFirstStage->sizeHint().width());
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
     ui->edtRuns->setToolTip(ui->edtRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
     ui->edtTop->setToolTip(ui->edtTop->toolTip().arg(NumberText(MostDependencePoints), NumberText(LargestExactService)));
@@ -213,7 +215,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(ui->btnCompare, &QPushButton::clicked, this, &TSeriesWindow::btnCompareClick);
     connect(ui->btnCurve, &QPushButton::clicked, this, &TSeriesWindow::btnCurveClick);
     connect(ui->btnStein, &QPushButton::clicked, this, &TSeriesWindow::btnSteinClick);
-    connect(ui->cmbSteinAverage, &QComboBox::currentIndexChanged, this, &TSeriesWindow::FieldEdited);
+    connect(ui->rdoSteinIdle, &QRadioButton::toggled, this, &TSeriesWindow::FieldEdited);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
     connect(runner, &TSeriesRunner::finished, this, &TSeriesWindow::RunnerFinished);

@@ -7,7 +7,7 @@
 #include "RunsNeeded.h"
 
 #include <QClipboard>
-#include <QComboBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -19,8 +19,6 @@ TSteinJob::TSteinJob(const TParts &tabParts, TSeriesRunner &runner, QObject *par
     , prompt(parts.reading->text())
 {
     SetUpFiguresTable(parts.table, SteinColumns, SteinTips, {AverageName(TAverage::Queue)});
-    parts.average->addItem(AverageName(TAverage::Queue));
-    parts.average->addItem(AverageName(TAverage::Idle));
     connect(parts.copyTable, &QPushButton::clicked, this, &TSteinJob::btnCopySteinTableClick);
 }
 
@@ -29,7 +27,7 @@ TSteinJob::~TSteinJob() = default;
 void TSteinJob::Start(TSeriesBounds bounds, std::int64_t firstStageRuns, double halfWidth, std::int64_t repetitions,
                       std::uint32_t seed)
 {
-    const TAverageKind average = parts.average->currentIndex() == 1 ? TAverageKind::Idle : TAverageKind::Queue;
+    const TAverageKind average = parts.idle->isChecked() ? TAverageKind::Idle : TAverageKind::Queue;
     work = std::make_unique<TSteinCheck>(bounds.maxService, bounds.maxInterval, average, firstStageRuns, halfWidth, seed,
                                          repetitions);
     StartWork(*work, seed);
@@ -72,7 +70,7 @@ void TSteinJob::Mark(const TAsked &asked, std::optional<std::int64_t> firstStage
     if (!shown)
         return;
     const TSteinFigures &c = *shown;
-    const TAverageKind average = parts.average->currentIndex() == 1 ? TAverageKind::Idle : TAverageKind::Queue;
+    const TAverageKind average = parts.idle->isChecked() ? TAverageKind::Idle : TAverageKind::Queue;
     const bool same = asked.SeedIs(c.seed) && firstStageRuns == c.firstStageRuns && halfWidth == c.halfWidth
                       && repetitions == c.coverage.series && average == c.average && asked.BoundsAre(c.maxService, c.maxInterval);
     const QString mark = same ? QString() : PreviousMark(Texts().place, c.seed, RunsText(c.firstStageRuns) + QStringLiteral(" в первом этапе"));

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QComboBox;
+class QRadioButton;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -24,7 +24,7 @@ public:
     struct TParts
     {
         QLabel *runsNeeded;
-        QComboBox *average;
+        QRadioButton *idle;  // the idle time chosen, or else the wait
         QTableWidget *table;
         QLabel *reading;
         QPushButton *copyTable;
