@@ -18,10 +18,10 @@ out=$(realpath -m "$1")
 "$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
 
 xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24 -dpi 96" bash -s "$root/tests/x11.sh" "${PROGRAM:-$root/build/Queue}" "$out" \
-    "${2:-10}" "${3:-10}" "${4:-2024}" "${5:-1000}" "${6:-}" <<'SCREEN'
+    "${2:-10}" "${3:-10}" "${4:-2024}" "${5:-1000}" "${6:-}" "${SIZE:-}" <<'SCREEN'
 set -euo pipefail
 source "$1"
-program=$2 out=$3 service=$4 gaps=$5 seed=$6 runs=$7 what=$8
+program=$2 out=$3 service=$4 gaps=$5 seed=$6 runs=$7 what=$8 size=$9
 openbox >/dev/null 2>&1 &
 sleep 1
 QT_QPA_PLATFORM=xcb "$program" & pid=$!
@@ -68,6 +68,10 @@ else
     fi
 fi
 sleep 3
+if [ -n "$size" ]; then                        # a larger window, to show more of a tab
+    xdotool windowsize "$series" "${size%x*}" "${size#*x}"
+    sleep 1
+fi
 frame=$(xwininfo -id "$series" -tree | awk '/Parent window id/{print $4}')
 import -window "$frame" "$out"
 SCREEN
