@@ -6,20 +6,22 @@
 # прогонов…», types the seed and the number of runs and starts the series (or, with
 # "dependence", the dependence on the service bound with its defaults; with "customers", the
 # series, then its tab «По покупателям»; with "check", the interval check of 1000 series of
-# RUNS runs each); then saves the series window, frame included. The environment reaches
+# RUNS runs each; with "compare", the four intervals on 1000 series of RUNS runs each; with
+# "curve", the four intervals' coverage by the runs with its defaults; with "precision",
+# Stein's two stages with their defaults); then saves the series window, frame included. The environment reaches
 # the program.
-# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check]]
+# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check|compare|curve|precision]]
 #        (defaults 10 10 2024 1000; build first; SCREEN=1366x768 for another screen)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "$1")
 "$root/scripts/setup.sh" xvfb xauth xdotool imagemagick openbox x11-utils
 
-xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24 -dpi 96" bash -s "$root/tests/x11.sh" "$root/build/Queue" "$out" \
-    "${2:-10}" "${3:-10}" "${4:-2024}" "${5:-1000}" "${6:-}" <<'SCREEN'
+xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1000}x24 -dpi 96" bash -s "$root/tests/x11.sh" "${PROGRAM:-$root/build/Queue}" "$out" \
+    "${2:-10}" "${3:-10}" "${4:-2024}" "${5:-1000}" "${6:-}" "${SIZE:-}" <<'SCREEN'
 set -euo pipefail
 source "$1"
-program=$2 out=$3 service=$4 gaps=$5 seed=$6 runs=$7 what=$8
+program=$2 out=$3 service=$4 gaps=$5 seed=$6 runs=$7 what=$8 size=$9
 openbox >/dev/null 2>&1 &
 sleep 1
 QT_QPA_PLATFORM=xcb "$program" & pid=$!
@@ -43,6 +45,19 @@ elif [ "$what" = check ]; then
     key Tab ctrl+Tab ctrl+Tab                  # the tabs, then «Проверка интервала»
     key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
     key Tab space                              # «Проверить интервал» with 1000 series
+elif [ "$what" = compare ]; then
+    key Tab ctrl+Tab ctrl+Tab ctrl+Tab         # the tabs, then «Четыре интервала»
+    key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
+    key Tab Tab space                          # B as it is, «Сравнить интервалы»
+    sleep 3
+elif [ "$what" = curve ]; then
+    key Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab  # the tabs, then «По числу прогонов»
+    key Tab Tab Tab Tab space                  # its counts and average as they are, «Построить кривые»
+    sleep 20
+elif [ "$what" = precision ]; then
+    key Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab  # the tabs, then «Сколько прогонов»
+    key Tab Tab Tab Tab space                  # h, n0 and the repetitions as they are, «До точности ±h»
+    sleep 15
 else
     key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
     key Tab space                              # «Провести серию»
@@ -53,6 +68,10 @@ else
     fi
 fi
 sleep 3
+if [ -n "$size" ]; then                        # a larger window, to show more of a tab
+    xdotool windowsize "$series" "${size%x*}" "${size#*x}"
+    sleep 1
+fi
 frame=$(xwininfo -id "$series" -tree | awk '/Parent window id/{print $4}')
 import -window "$frame" "$out"
 SCREEN

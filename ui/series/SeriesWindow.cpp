@@ -3,7 +3,10 @@
 #include "ui_SeriesWindow.h"
 
 #include "CheckJob.h"
+#include "CompareJob.h"
+#include "CoverageCurveChart.h"
 #include "CountEdit.h"
+#include "CurveJob.h"
 #include "CustomersJob.h"
 #include "DependenceJob.h"
 #include "Expectation.h"
@@ -11,16 +14,21 @@
 #include "FrameFit.h"
 #include "IntervalCheck.h"
 #include "IntervalCheckTexts.h"
+#include "IntervalComparison.h"
 #include "NumberText.h"
+#include "PrecisionTexts.h"
 #include "QueueModel.h"
+#include "RunsNeeded.h"
 #include "Series.h"
 #include "SeriesChart.h"
 #include "SeriesJob.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
+#include "SteinJob.h"
 #include "WithinArea.h"
 
 #include <QBoxLayout>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -94,7 +102,19 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                               ui->btnCopyCheckChart}, *runner, this);
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::seriesShown);
     connect(dependenceJob, &TWorkJob::figuresShown, this, &TSeriesWindow::dependenceShown);
+    compareJob = new TCompareJob({ui->tblCompare, ui->lblCompareReading, ui->lblSkewness, ui->btnCopyCompareTable}, *runner, this);
+    curveJob = new TCurveJob({ui->tblCurve, ui->lblCurveReading, ui->chartCurve, ui->rdoCurveIdle, ui->btnCopyCurveTable,
+                              ui->btnCopyCurveChart}, *runner, this);
     connect(checkJob, &TWorkJob::figuresShown, this, &TSeriesWindow::checkShown);
+    connect(compareJob, &TWorkJob::figuresShown, this, &TSeriesWindow::comparisonShown);
+    steinJob = new TSteinJob({ui->lblRunsNeeded, ui->rdoSteinIdle, ui->tblStein, ui->lblSteinReading, ui->btnCopySteinTable},
+                             *runner, this);
+    connect(curveJob, &TWorkJob::figuresShown, this, &TSeriesWindow::curveShown);
+    connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
+    // The runs a precision needs follow the series shown and the precision typed.
+    steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
+    connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);
+    connect(ui->edtPrecision, &QLineEdit::textChanged, this, &TSeriesWindow::edtPrecisionTextChanged);
     // The counts' ranges are the model's, and their tooltips name them.
     const auto count = [](TCountEdit *field, std::int64_t least, std::int64_t most, std::int64_t value) {
         field->SetRange(least, most);
@@ -107,22 +127,45 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     count(ui->edtPointRuns, FewestSeriesRuns, MostPointRuns, DefaultPointRuns);
     count(ui->edtCheckSeries, 1, MostCheckSeries, DefaultCheckSeries);
     count(ui->edtCheckRuns, FewestSeriesRuns, MostCheckRuns, DefaultCheckRuns);
+    count(ui->edtCompareSeries, 1, MostCheckSeries, DefaultCheckSeries);
+    count(ui->edtCompareRuns, FewestSeriesRuns, MostCheckRuns, DefaultCheckRuns);
+    count(ui->edtResamples, FewestResamples, MostResamples, DefaultResamples);
+    count(ui->edtCurveSeries, 1, MostCheckSeries, DefaultCheckSeries);
+    count(ui->edtCurveResamples, FewestResamples, MostResamples, DefaultResamples);
+    count(ui->edtFirstStage, FewestFirstStageRuns, MostCheckRuns, DefaultFirstStageRuns);
+    count(ui->edtSteinRepetitions, 1, MostCheckSeries, DefaultCheckSeries);
+    // The precision's field no wider than a count's.
+    ui->edtPrecision->setMaximumWidth(ui->edtFirstStage->sizeHint().width());
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
     ui->edtRuns->setToolTip(ui->edtRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
     ui->edtTop->setToolTip(ui->edtTop->toolTip().arg(NumberText(MostDependencePoints), NumberText(LargestExactService)));
     ui->edtPointRuns->setToolTip(ui->edtPointRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostPointRuns)));
     ui->edtCheckSeries->setToolTip(ui->edtCheckSeries->toolTip().arg(NumberText(MostCheckSeries)));
     ui->edtCheckRuns->setToolTip(ui->edtCheckRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
+    ui->edtCompareSeries->setToolTip(ui->edtCompareSeries->toolTip().arg(NumberText(MostCheckSeries)));
+    ui->edtCompareRuns->setToolTip(ui->edtCompareRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
+    ui->edtCurveSeries->setToolTip(ui->edtCurveSeries->toolTip().arg(NumberText(MostCheckSeries)));
+    ui->edtFirstStage->setToolTip(ui->edtFirstStage->toolTip().arg(NumberText(FewestFirstStageRuns), NumberText(MostCheckRuns)));
+    ui->edtSteinRepetitions->setToolTip(ui->edtSteinRepetitions->toolTip().arg(NumberText(MostCheckSeries)));
+    for (TCountEdit *field : {ui->edtResamples, ui->edtCurveResamples})
+        field->setToolTip(field->toolTip().arg(NumberText(FewestResamples), NumberText(MostResamples)));
     // Edits that no longer match the figures shown mark them as the previous ones'.
     for (QLineEdit *field : {static_cast<QLineEdit *>(ui->edtSeed), static_cast<QLineEdit *>(ui->edtRuns),
                              static_cast<QLineEdit *>(ui->edtTop), static_cast<QLineEdit *>(ui->edtPointRuns),
-                             static_cast<QLineEdit *>(ui->edtCheckSeries), static_cast<QLineEdit *>(ui->edtCheckRuns)})
+                             static_cast<QLineEdit *>(ui->edtCheckSeries), static_cast<QLineEdit *>(ui->edtCheckRuns),
+                             static_cast<QLineEdit *>(ui->edtCompareSeries), static_cast<QLineEdit *>(ui->edtCompareRuns),
+                             static_cast<QLineEdit *>(ui->edtResamples), static_cast<QLineEdit *>(ui->edtCurveSeries),
+                             static_cast<QLineEdit *>(ui->edtCurveResamples), ui->edtPrecision,
+                             static_cast<QLineEdit *>(ui->edtFirstStage), static_cast<QLineEdit *>(ui->edtSteinRepetitions)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
     // A refusal goes once its field no longer holds what was refused.
     connect(ui->edtSeed, &QLineEdit::textChanged, this, &TSeriesWindow::edtSeedTextChanged);
     for (const auto &pair : {std::pair{ui->edtRuns, ui->lblSeriesRefusal}, {ui->edtTop, ui->lblDependenceRefusal},
                              {ui->edtPointRuns, ui->lblDependenceRefusal}, {ui->edtCheckSeries, ui->lblCheckRefusal},
-                             {ui->edtCheckRuns, ui->lblCheckRefusal}}) {
+                             {ui->edtCheckRuns, ui->lblCheckRefusal}, {ui->edtCompareSeries, ui->lblCompareRefusal},
+                             {ui->edtCompareRuns, ui->lblCompareRefusal}, {ui->edtResamples, ui->lblCompareRefusal},
+                             {ui->edtCurveSeries, ui->lblCurveRefusal}, {ui->edtCurveResamples, ui->lblCurveRefusal},
+                             {ui->edtFirstStage, ui->lblSteinRefusal}, {ui->edtSteinRepetitions, ui->lblSteinRefusal}}) {
         // (named apart: a structured binding cannot be captured by every compiler the page uses)
         auto *field = pair.first;
         auto *refusal = pair.second;
@@ -169,6 +212,10 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(ui->btnRunSeries, &QPushButton::clicked, this, &TSeriesWindow::btnRunSeriesClick);
     connect(ui->btnRunDependence, &QPushButton::clicked, this, &TSeriesWindow::btnRunDependenceClick);
     connect(ui->btnCheck, &QPushButton::clicked, this, &TSeriesWindow::btnCheckClick);
+    connect(ui->btnCompare, &QPushButton::clicked, this, &TSeriesWindow::btnCompareClick);
+    connect(ui->btnCurve, &QPushButton::clicked, this, &TSeriesWindow::btnCurveClick);
+    connect(ui->btnStein, &QPushButton::clicked, this, &TSeriesWindow::btnSteinClick);
+    connect(ui->rdoSteinIdle, &QRadioButton::toggled, this, &TSeriesWindow::FieldEdited);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
     connect(runner, &TSeriesRunner::finished, this, &TSeriesWindow::RunnerFinished);
@@ -219,8 +266,12 @@ void TSeriesWindow::edtTopTextEdited()
 void TSeriesWindow::OfferCheck()
 {
     const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
-    ui->btnCheck->setEnabled(exact && !IsRunning());
+    for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve, ui->btnStein})
+        button->setEnabled(exact && !IsRunning());
     checkJob->Offer(exact);
+    steinJob->Offer(exact);
+    compareJob->Offer(exact);
+    curveJob->Offer(exact);
 }
 
 bool TSeriesWindow::IsRunning() const
@@ -243,9 +294,24 @@ const std::vector<TDependencePoint> &TSeriesWindow::ShownPoints() const
     return dependenceJob->Points();
 }
 
-std::array<TWorkJob *, 3> TSeriesWindow::Jobs() const
+const TIntervalComparisonFigures *TSeriesWindow::ShownComparison() const
 {
-    return {seriesJob, dependenceJob, checkJob};
+    return compareJob->Shown();
+}
+
+const std::vector<TIntervalComparisonFigures> &TSeriesWindow::ShownCurve() const
+{
+    return curveJob->Points();
+}
+
+const TSteinFigures *TSeriesWindow::ShownStein() const
+{
+    return steinJob->Shown();
+}
+
+std::array<TWorkJob *, 6> TSeriesWindow::Jobs() const
+{
+    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob};
 }
 
 void TSeriesWindow::resizeEvent(QResizeEvent *event)
@@ -273,7 +339,7 @@ void TSeriesWindow::ArrangeCharts()
 void TSeriesWindow::showEvent(QShowEvent *event)
 {
     // Until a work is made, the bounds the next one would take; then those it took.
-    const std::array<TWorkJob *, 3> jobs = Jobs();
+    const std::array<TWorkJob *, 6> jobs = Jobs();
     if (!IsRunning() && std::none_of(jobs.begin(), jobs.end(), [](const TWorkJob *job) { return job->ShownSeed().has_value(); }))
         ui->lblBounds->setText(RunBoundsText(boundsInForce.maxService, boundsInForce.maxInterval));
     FollowGapBound();
@@ -324,6 +390,12 @@ QString TSeriesWindow::SeedOfTab() const
         job = dependenceJob;
     else if (tab == ui->tabCheck)
         job = checkJob;
+    else if (tab == ui->tabCompare)
+        job = compareJob;
+    else if (tab == ui->tabCurve)
+        job = curveJob;
+    else if (tab == ui->tabPrecision)
+        job = steinJob;
     return job->SeedText();
 }
 
@@ -362,6 +434,9 @@ void TSeriesWindow::MarkPrevious()
     seriesJob->Mark(asked, ui->edtRuns->Count());
     dependenceJob->Mark(asked, ui->edtTop->Count(), ui->edtPointRuns->Count());
     checkJob->Mark(asked, ui->edtCheckSeries->Count(), ui->edtCheckRuns->Count());
+    compareJob->Mark(asked, ui->edtCompareSeries->Count(), ui->edtCompareRuns->Count(), ui->edtResamples->Count());
+    curveJob->Mark(asked, ui->edtCurveSeries->Count(), ui->edtCurveResamples->Count());
+    steinJob->Mark(asked, ui->edtFirstStage->Count(), PrecisionOf(ui->edtPrecision->text()), ui->edtSteinRepetitions->Count());
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)
@@ -382,7 +457,9 @@ void TSeriesWindow::SetRunning(bool running)
     ui->progress->setValue(0);
     ui->btnRunSeries->setEnabled(!running);
     ui->btnRunDependence->setEnabled(!running);
-    ui->btnCheck->setEnabled(!running && HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval));
+    const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
+    for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve, ui->btnStein})
+        button->setEnabled(!running && exact);
     if (running)
         ui->lblStatus->clear();
 }
@@ -443,6 +520,86 @@ void TSeriesWindow::btnCheckClick()
     StopWork();
     checkJob->Start(*bounds, *runs, *count, *seed);
     WorkStarted();
+}
+
+void TSeriesWindow::btnCompareClick()
+{
+    const QString &notRun = compareJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblCompareRefusal;
+    const std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCompareSeries, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtCompareRuns, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> resamples = runs ? CountToUse(ui->edtResamples, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = resamples ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
+        ui->lblStatus->setText(NoExactNoCheck);
+        return;
+    }
+    StopWork();
+    compareJob->Start(*bounds, *runs, *count, static_cast<int>(*resamples), *seed);
+    WorkStarted();
+}
+
+void TSeriesWindow::btnCurveClick()
+{
+    const QString &notRun = curveJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblCurveRefusal;
+    const std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCurveSeries, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> resamples = count ? CountToUse(ui->edtCurveResamples, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = resamples ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
+        ui->lblStatus->setText(NoExactNoCheck);
+        return;
+    }
+    StopWork();
+    curveJob->Start(*bounds, *count, static_cast<int>(*resamples), *seed);
+    WorkStarted();
+}
+
+void TSeriesWindow::btnSteinClick()
+{
+    const QString &notRun = steinJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblSteinRefusal;
+    std::optional<double> precision;
+    if (bounds) {
+        precision = PrecisionOf(ui->edtPrecision->text());
+        refusal->setText(precision ? QString() : PrecisionRefusal(ui->edtPrecision->accessibleName(), notRun));
+        ui->edtPrecision->setAccessibleDescription(precision ? QString() : refusal->text());
+        if (!precision)
+            MarkPrevious();
+    }
+    const std::optional<std::int64_t> first = precision ? CountToUse(ui->edtFirstStage, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> count = first ? CountToUse(ui->edtSteinRepetitions, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = count ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
+        ui->lblStatus->setText(NoExactNoCheck);
+        return;
+    }
+    StopWork();
+    steinJob->Start(*bounds, *first, *precision, *count, *seed);
+    WorkStarted();
+}
+
+void TSeriesWindow::edtPrecisionTextChanged()
+{
+    const std::optional<double> precision = PrecisionOf(ui->edtPrecision->text());
+    if (precision) {
+        steinJob->ShowRunsNeeded(seriesJob->Shown(), *precision);
+        // A refusal of the precision goes once the field holds one.
+        if (!ui->edtPrecision->accessibleDescription().isEmpty()) {
+            if (ui->lblSteinRefusal->text() == ui->edtPrecision->accessibleDescription())
+                ui->lblSteinRefusal->clear();
+            ui->edtPrecision->setAccessibleDescription(QString());
+        }
+    }
 }
 
 void TSeriesWindow::btnCancelClick()

@@ -14,16 +14,21 @@
 
 class QLabel;
 class TCheckJob;
+class TCompareJob;
+class TCurveJob;
 class TCountEdit;
 class TCustomersJob;
 class TDependenceJob;
 class TSeriesJob;
 class TSeriesRunner;
+class TSteinJob;
 class TWorkJob;
 struct TClearOf;
 struct TDependencePoint;
 struct TIntervalCheckFigures;
+struct TIntervalComparisonFigures;
 struct TSeriesFigures;
+struct TSteinFigures;
 
 namespace Ui {
 class TSeriesWindow;
@@ -32,9 +37,11 @@ class TSeriesWindow;
 // Many runs beside the exact expectation, in a window of its own beside the main window:
 // a series of runs on the bounds in force, with the statistics of both averages and their
 // histograms, each customer's wait, a check of how often the 95 % interval covers the exact
-// expectation, and the dependence of both on the service bound, the gap bound held. The
+// expectation, four intervals scored against it and their coverage as the runs grow, how
+// many runs a precision needs, and the dependence of both on the service bound, the gap bound held. The
 // window keeps the tabs and the fields, checks what they hold and starts one work at a
-// time; each tab's job (TSeriesJob, TCustomersJob, TDependenceJob, TCheckJob) starts its
+// time; each tab's job (TSeriesJob, TCustomersJob, TDependenceJob, TCheckJob, TCompareJob,
+// TCurveJob, TSteinJob) starts its
 // work, shows it and copies it. The work goes on away from the handlers, with a progress
 // bar and a button to cancel it; the series draw from a source of their own, so the main
 // window's runs are untouched. Layout comes from SeriesWindow.ui, texts from SeriesTexts,
@@ -65,17 +72,27 @@ public:
     const TSeriesFigures *ShownSeries() const;
     const TIntervalCheckFigures *ShownCheck() const;
     const std::vector<TDependencePoint> &ShownPoints() const;
+    const TIntervalComparisonFigures *ShownComparison() const;
+    const std::vector<TIntervalComparisonFigures> &ShownCurve() const;
+    const TSteinFigures *ShownStein() const;
 
 signals:
     // A series, a dependence or a check has been made and shown.
     void seriesShown();
     void dependenceShown();
     void checkShown();
+    void comparisonShown();
+    void curveShown();
+    void steinShown();
 
 private slots:
     void btnRunSeriesClick();
     void btnRunDependenceClick();
     void btnCheckClick();
+    void btnCompareClick();
+    void btnCurveClick();
+    void btnSteinClick();
+    void edtPrecisionTextChanged();
     void btnCancelClick();
     void RunnerProgressed(double done);
     void RunnerFinished();
@@ -112,7 +129,7 @@ private:
     void StopWork();
     // The progress shown, and the seed, once a job has started its work.
     void WorkStarted();
-    std::array<TWorkJob *, 3> Jobs() const;
+    std::array<TWorkJob *, 6> Jobs() const;
     // Charts side by side where the window is wide enough for both at their smallest, one
     // under the other (the tab's part scrolling) where it is narrow, as on a phone.
     void ArrangeCharts();
@@ -130,4 +147,7 @@ private:
     TSeriesJob *seriesJob;
     TDependenceJob *dependenceJob;
     TCheckJob *checkJob;
+    TCompareJob *compareJob;
+    TCurveJob *curveJob;
+    TSteinJob *steinJob;
 };

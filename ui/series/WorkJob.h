@@ -62,6 +62,14 @@ protected:
         seedUnderWay = seed;
         runner.Start({[&work](std::int64_t runs) { return work.Advance(runs); }, [&work] { return work.Done(); }});
     }
+    // The same for a work made series by series (TIntervalComparison, TIntervalCurve): one
+    // series a piece, whatever its runs, so that a piece stays short.
+    template <typename Work>
+    void StartSeriesWork(Work &work, std::uint32_t seed)
+    {
+        seedUnderWay = seed;
+        runner.Start({[&work](std::int64_t) { return work.Advance(1); }, [&work] { return work.Done(); }});
+    }
 
 private:
     const TJobTexts &texts;
