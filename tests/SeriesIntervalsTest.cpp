@@ -322,6 +322,16 @@ TEST(IntervalComparisonTest, RepeatableFromItsSeedInPieces)
     EXPECT_EQ(none.Done(), 1);
 }
 
+// Counts below their least are held at it: one series at least, two runs, the fewest resamples.
+TEST(IntervalComparisonTest, CountsBelowTheirLeastAreHeldAtIt)
+{
+    const TIntervalComparisonFigures f = RunIntervalComparison(10, 10, 5, 1, 0, 5);
+    EXPECT_EQ(f.runsPerSeries, FewestSeriesRuns);
+    EXPECT_EQ(f.resamples, FewestResamples);
+    EXPECT_EQ(f.queue[TIntervalMethod::Student].coverage.series, 1);
+    EXPECT_EQ(f.idle[TIntervalMethod::Bca].coverage.series, 1);
+}
+
 // The curve: one comparison for each n of CurveRuns, each with the same seed and series
 // count, the very comparison made alone; its share of the work grows with the runs made.
 TEST(IntervalComparisonTest, CurveIsTheComparisonAtEachN)
