@@ -123,6 +123,17 @@ const IntervalCase IntervalCases[] = {
         {0.10119047619047619, 0.12103174603174603}, {0.09798734468717961, 0.1242348775350426}}}}},
 };
 
+// Two runs a minute apart: the resample of the larger twice is a minute above the sum, so
+// its t* is +∞ as the other's is −∞, and with a quarter of the resamples at each the
+// bootstrap-t has no finite end.
+TEST(SeriesIntervalsTest, TwoRunsAMinuteApartLeaveTheBootstrapTUnbounded)
+{
+    TResampleSource source = TResampleSource::ForSeries(3);
+    const TFourIntervals f = SeriesIntervals({{144, 145}}, AveragedCount, 199, source)[0];
+    EXPECT_EQ(f[TIntervalMethod::BootstrapT].low, -Inf);
+    EXPECT_EQ(f[TIntervalMethod::BootstrapT].high, Inf);
+}
+
 TEST(SeriesIntervalsTest, SmallSeriesAgainstTheReference)
 {
     const char *names[] = {"t", "Johnson", "BCa", "bootstrap-t"};
