@@ -214,6 +214,9 @@ TEST(DistributionsTest, QuantilesAgainstBoostAndTheReference)
 // double t quantile is off by 3e-13 at some fractional freedoms), over a dense grid of
 // probabilities from 1e-12 to 1 − 1e-12.
 using Reference = long double;
+// Where long double is a software quadruple (the browser's engine), Boost takes a hundred
+// times longer: every seventh freedom there.
+constexpr int FreedomStep = std::numeric_limits<Reference>::digits > 64 ? 7 : 1;
 
 std::vector<double> Probabilities()
 {
@@ -259,7 +262,7 @@ TEST(DistributionsTest, ChiSquaredAgainstBoost)
 {
     const std::vector<double> ps = Probabilities();
     double worst = 0;
-    for (std::int64_t freedom = 1; freedom <= 400; ++freedom) {
+    for (std::int64_t freedom = 1; freedom <= 400; freedom += FreedomStep) {
         const boost::math::chi_squared_distribution<Reference> chi(static_cast<Reference>(freedom));
         for (double p : ps) {
             const double found = ChiSquaredQuantile(p, freedom);
@@ -274,7 +277,7 @@ TEST(DistributionsTest, ChiSquaredAgainstBoost)
 TEST(DistributionsTest, StudentAgainstBoost)
 {
     std::vector<double> freedoms = {1.01, 1.5, 2.7, 3.3, 7.3, 28.9, 150.5, 1e3, 1e4, 1e5};
-    for (int freedom = 1; freedom <= 200; ++freedom)
+    for (int freedom = 1; freedom <= 200; freedom += FreedomStep)
         freedoms.push_back(freedom);
     const std::vector<double> ps = Probabilities();
     double worst = 0;
