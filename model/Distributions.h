@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-// The normal and χ² distributions the intervals need, from Boost.Math, computed in double
-// on every platform (no promotion to long double, which is 64, 80 or 128 bits depending on
-// the platform) and without exceptions: an argument out of range gives NaN or ±∞.
+// The normal, Student's t and χ² distributions the intervals need, written out in double
+// from + − × ÷, sqrt, exp, log, erfc and lgamma (no promotion to long double, which is 64,
+// 80 or 128 bits depending on the platform, and no library with streams behind it) and
+// without exceptions: an argument out of range gives NaN or ±∞.
 
 // Φ(x), the standard normal distribution function.
 double NormalDistribution(double x);

@@ -7,9 +7,11 @@
 #include "SeriesIntervals.h"
 
 #include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/normal.hpp>
 #include <boost/math/distributions/students_t.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -190,7 +192,7 @@ TEST(SeriesIntervalsTest, TIsTheSeriesOwnAndAgreeingRunsHaveNone)
 }
 
 // The quantiles: the program's t table and expansion against Boost.Math and the reference,
-// χ² and the normal from Boost.Math through the program's no-throw, double-only wrapper.
+// χ² and the normal against the reference.
 TEST(DistributionsTest, QuantilesAgainstBoostAndTheReference)
 {
     const std::pair<std::int64_t, double> t[] = {
@@ -213,20 +215,126 @@ TEST(DistributionsTest, QuantilesAgainstBoostAndTheReference)
         {0.025, 1, 0.0009820691171752573}, {0.975, 1, 5.023886187314883}, {0.025, 4, 0.4844185570879299},
         {0.975, 4, 11.14328678187779},     {0.025, 9, 2.700389499980359}, {0.975, 9, 19.022767798641624},
         {0.025, 29, 16.0470716953649},     {0.975, 29, 45.722285804174504}};
-    for (auto [p, freedom, expected] : chi) {
+    for (auto [p, freedom, expected] : chi)
         EXPECT_NEAR(ChiSquaredQuantile(p, freedom), expected, 1e-10 * expected) << p << ", " << freedom;
-        // Boost's own default works in long double where it can: the same to a few units in
-        // the last place.
-        EXPECT_NEAR(ChiSquaredQuantile(p, freedom),
-                    boost::math::quantile(boost::math::chi_squared(static_cast<double>(freedom)), p), 1e-14 * expected);
-    }
     EXPECT_NEAR(NormalQuantile(0.975), 1.959963984540054, 1e-15);
     EXPECT_NEAR(NormalDistribution(-1.959963984540054), 0.025, 1e-15);
+}
+
+// The model's own distribution functions against Boost.Math's, worked in long double (Boost's
+// double t quantile is off by 3e-13 at some fractional freedoms), over a dense grid of
+// probabilities from 1e-12 to 1 − 1e-12.
+using Reference = long double;
+// Where long double is a software quadruple (the browser's engine), Boost takes a hundred
+// times longer: every seventh freedom there.
+constexpr int FreedomStep = std::numeric_limits<Reference>::digits > 64 ? 7 : 1;
+
+std::vector<double> Probabilities()
+{
+    std::vector<double> ps;
+    for (int e = -48; e <= -4; ++e) {  // 10^(e/4): 1e-12 to 0.1, and their complements
+        const double p = std::pow(10.0, e / 4.0);
+        ps.push_back(p);
+        ps.push_back(1 - p);
+    }
+    for (int i = 1; i < 40; ++i)
+        ps.push_back(i / 40.0);
+    return ps;
+}
+
+double Relative(double found, Reference expected)
+{
+    return static_cast<double>(std::abs((found - expected) / expected));
+}
+
+TEST(DistributionsTest, NormalAgainstBoost)
+{
+    const boost::math::normal_distribution<Reference> normal;
+    double worstQuantile = 0, worstDistribution = 0, worstDensity = 0;
+    for (double p : Probabilities()) {
+        if (p == 0.5) {
+            EXPECT_EQ(NormalQuantile(p), 0);
+            continue;
+        }
+        worstQuantile = std::max(worstQuantile, Relative(NormalQuantile(p), boost::math::quantile(normal, Reference(p))));
+        // The two halves are one computation: exactly opposite where 1 − p is exact.
+        EXPECT_EQ(NormalQuantile(1 - p), -NormalQuantile(1 - (1 - p))) << p;
+    }
+    for (double x = -10; x <= 8.5; x += 1.0 / 64) {
+        worstDistribution = std::max(worstDistribution, Relative(NormalDistribution(x), boost::math::cdf(normal, Reference(x))));
+        worstDensity = std::max(worstDensity, Relative(NormalDensity(x), boost::math::pdf(normal, Reference(x))));
+    }
+    EXPECT_LT(worstQuantile, 4e-15);
+    EXPECT_LT(worstDistribution, 2e-14);  // the rounding of x / √2, times x², at x = −10
+    EXPECT_LT(worstDensity, 1e-14);
+}
+
+TEST(DistributionsTest, ChiSquaredAgainstBoost)
+{
+    const std::vector<double> ps = Probabilities();
+    double worst = 0;
+    for (std::int64_t freedom = 1; freedom <= 400; freedom += FreedomStep) {
+        const boost::math::chi_squared_distribution<Reference> chi(static_cast<Reference>(freedom));
+        for (double p : ps) {
+            const double found = ChiSquaredQuantile(p, freedom);
+            const double relative = Relative(found, boost::math::quantile(chi, Reference(p)));
+            worst = std::max(worst, relative);
+            EXPECT_LT(relative, 1e-13) << p << ", " << freedom << " degrees of freedom";
+        }
+    }
+    RecordProperty("worst", testing::PrintToString(worst));
+}
+
+TEST(DistributionsTest, StudentAgainstBoost)
+{
+    std::vector<double> freedoms = {1.01, 1.5, 2.7, 3.3, 7.3, 28.9, 150.5, 1e3, 1e4, 1e5};
+    for (int freedom = 1; freedom <= 200; freedom += FreedomStep)
+        freedoms.push_back(freedom);
+    const std::vector<double> ps = Probabilities();
+    double worst = 0;
+    for (double freedom : freedoms) {
+        const boost::math::students_t_distribution<Reference> t(freedom);
+        for (double p : ps) {
+            const double found = StudentQuantile(p, freedom);
+            if (p == 0.5) {
+                EXPECT_EQ(found, 0);
+                continue;
+            }
+            const double relative = Relative(found, boost::math::quantile(t, Reference(p)));
+            worst = std::max(worst, relative);
+            // The continued fraction's error grows with the freedom: below 1e-17 ν.
+            EXPECT_LT(relative, freedom <= 1000 ? 2e-14 : 1e-17 * freedom) << p << ", " << freedom << " degrees of freedom";
+            EXPECT_EQ(StudentQuantile(1 - p, freedom), -StudentQuantile(1 - (1 - p), freedom)) << p << ", " << freedom;
+        }
+    }
+    RecordProperty("worst", testing::PrintToString(worst));
+}
+
+// Out of range: no exception, NaN or the limit.
+TEST(DistributionsTest, EdgesGiveNaNOrTheLimit)
+{
+    const double NaN = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(NormalQuantile(0), -Inf);
     EXPECT_EQ(NormalQuantile(1), Inf);
-    // Out of range: no exception, a NaN.
-    EXPECT_TRUE(std::isnan(NormalQuantile(1.5)));
+    EXPECT_EQ(NormalDistribution(-Inf), 0);
+    EXPECT_EQ(NormalDistribution(Inf), 1);
+    EXPECT_EQ(NormalDensity(Inf), 0);
+    EXPECT_EQ(StudentQuantile(0, 2.5), -Inf);
+    EXPECT_EQ(StudentQuantile(1, 2.5), Inf);
+    EXPECT_EQ(ChiSquaredQuantile(0, 3), 0);
+    EXPECT_EQ(ChiSquaredQuantile(1, 3), Inf);
+    for (double p : {-0.5, -1e-300, 1 + 1e-15, 1.5, NaN, Inf}) {
+        SCOPED_TRACE(p);
+        EXPECT_TRUE(std::isnan(NormalQuantile(p)));
+        EXPECT_TRUE(std::isnan(StudentQuantile(p, 4)));
+        EXPECT_TRUE(std::isnan(ChiSquaredQuantile(p, 4)));
+    }
+    EXPECT_TRUE(std::isnan(NormalDistribution(NaN)));
+    EXPECT_TRUE(std::isnan(NormalDensity(NaN)));
+    for (double freedom : {0.0, -1.0, NaN})
+        EXPECT_TRUE(std::isnan(StudentQuantile(0.975, freedom))) << freedom;
     EXPECT_TRUE(std::isnan(ChiSquaredQuantile(0.5, 0)));
+    EXPECT_TRUE(std::isnan(ChiSquaredQuantile(0.5, -3)));
 }
 
 // The pooled skewness and its delta-method error, and the Edgeworth prediction (reference).
