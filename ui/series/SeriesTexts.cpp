@@ -55,7 +55,7 @@ QString RoundedRunsText(std::int64_t runs)
     while (runs / scale >= 100)
         scale *= 10;
     const std::int64_t rounded = (runs / scale + (runs % scale >= scale / 2 && scale > 1 ? 1 : 0)) * scale;
-    if (rounded >= LargeNumberWords[std::size(LargeNumberWords) - 1].size)
+    if (LargeNumberScale(static_cast<double>(rounded)))  // a count written in words, as DecimalText writes it
         return DecimalText(static_cast<double>(rounded)) + QStringLiteral(" прогонов");
     return RunsText(rounded, TGoverned::Genitive);
 }
