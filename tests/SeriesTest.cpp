@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cstring>
 #include <cstdio>
@@ -159,6 +161,8 @@ TEST(SampleTest, StudentQuantileJoinsTheTableToTheExpansion)
     };
     for (const auto &[freedom, quantile] : quantiles)
         EXPECT_NEAR(StudentQuantile975(freedom), quantile, 1e-6) << freedom << " degrees of freedom";
+    // No degrees of freedom (a single run): no interval, an endless quantile.
+    EXPECT_EQ(StudentQuantile975(0), std::numeric_limits<double>::infinity());
 }
 
 // Bins of round width from a tenth up, starting at a multiple of it, no more than asked for;
@@ -183,6 +187,8 @@ TEST(HistogramTest, BinsAreRoundAndCountEveryAverage)
         {{0, 1, 2, 71, 72, 73}, 40, 0, 1, 10, {3, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2}},
         // a negative sum falls in the bin below 0
         {{-5, 5}, 40, -1, 1, 10, {1, 1}},
+        // a minute's 72nd below 0 too, in bins of whole minutes: −1/72 and 18,99 min in 10 min bins
+        {{-1, 1367}, 4, -1, 10, 1, {1, 0, 1}},
         // widths of whole minutes up to 10⁹
         {{72LL * 1'000'000'000, 72LL * 3'100'000'000}, 4, 1, 1'000'000'000, 1, {1, 0, 1}},
     };
