@@ -12,7 +12,9 @@
 
 #include <QDir>
 #include <QFile>
+#if QT_CONFIG(filedialog)
 #include <QFileDialog>
+#endif
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -148,19 +150,19 @@ std::optional<double> TableFigure(const QString &cell)
 }
 
 // The text pdftotext reads from a PDF, its lines laid out as on the page; empty where the
-// reader is not on this machine.
-std::optional<QString> PdfText(const QByteArray &pdf, const QString &folder)
+// reader is not on this machine (under Wine, say). The PDF goes in on its standard input.
+std::optional<QString> PdfText(const QByteArray &pdf)
 {
     const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (reader.isEmpty())
         return std::nullopt;
-    QFile file(QDir(folder).filePath(QStringLiteral("report.pdf")));
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-        return QString();
-    file.close();
     QProcess process;
-    process.start(reader, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), file.fileName(),
+    process.start(reader, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-"),
                            QStringLiteral("-")});
+    if (!process.waitForStarted(60000))
+        return QString();
+    process.write(pdf);
+    process.closeWriteChannel();
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
@@ -252,7 +254,7 @@ void ReportTest::runReportHoldsItsPicturesAndSentences()
     document.setHtml(html);
     const QString text = document.toRawText();
     // The seed the run was made from, and the chart's caption at the player's moment.
-    QVERIFY2(text.contains(QString::number(HandWorkedRun().seed)), qPrintable(text.left(400)));
+    QVERIFY2(text.contains(QStringLiteral(": %1.").arg(HandWorkedRun().seed)), qPrintable(text.left(400)));
     for (const QString &line : window->ChartCaption().split(u'\n'))
         QVERIFY2(text.contains(line), qPrintable(line));
     // The picture inside the page, as the window copies it, pixel for pixel.
@@ -275,7 +277,7 @@ void ReportTest::runReportPdfReadsBackAsTheRun()
     QVERIFY(window);
     const QByteArray pdf = window->Report().Pdf();
     QVERIFY(pdf.startsWith("%PDF-"));
-    const std::optional<QString> text = PdfText(pdf, folder.path());
+    const std::optional<QString> text = PdfText(pdf);
     if (!text)
         QSKIP("pdftotext is not on this machine (poppler-utils)");
     QVERIFY(!text->isEmpty());
@@ -356,7 +358,28 @@ void ReportTest::seriesReportHoldsTheModelsFigures()
     QCOMPARE(report.Html().count(QStringLiteral("data:image/png;base64,")), 2);
 
     // Whatever has not been made stays out: no dependence before one is made.
-    QVERIFY(!text.contains(QStringLiteral("Зависимость от длительности обслуживания")));
+    const QString dependence = QStringLiteral("Зависимость от длительности обслуживания");
+    QVERIFY(!text.contains(dependence));
+
+    // Once made, the dependence follows under its tab's name, a row for each of the
+    // model's points.
+    QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
+    const std::vector<TDependencePoint> &points = window->ShownPoints();
+    const TReport withDependence = window->Report();
+    document.setHtml(withDependence.Html());
+    QVERIFY(document.toRawText().contains(dependence));
+    const QList<TRows> after = HtmlTables(withDependence.Html());
+    const auto found = std::find_if(after.begin(), after.end(), [](const TRows &table) {
+        return table.value(0).value(0) == QStringLiteral("Наибольшая длительность обслуживания s, мин");
+    });
+    QVERIFY(found != after.end());
+    QCOMPARE(found->size(), static_cast<qsizetype>(points.size()) + 1);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QStringList &row = (*found)[static_cast<qsizetype>(i) + 1];
+        QCOMPARE(row[0].toInt(), points[i].maxService);
+        QVERIFY2(near(row[3], points[i].queue.mean) && near(row[7], points[i].idle.mean), qPrintable(row.join(u' ')));
+    }
+    QCOMPARE(withDependence.Html().count(QStringLiteral("data:image/png;base64,")), 3);
 }
 
 void ReportTest::saveDialogWritesTheTypeChosen_data()
@@ -371,6 +394,9 @@ void ReportTest::saveDialogWritesTheTypeChosen_data()
 
 void ReportTest::saveDialogWritesTheTypeChosen()
 {
+#if !QT_CONFIG(filedialog)
+    QSKIP("the toolkit has no file dialog here: the system's saves the report");
+#else
     QFETCH(QString, name);
     QFETCH(QByteArray, begins);
     TRunWindow *window = openHandWorkedRun();
@@ -399,6 +425,7 @@ void ReportTest::saveDialogWritesTheTypeChosen()
     if (written.endsWith(QStringLiteral(".html")))
         QCOMPARE(contents, window->Report().Html().toUtf8());
     QTRY_VERIFY(!window->findChild<QFileDialog *>());
+#endif
 }
 
 QUEUE_TEST_MAIN(ReportTest)

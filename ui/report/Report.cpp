@@ -105,11 +105,12 @@ QString TReport::Page(const std::function<QString(int)> &source) const
             page += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n");
             for (qsizetype row = 0; row < table.rows.size(); ++row) {
                 const QString cell = row == 0 ? QStringLiteral("th") : QStringLiteral("td");
-                page += QStringLiteral("<tr>");
+                // The header repeats on each page a long table takes.
+                page += row == 0 ? QStringLiteral("<thead><tr>") : QStringLiteral("<tr>");
                 for (const QString &text : table.rows[row])
                     page += QStringLiteral("<%1%2>%3</%1>")
                                 .arg(cell, row == 0 ? QString() : QStringLiteral(" align=\"right\""), Escaped(text));
-                page += QStringLiteral("</tr>\n");
+                page += row == 0 ? QStringLiteral("</tr></thead>\n") : QStringLiteral("</tr>\n");
             }
             page += QStringLiteral("</table>\n");
             break;

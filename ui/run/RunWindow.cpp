@@ -387,8 +387,11 @@ TReport TRunWindow::Report() const
     TReport report(windowTitle());
     if (!model.Run())
         return report;
-    // The seed's line as the window shows it, its label's accelerator left out.
-    report.AddText(QString(ui->lblSeed->text()).remove(u'&') + u' ' + ui->edtSeed->text());
+    // The seed's line as the window shows it, its label's accelerator left out, as a sentence.
+    QString seed = QString(ui->lblSeed->text()).remove(u'&');
+    if (!seed.isEmpty())
+        seed[0] = seed[0].toUpper();
+    report.AddText(QStringLiteral("%1: %2.").arg(seed, ui->edtSeed->text()));
     report.AddTable(model.TabSeparated({}, RunTableCaption(*model.Run(), bounds.maxService, bounds.maxInterval,
                                                            ui->chart->Marked())));
     report.AddPicture(ChartPicture(), ChartCaption());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Saving a report on a desktop, Linux's or Windows': a save dialog, then the file.
+// Saving a report on Linux: the toolkit's save dialog, then the file.
 
 #include "ReportFile.h"
 
@@ -7,23 +7,12 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QSaveFile>
 
 namespace {
 
 const QStringList FileTypes = {QStringLiteral("Страница HTML (*.html *.htm)"), QStringLiteral("Документ PDF (*.pdf)"),
                                QStringLiteral("Таблицы CSV (*.csv)")};
 const QStringList Suffixes = {QStringLiteral("html"), QStringLiteral("pdf"), QStringLiteral("csv")};
-
-void Refuse(QWidget *window, const QString &fileName, const QString &reason)
-{
-    auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Сохранить отчёт"),
-                                QStringLiteral("Отчёт не сохранён в %1: %2.").arg(QDir::toNativeSeparators(fileName), reason),
-                                QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
 
 } // namespace
 
@@ -40,14 +29,7 @@ void SaveReport(QWidget *button, const QString &name, std::function<TReport()> m
         dialog->setDefaultSuffix(Suffixes.value(FileTypes.indexOf(filter), Suffixes[0]));
     });
     QObject::connect(dialog, &QFileDialog::fileSelected, window, [window, make = std::move(make)](const QString &fileName) {
-        QSaveFile file(fileName);
-        if (!file.open(QIODevice::WriteOnly)) {
-            Refuse(window, fileName, file.errorString());
-            return;
-        }
-        file.write(make().Contents(FormatOfName(fileName)));
-        if (!file.commit())
-            Refuse(window, fileName, file.errorString());
+        WriteReportFile(window, fileName, make);
     });
     // Returns at once: the dialog answers from the event loop.
     dialog->open();
