@@ -6,6 +6,7 @@
 #   SystemClock.cpp  the model's clock, ReadSystemClock (model/SystemClock.h)
 #   Clipboard.cpp    what the run window's clipboard takes, the page's address (ui/window/Clipboard.h)
 #   ClockReading.cpp what the run window calls a press's seed (ui/run/RunLinkTexts.h)
+#   ReportFile.cpp   how a report is saved: a save dialog, or the page's download (ui/report/ReportFile.h)
 #   Platform.cpp     the application's set-up and modal box (app/Platform.h)
 #   Platform.cmake   what the program carries with it there, as resources (app/CMakeLists.txt)
 if(EMSCRIPTEN)

@@ -50,6 +50,8 @@ test=(
     desktop-file-utils appstream lintian xdotool x11-utils
     # the window under a window manager that frames it
     openbox
+    # the report's PDF read back by its test
+    poppler-utils
     # the fonts of a bare Debian, whose Nimbus Sans the windows are tested beside
     fonts-urw-base35
     # the locales the caption is checked in

@@ -165,7 +165,7 @@ void RunWindowFitTest::buttonsAndSumsShowWhole()
             parts << sum;
     // The player's slider, its moment in minutes and its speed.
     parts << window->findChild<QSlider *>() << window->findChild<QAbstractSpinBox *>() << window->findChild<QToolButton *>();
-    QCOMPARE(parts.size(), 17);  // with the seed, «Прогон по зерну…» and «Ссылка на этот прогон»
+    QCOMPARE(parts.size(), 18);  // with the seed, «Прогон по зерну…», «Ссылка на этот прогон» and «Сохранить отчёт…»
     for (QWidget *part : parts) {
         const QRect shown(part->mapTo(window, QPoint()), part->size());
         QVERIFY2(part->isVisible() && window->rect().contains(shown), qPrintable(part->objectName()));

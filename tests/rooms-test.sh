@@ -2,17 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every file of a room of ui/ includes only its own room's headers, those of the rooms it
 # may use, the model's, and the toolkit's and the standard library's: the arrows point one
-# way, main → run, series → chart, text, window → model, with no cycle.
+# way, main → run, series → chart, text, window, report → model, with no cycle.
 # usage: tests/rooms-test.sh SOURCE-ROOT
 set -euo pipefail
 root=$1
 declare -A may=(
-    [main]="main run series chart text window"
-    [run]="run chart text window"
-    [series]="series chart text window"
+    [main]="main run series chart report text window"
+    [run]="run chart report text window"
+    [series]="series chart report text window"
     [chart]="chart text"
     [text]="text"
     [window]="window"
+    [report]="report"
 )
 # Where each of the program's own headers lives (the toolkit's generated ui_*.h go with
 # the room whose form they come from).

@@ -3,7 +3,8 @@
 """The run window in the page on a laptop's screen, 1366 x 768, where the form's size is
 larger than the page: opened from the keyboard (Shift+F10 on an output field), it stands
 within the page with its buttons and menus working, below the main window's fields, which
-it leaves in view, showing its picture and chart together; a click on those fields brings
+it leaves in view, showing its picture and chart together; its report downloads as a page
+holding its table; a click on those fields brings
 the main window back. Opened again after that, twice, it
 comes forward as it first opened, title bar and strip included. Its player plays on the
 page's own timer and stops when paused, and a moment typed into it is shown.
@@ -18,9 +19,39 @@ sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
 from page_test import (FIELDS, RUN_MOMENT, RUN_PICTURE, copies_table, covered, middle, one_window,  # noqa: E402
-                       picture_and_chart, place, run_window_menus)
+                       picture_and_chart, place, run_window_menus, until)
 
 WIDTH, HEIGHT = 1366, 768
+# «Сохранить отчёт…», left of «Копировать таблицу», from the run window's lower right corner.
+RUN_SAVE_REPORT = (-312, -20)
+
+
+async def report_downloads(page, check, frame, table):
+    """«Сохранить отчёт…» offers the report's types in a menu; the first, HTML, comes as a
+    download of a file: the page's links are recorded instead of followed, and the file's
+    bytes read back from its address."""
+    await page.session.evaluate(
+        'window.queueDownloads = []; HTMLAnchorElement.prototype.click = function () {'
+        ' window.queueDownloads.push({name: this.download, href: this.href}); }; true')
+    before = await page.drawn()
+    await page.click(*place(frame, RUN_SAVE_REPORT))
+    await page.shot_when('laptop-report-menu', 'the report\'s menu', lambda image: differing(image, before, frame) > 0)
+    await page.session.key('ArrowDown', 'ArrowDown', 40)
+    await page.enter()
+
+    async def offered():
+        return await page.session.evaluate('JSON.stringify(window.queueDownloads)') != '[]'
+    await until('the report\'s download', offered)
+    name = await page.session.evaluate('window.queueDownloads[0].name')
+    text = await page.session.evaluate('fetch(window.queueDownloads[0].href).then(r => r.text())')
+    check(name.endswith('.html'), 'the report downloads as an HTML file', name)
+    check(text.startswith('<!DOCTYPE html>') and 'data:image/png;base64,' in text,
+          'the downloaded report is a page with its picture inside it', text[:80])
+    # Every customer's row of the window's table, cell by cell, in the report's table.
+    rows = [line.split('\t') for line in table[1:]]
+    cells = ['<tr>' + ''.join(f'<td align="right">{cell}</td>' for cell in row) + '</tr>' for row in rows]
+    missing = [row[0] for row, cell in zip(rows, cells) if cell not in text]
+    check(not missing, 'the downloaded report holds every customer\'s row of the window\'s table', repr(missing[:5]))
 
 
 def differing(a, b, box):
@@ -59,6 +90,7 @@ async def run_window_fits(page, check):
     table = (await page.copied('the run window\'s table')).splitlines()
     check(len(table) == 74, 'the run window\'s table holds the header and 73 customers', repr(table[:2]))
     await copies_table(page, check, frame, table)
+    await report_downloads(page, check, frame, table)
     await run_window_menus(page, check, frame)
 
     # The player: a click on the picture of the shop gives it the keys; Space plays on the

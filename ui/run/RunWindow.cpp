@@ -9,6 +9,8 @@
 #include "MomentText.h"
 #include "QueueModel.h"
 #include "QueueSteps.h"
+#include "Report.h"
+#include "ReportFile.h"
 #include "RunLinkTexts.h"
 #include "SeededRunDialog.h"
 #include "ShopMoment.h"
@@ -87,6 +89,7 @@ TRunWindow::TRunWindow(QWidget *parent)
 
     connect(ui->btnCopyTable, &QPushButton::clicked, this, &TRunWindow::btnCopyTableClick);
     connect(ui->btnCopyChart, &QPushButton::clicked, this, &TRunWindow::btnCopyChartClick);
+    connect(ui->btnSaveReport, &QPushButton::clicked, this, &TRunWindow::btnSaveReportClick);
     ui->btnNewRun->setShortcut(QKeySequence(Qt::Key_F5));
     connect(ui->btnNewRun, &QPushButton::clicked, this, &TRunWindow::NewRunRequested);
     connect(ui->btnSeededRun, &QPushButton::clicked, this, &TRunWindow::btnSeededRunClick);
@@ -377,6 +380,29 @@ QImage TRunWindow::ChartPicture() const
 {
     const qreal ratio = 2 * ui->chart->devicePixelRatioF();
     return ui->chart->Picture(ChartCaption(), ratio, ui->picture->Picture(ui->chart->width(), ratio));
+}
+
+TReport TRunWindow::Report() const
+{
+    TReport report(windowTitle());
+    if (!model.Run())
+        return report;
+    // The seed's line as the window shows it, its label's accelerator left out, as a sentence.
+    QString seed = QString(ui->lblSeed->text()).remove(u'&');
+    if (!seed.isEmpty())
+        seed[0] = seed[0].toUpper();
+    report.AddText(QStringLiteral("%1: %2.").arg(seed, ui->edtSeed->text()));
+    report.AddTable(model.TabSeparated({}, RunTableCaption(*model.Run(), bounds.maxService, bounds.maxInterval,
+                                                           ui->chart->Marked())));
+    report.AddPicture(ChartPicture(), ChartCaption());
+    report.AddText(ui->lblMoment->text());
+    return report;
+}
+
+void TRunWindow::btnSaveReportClick()
+{
+    SaveReport(ui->btnSaveReport, QStringLiteral("Прогон s%1 g%2").arg(bounds.maxService).arg(bounds.maxInterval),
+               [this] { return Report(); });
 }
 
 std::optional<TRunLink> TRunWindow::ShownLink() const

@@ -20,6 +20,7 @@ class QHideEvent;
 class QImage;
 class QKeyEvent;
 class QMenu;
+class TReport;
 class TSeededRunDialog;
 struct TClearOf;
 
@@ -63,6 +64,10 @@ public:
     // resolution.
     QString ChartCaption() const;
     QImage ChartPicture() const;
+    // The report of what the window shows: the seed, the table under its caption (the
+    // bounds, the sums, the averages and Little's law), the time chart with the shop at the
+    // player's moment, and the moment's sentence.
+    TReport Report() const;
 
     // The player, which a test drives on a timer of its own.
     TRunPlayer &Player() { return player; }
@@ -78,6 +83,7 @@ signals:
 private slots:
     void btnCopyTableClick();
     void btnCopyChartClick();
+    void btnSaveReportClick();
     void btnSeededRunClick();
     void btnCopyLinkClick();
     void btnSpeedClick();

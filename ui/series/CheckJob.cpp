@@ -5,6 +5,7 @@
 #include "IntervalChart.h"
 #include "IntervalCheck.h"
 #include "IntervalCheckTexts.h"
+#include "Report.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -82,4 +83,14 @@ void TCheckJob::btnCopyCheckChartClick()
 {
     if (shown)
         QGuiApplication::clipboard()->setImage(TSeriesChart::Picture({parts.queueChart, parts.idleChart}, CheckCaption(*shown)));
+}
+
+void TCheckJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (!shown)
+        return;
+    report.AddHeading(heading);
+    report.AddTable(CheckTable(*shown));
+    report.AddText(parts.reading->text());
+    report.AddPicture(TSeriesChart::Picture({parts.queueChart, parts.idleChart}, CheckCaption(*shown)), CheckCaption(*shown));
 }

@@ -10,6 +10,7 @@ class QPushButton;
 class QTableWidget;
 class TIntervalCheck;
 class TIntervalChart;
+class TReport;
 struct TIntervalCheckFigures;
 
 // The tab «Проверка интервала»: many series of a few runs on the bounds in force, and how
@@ -49,6 +50,10 @@ public:
     void Drop() override;
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
+
+    // The tab's figures, where made, in the report under `heading`: its table under the
+    // caption its copy has, its reading, and its chart as its copy draws it.
+    void AddToReport(TReport &report, const QString &heading) const;
 
 private slots:
     void btnCopyCheckTableClick();

@@ -5,6 +5,7 @@
 #include "FiguresTable.h"
 #include "IntervalCheckTexts.h"
 #include "IntervalComparison.h"
+#include "Report.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -84,4 +85,14 @@ void TCompareJob::btnCopyCompareTableClick()
 {
     if (shown)
         QGuiApplication::clipboard()->setText(ComparisonTable(*shown));
+}
+
+void TCompareJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (!shown)
+        return;
+    report.AddHeading(heading);
+    report.AddTable(ComparisonTable(*shown));
+    report.AddText(parts.reading->text());
+    report.AddText(parts.skewness->text());
 }

@@ -9,6 +9,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class TIntervalComparison;
+class TReport;
 struct TIntervalComparisonFigures;
 
 // The tab «Четыре интервала»: the four 95 % intervals (t, Johnson's, BCa, bootstrap-t) on
@@ -40,6 +41,10 @@ public:
     void Drop() override;
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
+
+    // The tab's figures, where made, in the report under `heading`: its table under the
+    // caption its copy has, and its readings.
+    void AddToReport(TReport &report, const QString &heading) const;
 
 private slots:
     void btnCopyCompareTableClick();

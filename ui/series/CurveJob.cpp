@@ -7,6 +7,7 @@
 #include "IntervalCheckTexts.h"
 #include "IntervalComparison.h"
 #include "NumberText.h"
+#include "Report.h"
 
 #include <QClipboard>
 #include <QRadioButton>
@@ -111,4 +112,14 @@ void TCurveJob::btnCopyCurveChartClick()
 {
     if (!points.empty())
         QGuiApplication::clipboard()->setImage(TSeriesChart::Picture({parts.chart}, CurveCaption(points, Chosen())));
+}
+
+void TCurveJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (points.empty())
+        return;
+    report.AddHeading(heading);
+    report.AddTable(CurveTable(points, Chosen()));
+    report.AddText(parts.reading->text());
+    report.AddPicture(TSeriesChart::Picture({parts.chart}, CurveCaption(points, Chosen())), CurveCaption(points, Chosen()));
 }

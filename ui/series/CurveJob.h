@@ -13,6 +13,7 @@ class QPushButton;
 class QTableWidget;
 class TCoverageCurveChart;
 class TIntervalCurve;
+class TReport;
 struct TIntervalComparisonFigures;
 
 // The tab «По числу прогонов»: the four intervals' coverage at 2, 3, 5 … 200 runs per series,
@@ -45,6 +46,10 @@ public:
     void Drop() override;
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
+
+    // The tab's figures, where made, in the report under `heading`: its table under the
+    // caption its copy has, its reading, and its chart as its copy draws it.
+    void AddToReport(TReport &report, const QString &heading) const;
 
 private slots:
     void rdoCurveIdleToggled();

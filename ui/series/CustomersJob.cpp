@@ -3,6 +3,7 @@
 
 #include "CustomerChart.h"
 #include "CustomerTexts.h"
+#include "Report.h"
 #include "Series.h"
 #include "SeriesTexts.h"
 
@@ -47,4 +48,14 @@ void TCustomersJob::btnCopyCustomersChartClick()
 {
     if (shown)
         QGuiApplication::clipboard()->setImage(TSeriesChart::Picture({parts.chart}, CustomerCaption(*shown)));
+}
+
+void TCustomersJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (!shown)
+        return;
+    report.AddHeading(heading);
+    report.AddTable(CustomerTable(*shown));
+    report.AddText(parts.reading->text());
+    report.AddPicture(TSeriesChart::Picture({parts.chart}, CustomerCaption(*shown)), CustomerCaption(*shown));
 }

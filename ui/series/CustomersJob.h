@@ -8,6 +8,7 @@
 class QLabel;
 class QPushButton;
 class TCustomerChart;
+class TReport;
 struct TSeriesFigures;
 
 // The tab «По покупателям»: each customer's wait over the series the tab «Серия» made,
@@ -32,6 +33,10 @@ public:
     void Show(std::shared_ptr<const TSeriesFigures> figures);
     // The reading, marked as the previous figures' where `same` is false.
     void Mark(bool same);
+
+    // The tab's figures, where made, in the report under `heading`: its table under the
+    // caption its copy has, its reading, and its chart as its copy draws it.
+    void AddToReport(TReport &report, const QString &heading) const;
 
 private slots:
     void btnCopyCustomersTableClick();

@@ -2,6 +2,7 @@
 #include "DependenceJob.h"
 
 #include "DependenceChart.h"
+#include "Report.h"
 #include "Series.h"
 #include "SeriesTexts.h"
 
@@ -96,4 +97,17 @@ void TDependenceJob::btnCopyDependenceChartClick()
     if (!d.points.empty())
         QGuiApplication::clipboard()->setImage(TSeriesChart::Picture(
             {parts.queueChart, parts.idleChart}, DependenceCaption(d.maxInterval, d.runs, d.seed, d.topService)));
+}
+
+void TDependenceJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (shown->points.empty())
+        return;
+    report.AddHeading(heading);
+    const TShown &d = *shown;
+    const QString caption = DependenceCaption(d.maxInterval, d.runs, d.seed, d.topService);
+    // The table's copy has no caption of its own: the chart's names its points.
+    report.AddTable(caption + u'\n' + DependenceTable(d.points));
+    report.AddText(parts.reading->text());
+    report.AddPicture(TSeriesChart::Picture({parts.queueChart, parts.idleChart}, caption), caption);
 }

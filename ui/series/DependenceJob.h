@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class TDependence;
 class TDependenceChart;
+class TReport;
 struct TDependencePoint;
 
 // The tab «Зависимость от длительности обслуживания»: a series at each service bound up to
@@ -44,6 +45,10 @@ public:
     void Drop() override;
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
+
+    // The tab's figures, where made, in the report under `heading`: its table under the
+    // caption its copy has, its reading, and its chart as its copy draws it.
+    void AddToReport(TReport &report, const QString &heading) const;
 
 private slots:
     void btnCopyDependenceTableClick();

@@ -4,6 +4,7 @@
 #include "CustomersJob.h"
 #include "FiguresTable.h"
 #include "HistogramChart.h"
+#include "Report.h"
 #include "Series.h"
 #include "SeriesTexts.h"
 
@@ -79,4 +80,15 @@ void TSeriesJob::btnCopySeriesChartClick()
     if (shown)
         QGuiApplication::clipboard()->setImage(
             TSeriesChart::Picture({parts.queueHistogram, parts.idleHistogram}, SeriesCaption(*shown)));
+}
+
+void TSeriesJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (!shown)
+        return;
+    report.AddHeading(heading);
+    report.AddTable(SeriesTable(*shown));
+    report.AddText(parts.reading->text());
+    report.AddPicture(TSeriesChart::Picture({parts.queueHistogram, parts.idleHistogram}, SeriesCaption(*shown)),
+                      SeriesCaption(*shown));
 }

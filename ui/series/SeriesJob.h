@@ -11,6 +11,7 @@ class QTableWidget;
 class TCustomersJob;
 class THistogramChart;
 class TSeries;
+class TReport;
 struct TSeriesFigures;
 
 // The tab «Серия»: a series of runs on the bounds in force, its table of figures, its
@@ -45,6 +46,10 @@ public:
     void Drop() override;
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
+
+    // The tab's figures, where made, in the report under `heading`: its table under the
+    // caption its copy has, its reading, and its chart as its copy draws it.
+    void AddToReport(TReport &report, const QString &heading) const;
 
 private slots:
     void btnCopySeriesTableClick();

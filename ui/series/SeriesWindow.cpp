@@ -111,6 +111,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              *runner, this);
     connect(curveJob, &TWorkJob::figuresShown, this, &TSeriesWindow::curveShown);
     connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
+    connect(ui->btnSaveReport, &QPushButton::clicked, this, &TSeriesWindow::btnSaveReportClick);
     // The runs a precision needs follow the series shown and the precision typed.
     steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);

@@ -14,6 +14,7 @@
 
 class QLabel;
 class TCheckJob;
+class TReport;
 class TCompareJob;
 class TCurveJob;
 class TCountEdit;
@@ -75,6 +76,9 @@ public:
     const TIntervalComparisonFigures *ShownComparison() const;
     const std::vector<TIntervalComparisonFigures> &ShownCurve() const;
     const TSteinFigures *ShownStein() const;
+    // The report of what the window shows: the bounds, and each tab's figures, where made,
+    // under the tab's name (SeriesReport.cpp).
+    TReport Report() const;
 
 signals:
     // A series, a dependence or a check has been made and shown.
@@ -94,6 +98,7 @@ private slots:
     void btnSteinClick();
     void edtPrecisionTextChanged();
     void btnCancelClick();
+    void btnSaveReportClick();
     void RunnerProgressed(double done);
     void RunnerFinished();
     void FieldEdited();

@@ -4,6 +4,7 @@
 #include "FiguresTable.h"
 #include "IntervalCheckTexts.h"
 #include "PrecisionTexts.h"
+#include "Report.h"
 #include "RunsNeeded.h"
 
 #include <QClipboard>
@@ -81,4 +82,14 @@ void TSteinJob::btnCopySteinTableClick()
 {
     if (shown)
         QGuiApplication::clipboard()->setText(SteinTable(*shown));
+}
+
+void TSteinJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (!shown)
+        return;
+    report.AddHeading(heading);
+    report.AddTable(SteinTable(*shown));
+    report.AddText(parts.runsNeeded->text());
+    report.AddText(parts.reading->text());
 }

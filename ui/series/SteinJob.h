@@ -10,6 +10,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class TSteinCheck;
+class TReport;
 struct TSeriesFigures;
 struct TSteinFigures;
 
@@ -45,6 +46,10 @@ public:
     void Drop() override;
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
+
+    // The tab's figures, where made, in the report under `heading`: its table under the
+    // caption its copy has, and its readings.
+    void AddToReport(TReport &report, const QString &heading) const;
 
 private slots:
     void btnCopySteinTableClick();
