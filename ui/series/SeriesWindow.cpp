@@ -4,6 +4,7 @@
 
 #include "CheckJob.h"
 #include "CompareJob.h"
+#include "CompareSettingsJob.h"
 #include "CoverageCurveChart.h"
 #include "CountEdit.h"
 #include "CurveJob.h"
@@ -22,12 +23,15 @@
 #include "Series.h"
 #include "SeriesChart.h"
 #include "SeriesJob.h"
+#include "SeriesComparison.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
+#include "SettingsTexts.h"
 #include "SteinJob.h"
 #include "WithinArea.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
@@ -111,6 +115,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              *runner, this);
     connect(curveJob, &TWorkJob::figuresShown, this, &TSeriesWindow::curveShown);
     connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
+    settingsJob = new TCompareSettingsJob({ui->lblSettingsReading}, *runner, this);
+    connect(settingsJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsShown);
     // The runs a precision needs follow the series shown and the precision typed.
     steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);
@@ -134,6 +140,10 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     count(ui->edtCurveResamples, FewestResamples, MostResamples, DefaultResamples);
     count(ui->edtFirstStage, FewestFirstStageRuns, MostCheckRuns, DefaultFirstStageRuns);
     count(ui->edtSteinRepetitions, 1, MostCheckSeries, DefaultCheckSeries);
+    constexpr std::int64_t largestBound = std::numeric_limits<std::int32_t>::max();
+    count(ui->edtSecondService, 0, largestBound, 0);
+    count(ui->edtSecondInterval, 0, largestBound, 0);
+    count(ui->edtSettingsRuns, FewestSeriesRuns, MostSeriesRuns, DefaultSeriesRuns);
     // The precision's field no wider than a count's.
     ui->edtPrecision->setMaximumWidth(ui->edtFirstStage->sizeHint().width());
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
@@ -147,6 +157,9 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     ui->edtCurveSeries->setToolTip(ui->edtCurveSeries->toolTip().arg(NumberText(MostCheckSeries)));
     ui->edtFirstStage->setToolTip(ui->edtFirstStage->toolTip().arg(NumberText(FewestFirstStageRuns), NumberText(MostCheckRuns)));
     ui->edtSteinRepetitions->setToolTip(ui->edtSteinRepetitions->toolTip().arg(NumberText(MostCheckSeries)));
+    for (TCountEdit *field : {ui->edtSecondService, ui->edtSecondInterval})
+        field->setToolTip(field->toolTip().arg(NumberText(largestBound)));
+    ui->edtSettingsRuns->setToolTip(ui->edtSettingsRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
     for (TCountEdit *field : {ui->edtResamples, ui->edtCurveResamples})
         field->setToolTip(field->toolTip().arg(NumberText(FewestResamples), NumberText(MostResamples)));
     // Edits that no longer match the figures shown mark them as the previous ones'.
@@ -156,8 +169,11 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              static_cast<QLineEdit *>(ui->edtCompareSeries), static_cast<QLineEdit *>(ui->edtCompareRuns),
                              static_cast<QLineEdit *>(ui->edtResamples), static_cast<QLineEdit *>(ui->edtCurveSeries),
                              static_cast<QLineEdit *>(ui->edtCurveResamples), ui->edtPrecision,
-                             static_cast<QLineEdit *>(ui->edtFirstStage), static_cast<QLineEdit *>(ui->edtSteinRepetitions)})
+                             static_cast<QLineEdit *>(ui->edtFirstStage), static_cast<QLineEdit *>(ui->edtSteinRepetitions),
+                             static_cast<QLineEdit *>(ui->edtSecondService), static_cast<QLineEdit *>(ui->edtSecondInterval),
+                             static_cast<QLineEdit *>(ui->edtSettingsRuns)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
+    connect(ui->chkCommonNumbers, &QCheckBox::toggled, this, &TSeriesWindow::FieldEdited);
     // A refusal goes once its field no longer holds what was refused.
     connect(ui->edtSeed, &QLineEdit::textChanged, this, &TSeriesWindow::edtSeedTextChanged);
     for (const auto &pair : {std::pair{ui->edtRuns, ui->lblSeriesRefusal}, {ui->edtTop, ui->lblDependenceRefusal},
@@ -165,7 +181,9 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              {ui->edtCheckRuns, ui->lblCheckRefusal}, {ui->edtCompareSeries, ui->lblCompareRefusal},
                              {ui->edtCompareRuns, ui->lblCompareRefusal}, {ui->edtResamples, ui->lblCompareRefusal},
                              {ui->edtCurveSeries, ui->lblCurveRefusal}, {ui->edtCurveResamples, ui->lblCurveRefusal},
-                             {ui->edtFirstStage, ui->lblSteinRefusal}, {ui->edtSteinRepetitions, ui->lblSteinRefusal}}) {
+                             {ui->edtFirstStage, ui->lblSteinRefusal}, {ui->edtSteinRepetitions, ui->lblSteinRefusal},
+                             {ui->edtSecondService, ui->lblSettingsRefusal}, {ui->edtSecondInterval, ui->lblSettingsRefusal},
+                             {ui->edtSettingsRuns, ui->lblSettingsRefusal}}) {
         // (named apart: a structured binding cannot be captured by every compiler the page uses)
         auto *field = pair.first;
         auto *refusal = pair.second;
@@ -173,6 +191,9 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     }
     // The dependence's top follows the gap bound until the user types one.
     connect(ui->edtTop, &QLineEdit::textEdited, this, &TSeriesWindow::edtTopTextEdited);
+    // The second setting's bounds follow those in force until the user types one.
+    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->edtSecondService), static_cast<QLineEdit *>(ui->edtSecondInterval)})
+        connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::edtSecondBoundTextEdited);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &TSeriesWindow::tabsCurrentChanged);
     // In a tab's scrolled part a chart takes the height left, down to its smallest: were its
     // preferred height counted, the wrapped sentence above it would make the part scroll
@@ -215,6 +236,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(ui->btnCompare, &QPushButton::clicked, this, &TSeriesWindow::btnCompareClick);
     connect(ui->btnCurve, &QPushButton::clicked, this, &TSeriesWindow::btnCurveClick);
     connect(ui->btnStein, &QPushButton::clicked, this, &TSeriesWindow::btnSteinClick);
+    connect(ui->btnCompareSettings, &QPushButton::clicked, this, &TSeriesWindow::btnCompareSettingsClick);
     connect(ui->rdoSteinIdle, &QRadioButton::toggled, this, &TSeriesWindow::FieldEdited);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
@@ -248,6 +270,7 @@ void TSeriesWindow::SetBounds(TSeriesBounds bounds)
 {
     boundsInForce = bounds;
     FollowGapBound();
+    FollowFirstBounds();
     OfferCheck();
     MarkPrevious();
 }
@@ -261,6 +284,19 @@ void TSeriesWindow::FollowGapBound()
 void TSeriesWindow::edtTopTextEdited()
 {
     topTyped = true;
+}
+
+void TSeriesWindow::FollowFirstBounds()
+{
+    if (secondTyped)
+        return;
+    ui->edtSecondService->SetCount(boundsInForce.maxService);
+    ui->edtSecondInterval->SetCount(boundsInForce.maxInterval);
+}
+
+void TSeriesWindow::edtSecondBoundTextEdited()
+{
+    secondTyped = true;
 }
 
 void TSeriesWindow::OfferCheck()
@@ -309,9 +345,14 @@ const TSteinFigures *TSeriesWindow::ShownStein() const
     return steinJob->Shown();
 }
 
-std::array<TWorkJob *, 6> TSeriesWindow::Jobs() const
+const TSeriesComparisonFigures *TSeriesWindow::ShownSettings() const
 {
-    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob};
+    return settingsJob->Shown();
+}
+
+std::array<TWorkJob *, 7> TSeriesWindow::Jobs() const
+{
+    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob, settingsJob};
 }
 
 void TSeriesWindow::resizeEvent(QResizeEvent *event)
@@ -339,10 +380,11 @@ void TSeriesWindow::ArrangeCharts()
 void TSeriesWindow::showEvent(QShowEvent *event)
 {
     // Until a work is made, the bounds the next one would take; then those it took.
-    const std::array<TWorkJob *, 6> jobs = Jobs();
+    const std::array<TWorkJob *, 7> jobs = Jobs();
     if (!IsRunning() && std::none_of(jobs.begin(), jobs.end(), [](const TWorkJob *job) { return job->ShownSeed().has_value(); }))
         ui->lblBounds->setText(RunBoundsText(boundsInForce.maxService, boundsInForce.maxInterval));
     FollowGapBound();
+    FollowFirstBounds();
     OfferCheck();
     QWidget::showEvent(event);
 }
@@ -396,6 +438,8 @@ QString TSeriesWindow::SeedOfTab() const
         job = curveJob;
     else if (tab == ui->tabPrecision)
         job = steinJob;
+    else if (tab == ui->tabSettings)
+        job = settingsJob;
     return job->SeedText();
 }
 
@@ -437,6 +481,8 @@ void TSeriesWindow::MarkPrevious()
     compareJob->Mark(asked, ui->edtCompareSeries->Count(), ui->edtCompareRuns->Count(), ui->edtResamples->Count());
     curveJob->Mark(asked, ui->edtCurveSeries->Count(), ui->edtCurveResamples->Count());
     steinJob->Mark(asked, ui->edtFirstStage->Count(), PrecisionOf(ui->edtPrecision->text()), ui->edtSteinRepetitions->Count());
+    settingsJob->Mark(asked, ui->edtSecondService->Count(), ui->edtSecondInterval->Count(), ui->edtSettingsRuns->Count(),
+                      ui->chkCommonNumbers->isChecked());
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)
@@ -457,6 +503,7 @@ void TSeriesWindow::SetRunning(bool running)
     ui->progress->setValue(0);
     ui->btnRunSeries->setEnabled(!running);
     ui->btnRunDependence->setEnabled(!running);
+    ui->btnCompareSettings->setEnabled(!running);
     const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
     for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve, ui->btnStein})
         button->setEnabled(!running && exact);
@@ -585,6 +632,24 @@ void TSeriesWindow::btnSteinClick()
     }
     StopWork();
     steinJob->Start(*bounds, *first, *precision, *count, *seed);
+    WorkStarted();
+}
+
+void TSeriesWindow::btnCompareSettingsClick()
+{
+    const QString &notRun = settingsJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblSettingsRefusal;
+    const std::optional<std::int64_t> service = bounds ? CountToUse(ui->edtSecondService, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> gaps = service ? CountToUse(ui->edtSecondInterval, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> runs = gaps ? CountToUse(ui->edtSettingsRuns, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    StopWork();
+    const TComparedSetting first{bounds->maxService, bounds->maxInterval, *seed};
+    const TComparedSetting second{static_cast<std::int32_t>(*service), static_cast<std::int32_t>(*gaps), SecondSeed(*seed)};
+    settingsJob->Start(first, second, *runs, ui->chkCommonNumbers->isChecked());
     WorkStarted();
 }
 

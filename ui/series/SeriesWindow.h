@@ -15,6 +15,7 @@
 class QLabel;
 class TCheckJob;
 class TCompareJob;
+class TCompareSettingsJob;
 class TCurveJob;
 class TCountEdit;
 class TCustomersJob;
@@ -27,6 +28,7 @@ struct TClearOf;
 struct TDependencePoint;
 struct TIntervalCheckFigures;
 struct TIntervalComparisonFigures;
+struct TSeriesComparisonFigures;
 struct TSeriesFigures;
 struct TSteinFigures;
 
@@ -41,7 +43,7 @@ class TSeriesWindow;
 // many runs a precision needs, and the dependence of both on the service bound, the gap bound held. The
 // window keeps the tabs and the fields, checks what they hold and starts one work at a
 // time; each tab's job (TSeriesJob, TCustomersJob, TDependenceJob, TCheckJob, TCompareJob,
-// TCurveJob, TSteinJob) starts its
+// TCurveJob, TSteinJob, TCompareSettingsJob) starts its
 // work, shows it and copies it. The work goes on away from the handlers, with a progress
 // bar and a button to cancel it; the series draw from a source of their own, so the main
 // window's runs are untouched. Layout comes from SeriesWindow.ui, texts from SeriesTexts,
@@ -75,6 +77,7 @@ public:
     const TIntervalComparisonFigures *ShownComparison() const;
     const std::vector<TIntervalComparisonFigures> &ShownCurve() const;
     const TSteinFigures *ShownStein() const;
+    const TSeriesComparisonFigures *ShownSettings() const;
 
 signals:
     // A series, a dependence or a check has been made and shown.
@@ -84,6 +87,7 @@ signals:
     void comparisonShown();
     void curveShown();
     void steinShown();
+    void settingsShown();
 
 private slots:
     void btnRunSeriesClick();
@@ -92,6 +96,7 @@ private slots:
     void btnCompareClick();
     void btnCurveClick();
     void btnSteinClick();
+    void btnCompareSettingsClick();
     void edtPrecisionTextChanged();
     void btnCancelClick();
     void RunnerProgressed(double done);
@@ -99,6 +104,7 @@ private slots:
     void FieldEdited();
     void edtSeedTextChanged();
     void edtTopTextEdited();
+    void edtSecondBoundTextEdited();
     void tabsCurrentChanged();
 
 protected:
@@ -121,6 +127,8 @@ private:
     QString SeedOfTab() const;
     // The dependence's top, twice the gap bound in force until the user types their own.
     void FollowGapBound();
+    // The second setting's bounds, those in force until the user types their own.
+    void FollowFirstBounds();
     // Marks the figures shown as the previous ones where the fields or the bounds in force
     // no longer give them.
     void MarkPrevious();
@@ -129,7 +137,7 @@ private:
     void StopWork();
     // The progress shown, and the seed, once a job has started its work.
     void WorkStarted();
-    std::array<TWorkJob *, 6> Jobs() const;
+    std::array<TWorkJob *, 7> Jobs() const;
     // Charts side by side where the window is wide enough for both at their smallest, one
     // under the other (the tab's part scrolling) where it is narrow, as on a phone.
     void ArrangeCharts();
@@ -140,6 +148,7 @@ private:
     TSeriesBounds boundsInForce;
     std::function<TClearOf()> clearOf;
     bool topTyped = false;  // whether the user has typed the dependence's top
+    bool secondTyped = false;  // whether the user has typed a bound of the second setting
     QString seedRefusal;  // the refusal of the seed field's text, while it holds it
     TSeriesRunner *runner;  // a child of the window
     // The tabs' jobs, children of the window.
@@ -150,4 +159,5 @@ private:
     TCompareJob *compareJob;
     TCurveJob *curveJob;
     TSteinJob *steinJob;
+    TCompareSettingsJob *settingsJob;
 };

@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "CountEdit.h"
+#include "FormFixture.h"
+#include "QueueTestMain.h"
+#include "SeriesComparison.h"
+#include "SeriesWindow.h"
+#include "SeriesWindowSteps.h"
+#include "WindowParts.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+// Comparisons the window makes, as the model made them once (RunSeriesComparison at these
+// bounds, the first seed 7 and the second 8, printed and written here), so that a fault in
+// the model fails these tests instead of moving what they expect along with what is shown.
+struct TStoredInterval
+{
+    double difference, low, high;
+    bool agrees;
+};
+struct TStoredAverage
+{
+    std::optional<double> exact;
+    TStoredInterval independent;
+    std::optional<TStoredInterval> common;
+    std::optional<double> correlation;
+};
+struct TStoredComparison
+{
+    TStoredAverage queue, idle;
+};
+
+// 10, 10 against 11, 10, 100 runs, common random numbers.
+const TStoredComparison Neighbours{
+    {11.537584486922633, {13.250555555555557, 9.8670371834708401, 16.634073927640276, false},
+     TStoredInterval{11.206527777777771, 10.111948482622401, 12.30110707293314, false}, 0.96229523459384192},
+    {-0.16831743547212744, {-0.20694444444444465, -0.27794765853258019, -0.13594123035630912, false},
+     TStoredInterval{-0.16513888888888895, -0.19220563022480691, -0.13807214755297098, false}, 0.91804687267777707},
+};
+// 10, 10 against itself on another seed, common random numbers: the paired runs are the same.
+const TStoredComparison SameBounds{
+    {0.0, {1.3430555555555621, -1.3480710685335282, 4.0341821796446524, false}, TStoredInterval{0, 0, 0, true}, 1.0},
+    {0.0, {-0.041666666666666796, -0.12403190339457219, 0.040698570061238601, false}, TStoredInterval{0, 0, 0, true}, 1.0},
+};
+// 1, 1 against itself: no customer waits, the seller is never idle.
+const TStoredComparison Ones{
+    {0.0, {0, 0, 0, true}, TStoredInterval{0, 0, 0, true}, std::nullopt},
+    {0.0, {0, 0, 0, true}, TStoredInterval{0, 0, 0, true}, std::nullopt},
+};
+// 10, 10 against 11, 10 at 2 runs.
+const TStoredComparison TwoRuns{
+    {11.537584486922633, {5.527777777777775, -48.11722807744755, 59.172783633003093, false},
+     TStoredInterval{14.361111111111111, -0.63926948016483287, 29.361491702387056, false}, 1.0},
+    {-0.16831743547212744, {0.0069444444444444753, -1.6058975926544776, 1.6197864815433665, false},
+     TStoredInterval{-0.055555555555555552, -0.58498075289470663, 0.47386964178359547, false}, -1.0},
+};
+// 10, 10 against 20 000, 10, without common numbers: the second has no exact expectation.
+const TStoredComparison NoExact{
+    {std::nullopt, {361838.57944444451, 355932.81428261439, 367744.34460627462, false}, std::nullopt, std::nullopt},
+    {std::nullopt, {-0.37166666666666681, -0.43180272471790193, -0.31153060861543169, false}, std::nullopt, std::nullopt},
+};
+
+void Compare(const TDifferenceInterval &shown, const TStoredInterval &stored)
+{
+    QCOMPARE(shown.difference, stored.difference);
+    QCOMPARE(shown.low, stored.low);
+    QCOMPARE(shown.high, stored.high);
+    QCOMPARE(shown.agrees, stored.agrees);
+}
+
+void Compare(const TAverageDifference &shown, const TStoredAverage &stored)
+{
+    QCOMPARE(shown.exact, stored.exact);
+    Compare(shown.independent, stored.independent);
+    QCOMPARE(shown.common.has_value(), stored.common.has_value());
+    if (stored.common)
+        Compare(*shown.common, *stored.common);
+    QCOMPARE(shown.correlation, stored.correlation);
+}
+
+QString Reading(TSeriesWindow *window)
+{
+    return Part<QLabel>(window, "lblSettingsReading")->text();
+}
+
+// Compares in the window: the first bounds from the main window, the second typed.
+const TSeriesComparisonFigures *CompareIn(TSeriesWindow &window, const QString &service, const QString &gaps,
+                                          std::int64_t runs, bool common)
+{
+    Part<QLineEdit>(&window, "edtSeed")->setText("7");
+    QTest::keyClick(Part<TCountEdit>(&window, "edtSecondService"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Part<TCountEdit>(&window, "edtSecondService"), service);
+    QTest::keyClick(Part<TCountEdit>(&window, "edtSecondInterval"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Part<TCountEdit>(&window, "edtSecondInterval"), gaps);
+    Part<TCountEdit>(&window, "edtSettingsRuns")->SetCount(runs);
+    Part<QCheckBox>(&window, "chkCommonNumbers")->setChecked(common);
+    if (!PressAndWait(window, "btnCompareSettings", &TSeriesWindow::settingsShown))
+        return nullptr;
+    return window.ShownSettings();
+}
+
+} // namespace
+
+// The tab «Сравнение»: two settings side by side, with and without common random numbers;
+// every figure the model's, every sentence where it changes.
+class SettingsComparisonWindowTest : public FormFixture
+{
+    Q_OBJECT
+
+private slots:
+    void readingSaysWhatTheFiguresSay_data();
+    void readingSaysWhatTheFiguresSay();
+    void secondBoundsFollowTheMainWindowUntilTyped();
+    void editedOptionMarksThePreviousFigures();
+};
+
+void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<qint64>("runs");
+    QTest::addColumn<bool>("common");
+    QTest::addColumn<const TStoredComparison *>("stored");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+
+    QTest::newRow("neighbours, common numbers")
+        << "10 10" << "11 10" << qint64(100) << true << &Neighbours
+        << QStringList{
+               QStringLiteral("Первая серия — при s\u00A0=\u00A010, g\u00A0=\u00A010 на зерне 7, вторая — при s\u00A0=\u00A011, "
+                              "g\u00A0=\u00A010 на зерне 8; по 100 прогонов в каждой."),
+               QStringLiteral("Время в очереди: среднее первой серии — 15,23\u00A0мин, второй — 28,49\u00A0мин; разность (вторая минус "
+                              "первая) — 13,25\u00A0мин. Точная разность математических ожиданий — 11,54\u00A0мин. 95-процентный "
+                              "доверительный интервал разности по Уэлчу (серии независимы, 167,2 степени свободы): от 9,87 до "
+                              "16,63\u00A0мин; он накрывает точную разность."),
+               // The paired interval is 3,1 times narrower, at a correlation of 0,96.
+               QStringLiteral("С общими случайными числами (100 парных разностей, 99 степеней свободы): средняя разность — "
+                              "11,21\u00A0мин, интервал от 10,11 до 12,30\u00A0мин; он накрывает точную разность. Парный интервал в "
+                              "3,1 раза уже интервала Уэлча; корреляция парных средних — 0,96: прогоны на одних и тех же случайных "
+                              "числах идут вместе"),
+               // The idle time's paired interval, 0,054 wide, with three decimals.
+               QStringLiteral("Простой продавца: среднее первой серии — 0,37\u00A0мин, второй — 0,16\u00A0мин; разность (вторая минус "
+                              "первая) — \u22120,21\u00A0мин."),
+               QStringLiteral("Точная разность математических ожиданий — \u22120,17\u00A0мин."),
+               QStringLiteral("(серии независимы, 168,3 степени свободы): от \u22120,28 до \u22120,14\u00A0мин; он накрывает точную разность.")
+                   ,
+               QStringLiteral("средняя разность — \u22120,165\u00A0мин, интервал от \u22120,192 до \u22120,138\u00A0мин; он накрывает точную "
+                              "разность. Парный интервал в 2,6 раза уже интервала Уэлча; корреляция парных средних — 0,92")
+                   ,
+           }
+        << QStringList{QStringLiteral("не накрывает"), QStringLiteral("ничего не говорит"), QStringLiteral("грубо")};
+    QTest::newRow("same bounds, common numbers")
+        << "10 10" << "10 10" << qint64(100) << true << &SameBounds
+        << QStringList{
+               QStringLiteral("Точная разность математических ожиданий — 0,00\u00A0мин. 95-процентный доверительный интервал "
+                              "разности по Уэлчу (серии независимы, 196,1 степени свободы): от \u22121,35 до 4,03\u00A0мин; он накрывает "
+                              "точную разность."),
+               QStringLiteral("С общими случайными числами все 100 парных разностей равны 0: при одних и тех же границах второй "
+                              "прогон повторяет первый, так что парного интервала нет, а вся разница интервала Уэлча — от разных "
+                              "случайных чисел."),
+           }
+        << QStringList{QStringLiteral("Парный интервал"), QStringLiteral("корреляция")};
+    QTest::newRow("bounds 1 and 1")
+        << "1 1" << "1 1" << qint64(100) << true << &Ones
+        << QStringList{
+               QStringLiteral("Время в очереди: среднее первой серии — 0,00\u00A0мин, второй — 0,00\u00A0мин; разность (вторая минус "
+                              "первая) — 0,00\u00A0мин. Точная разность математических ожиданий — 0,00\u00A0мин. В обеих сериях все "
+                              "прогоны дали одно и то же значение, так что интервала Уэлча нет: разность средних известна без "
+                              "разброса."),
+               QStringLiteral("все 100 парных разностей равны 0: при одних и тех же границах"),
+           }
+        << QStringList{QStringLiteral("степен"), QStringLiteral("накрывает")};
+    QTest::newRow("two runs")
+        << "10 10" << "11 10" << qint64(2) << true << &TwoRuns
+        << QStringList{
+               QStringLiteral("по 2 прогона в каждой. С общими случайными числами сделана ещё одна серия при s\u00A0=\u00A011, "
+                              "g\u00A0=\u00A010: её прогон k идёт на том же зерне, что прогон k первой серии, и вытягивает те же "
+                              "случайные числа. При 2 прогонах в серии разброс оценён грубо, и интервалы очень широки."),
+               QStringLiteral("(серии независимы, 1,8 степени свободы): от \u221248,12 до 59,17\u00A0мин; он накрывает точную разность.")
+                   ,
+               QStringLiteral("С общими случайными числами (2 парные разности, 1 степень свободы): средняя разность — 14,36\u00A0мин, "
+                              "интервал от \u22120,64 до 29,36\u00A0мин; он накрывает точную разность. Парный интервал в 3,6 раза уже "
+                              "интервала Уэлча; корреляция парных средних — 1,00, но при двух парах она всегда равна 1 или \u22121 и "
+                              "ничего не говорит."),
+               QStringLiteral("корреляция парных средних — \u22121,00, но при двух парах"),
+           }
+        << QStringList{QStringLiteral("идут вместе")};
+    QTest::newRow("no exact value")
+        << "10 10" << "20000 10" << qint64(100) << false << &NoExact
+        << QStringList{
+               QStringLiteral("вторая — при s\u00A0=\u00A020\u00A0000, g\u00A0=\u00A010 на зерне 8; по 100 прогонов в каждой.\n\n"),
+               QStringLiteral("разность (вторая минус первая) — 361\u00A0838,58\u00A0мин. Точной разности нет: хотя бы при одних "
+                              "границах математическое ожидание не вычисляется. 95-процентный доверительный интервал разности по "
+                              "Уэлчу (серии независимы, 99 степеней свободы): от 355\u00A0932,81 до 367\u00A0744,34\u00A0мин."),
+           }
+        << QStringList{QStringLiteral("накрывает"), QStringLiteral("общими случайными")};
+}
+
+void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(qint64, runs);
+    QFETCH(bool, common);
+    QFETCH(const TStoredComparison *, stored);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    const QStringList firstBounds = first.split(u' '), secondBounds = second.split(u' ');
+    TSeriesWindow *window = OpenSeriesWindow(*form, firstBounds[0], firstBounds[1]);
+    QVERIFY(window);
+    const TSeriesComparisonFigures *shown = CompareIn(*window, secondBounds[0], secondBounds[1], runs, common);
+    QVERIFY(shown);
+    QCOMPARE(shown->first.seed, 7u);
+    QCOMPARE(shown->second.seed, 8u);
+    QCOMPARE(shown->runs, runs);
+    Compare(shown->queue, stored->queue);
+    Compare(shown->idle, stored->idle);
+    const QString reading = Reading(window);
+    for (const QString &sentence : said)
+        QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
+    for (const QString &words : unsaid)
+        QVERIFY2(!reading.contains(words), qPrintable(words + u'\n' + reading));
+}
+
+void SettingsComparisonWindowTest::secondBoundsFollowTheMainWindowUntilTyped()
+{
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
+    QVERIFY(window);
+    auto *service = Part<TCountEdit>(window, "edtSecondService");
+    auto *gaps = Part<TCountEdit>(window, "edtSecondInterval");
+    QCOMPARE(service->Count(), 6);
+    QCOMPARE(gaps->Count(), 5);
+    window->SetBounds({8, 9});
+    QCOMPARE(service->Count(), 8);
+    QCOMPARE(gaps->Count(), 9);
+    QTest::keyClick(service, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(service, "12");
+    window->SetBounds({3, 4});
+    QCOMPARE(service->Count(), 12);
+    QCOMPARE(gaps->Count(), 9);
+}
+
+void SettingsComparisonWindowTest::editedOptionMarksThePreviousFigures()
+{
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    QVERIFY(CompareIn(*window, "11", "10", 100, true));
+    const QString mark = QStringLiteral("Этот текст и графики ниже — прежние итоги (зерно 7, 100 прогонов)");
+    QVERIFY(!Reading(window).contains(mark));
+    Part<QCheckBox>(window, "chkCommonNumbers")->setChecked(false);
+    QVERIFY2(Reading(window).startsWith(mark), qPrintable(Reading(window)));
+    Part<QCheckBox>(window, "chkCommonNumbers")->setChecked(true);
+    QVERIFY(!Reading(window).contains(mark));
+}
+
+QUEUE_TEST_MAIN(SettingsComparisonWindowTest)
+#include "SettingsComparisonWindowTest.moc"

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SettingsTexts.h"
+
+#include "Average.h"
+#include "NumberText.h"
+#include "SeriesComparison.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Below this the two intervals' widths are called about the same.
+constexpr double SameWidth = 1.05;
+
+const TAverageDifference &DifferenceOf(const TSeriesComparisonFigures &f, TAverage average)
+{
+    return average == TAverage::Queue ? f.queue : f.idle;
+}
+
+// Decimals that show an interval of this width with two significant digits, at least two.
+int DecimalsFor(double width)
+{
+    if (!(width > 0) || !std::isfinite(width))
+        return 2;
+    return std::clamp(1 - static_cast<int>(std::floor(std::log10(width))), 2, 6);
+}
+
+QString Minutes(double value, int decimals)
+{
+    // A difference that rounds to nothing is written without a sign.
+    const double shown = std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0.0 : value;
+    return FixedText(shown, decimals) + QStringLiteral("\u00A0мин");
+}
+
+QString SettingText(const TComparedSetting &s)
+{
+    return QStringLiteral("s\u00A0=\u00A0%1, g\u00A0=\u00A0%2").arg(NumberText(s.maxService), NumberText(s.maxInterval));
+}
+
+// "1 степень свободы", "998 степеней свободы"; a fractional count takes the genitive singular.
+QString FreedomText(double freedom)
+{
+    const double whole = std::round(freedom);
+    if (std::abs(freedom - whole) < 0.05)
+        return CountedText(static_cast<std::int64_t>(whole), QStringLiteral("степень свободы"), QStringLiteral("степени свободы"),
+                           QStringLiteral("степеней свободы"));
+    return QStringLiteral("%1 степени свободы").arg(FixedText(freedom, 1));
+}
+
+// Where the exact difference stands against an interval.
+QString CoversText(const TDifferenceInterval &interval, std::optional<double> exact)
+{
+    if (!exact)
+        return QString();
+    if (interval.Covers(*exact))
+        return QStringLiteral("; он накрывает точную разность");
+    return interval.high < *exact ? QStringLiteral("; он не накрывает точную разность: весь интервал ниже неё")
+                                  : QStringLiteral("; он не накрывает точную разность: весь интервал выше неё");
+}
+
+QString IntervalEnds(const TDifferenceInterval &interval, int decimals)
+{
+    return QStringLiteral("от %1 до %2").arg(FixedText(interval.low, decimals), Minutes(interval.high, decimals));
+}
+
+QString RatioText(double ratio)
+{
+    if (ratio >= SameWidth)
+        return QStringLiteral("Парный интервал в %1 раза уже интервала Уэлча").arg(DecimalText(ratio, 1));
+    if (ratio <= 1 / SameWidth)
+        return QStringLiteral("Парный интервал в %1 раза шире интервала Уэлча").arg(DecimalText(1 / ratio, 1));
+    return QStringLiteral("Парный интервал почти той же ширины, что интервал Уэлча (отношение ширин %1)").arg(DecimalText(ratio, 2));
+}
+
+QString CorrelationText(std::optional<double> correlation)
+{
+    if (!correlation)
+        return QStringLiteral("корреляция парных средних не вычисляется: в одной из серий все прогоны дали одно и то же значение.");
+    const double r = *correlation;
+    QString why;
+    if (r >= 0.5)
+        why = QStringLiteral(": прогоны на одних и тех же случайных числах идут вместе, и их разность колеблется меньше, чем "
+                             "разность независимых");
+    else if (r <= -0.5)
+        why = QStringLiteral(": прогоны на одних и тех же случайных числах расходятся, и их разность колеблется больше, чем "
+                             "разность независимых");
+    else
+        why = QStringLiteral(": общие случайные числа здесь почти не связывают прогоны");
+    return QStringLiteral("корреляция парных средних — %1%2.").arg(FixedText(r, 2), why);
+}
+
+QString AverageReading(const TSeriesComparisonFigures &f, TAverage average)
+{
+    const TAverageDifference &d = DifferenceOf(f, average);
+    const TSampleStatistics &first = Of(f.firstSeries, average), &second = Of(f.secondSeries, average);
+    const TDifferenceInterval &w = d.independent;
+    const int decimals = DecimalsFor(w.agrees ? 0 : w.Width());
+    QStringList s;
+    s << QStringLiteral("%1: среднее первой серии — %2, второй — %3; разность (вторая минус первая) — %4.")
+             .arg(AverageName(average), Minutes(first.mean, decimals), Minutes(second.mean, decimals), Minutes(w.difference, decimals));
+    s << (d.exact ? QStringLiteral("Точная разность математических ожиданий — %1.").arg(Minutes(*d.exact, std::max(decimals, 2)))
+                  : QStringLiteral("Точной разности нет: хотя бы при одних границах математическое ожидание не вычисляется."));
+    if (w.agrees)
+        s << QStringLiteral("В обеих сериях все прогоны дали одно и то же значение, так что интервала Уэлча нет: разность средних "
+                            "известна без разброса.");
+    else
+        s << QStringLiteral("95-процентный доверительный интервал разности по Уэлчу (серии независимы, %1): %2%3.")
+                 .arg(FreedomText(w.freedom), IntervalEnds(w, decimals), CoversText(w, d.exact));
+    if (!d.common)
+        return s.join(u' ');
+    const TDifferenceInterval &c = *d.common;
+    const QString pairs = CountedText(f.runs, QStringLiteral("парная разность"), QStringLiteral("парные разности"),
+                                      QStringLiteral("парных разностей"));
+    const bool sameBounds = f.first.maxService == f.second.maxService && f.first.maxInterval == f.second.maxInterval;
+    if (c.agrees) {
+        s << (sameBounds
+                  ? QStringLiteral("С общими случайными числами все %1 равны 0: при одних и тех же границах второй прогон повторяет "
+                                   "первый, так что парного интервала нет, а вся разница интервала Уэлча — от разных случайных чисел.")
+                        .arg(pairs)
+                  : QStringLiteral("С общими случайными числами все %1 равны %2, так что парного интервала нет: разность "
+                                   "прогонов на одних и тех же случайных числах не колеблется.")
+                        .arg(pairs, Minutes(c.difference, decimals)));
+        return s.join(u' ');
+    }
+    const int commonDecimals = std::max(decimals, DecimalsFor(c.Width()));
+    s << QStringLiteral("С общими случайными числами (%1, %2): средняя разность — %3, интервал %4%5.")
+             .arg(pairs, FreedomText(c.freedom), Minutes(c.difference, commonDecimals), IntervalEnds(c, commonDecimals),
+                  CoversText(c, d.exact));
+    const std::optional<double> ratio = d.WidthRatio();
+    QString correlation = CorrelationText(d.correlation);
+    if (d.correlation && f.runs == 2)
+        correlation = QStringLiteral("корреляция парных средних — %1, но при двух парах она всегда равна 1 или −1 и ничего не говорит.")
+                          .arg(FixedText(*d.correlation, 2));
+    s << (ratio ? RatioText(*ratio) + QStringLiteral("; ") + correlation : correlation.replace(0, 1, QStringLiteral("К")));
+    return s.join(u' ');
+}
+
+} // namespace
+
+const TJobTexts SettingsJobTexts{
+    QStringLiteral("; сравнение двух настроек не проведено."),
+    QStringLiteral("Сравнение двух настроек отменено"),
+    QStringLiteral("зерно первой серии сравнения: %1"),
+    QStringLiteral("идёт сравнение двух настроек с зерном %1"),
+    QStringLiteral("Этот текст и графики ниже"),
+};
+
+std::uint32_t SecondSeed(std::uint32_t seed)
+{
+    return seed + 1u;
+}
+
+QString SettingsReading(const TSeriesComparisonFigures &f)
+{
+    QStringList s;
+    s << QStringLiteral("Первая серия — при %1 на зерне %2, вторая — при %3 на зерне %4; по %5 в каждой.")
+             .arg(SettingText(f.first), QString::number(f.first.seed), SettingText(f.second), QString::number(f.second.seed),
+                  RunsText(f.runs, TGoverned::Distributive));
+    if (f.commonNumbers)
+        s << QStringLiteral("С общими случайными числами сделана ещё одна серия при %1: её прогон k идёт на том же зерне, что прогон k "
+                            "первой серии, и вытягивает те же случайные числа.")
+                 .arg(SettingText(f.second));
+    if (f.runs < 3)
+        s << QStringLiteral("При %1 в серии разброс оценён грубо, и интервалы очень широки.").arg(RunsText(f.runs, TGoverned::Prepositional));
+    QStringList text{s.join(u' ')};
+    for (TAverage average : {TAverage::Queue, TAverage::Idle})
+        text << AverageReading(f, average);
+    return text.join(QStringLiteral("\n\n"));
+}
+
+const QString DependenceCommonNote =
+    QStringLiteral("С общими случайными числами прогон k каждой точки идёт на одном и том же зерне: точки вытягивают одни и те же "
+                   "случайные числа, и кривая средних идёт плавно, а не скачет от точки к точке из-за шума каждой.");

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "SeriesTexts.h"
+
+#include <QString>
+
+#include <cstdint>
+
+struct TSeriesComparisonFigures;
+
+// The texts of the tab «Сравнение»: two settings, each a series of the same runs, the
+// difference of their means with Welch's 95 % interval beside the exact difference, and with
+// common random numbers the paired interval beside it, their widths' ratio and the
+// correlation of the paired averages.
+
+extern const TJobTexts SettingsJobTexts;
+
+// The seed of the second series where the first's is `seed`: the next one, so that the two
+// are independent and the pair is made again from the first seed alone.
+std::uint32_t SecondSeed(std::uint32_t seed);
+
+// What the comparison found, for a student, from its figures only: both settings, then for
+// each average both means, the difference and its Welch interval (with its degrees of
+// freedom), whether it contains the exact difference; with common random numbers the paired
+// interval, how many times narrower it is and the correlation behind that.
+QString SettingsReading(const TSeriesComparisonFigures &figures);
+
+// Beside the dependence's option of common random numbers: what the option does.
+extern const QString DependenceCommonNote;
