@@ -2,6 +2,7 @@
 #include "CountEdit.h"
 #include "FormFixture.h"
 #include "QueueTestMain.h"
+#include "Series.h"
 #include "SeriesComparison.h"
 #include "SeriesWindow.h"
 #include "SeriesWindowSteps.h"
@@ -119,6 +120,7 @@ private slots:
     void readingSaysWhatTheFiguresSay();
     void secondBoundsFollowTheMainWindowUntilTyped();
     void editedOptionMarksThePreviousFigures();
+    void dependenceOnCommonNumbersSaysSo();
 };
 
 void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
@@ -258,6 +260,41 @@ void SettingsComparisonWindowTest::editedOptionMarksThePreviousFigures()
     QVERIFY2(Reading(window).startsWith(mark), qPrintable(Reading(window)));
     Part<QCheckBox>(window, "chkCommonNumbers")->setChecked(true);
     QVERIFY(!Reading(window).contains(mark));
+}
+
+void SettingsComparisonWindowTest::dependenceOnCommonNumbersSaysSo()
+{
+    // The wait's means at s = 1 … 6, g = 10, 50 runs a point, seed 7, as RunDependence made
+    // them once: on a seed of its own for each point, then on common numbers.
+    const double own[] = {0, 0.051666666666666673, 0.16972222222222219, 0.37333333333333329, 0.69055555555555548,
+                          1.3080555555555557};
+    const double common[] = {0, 0.061111111111111109, 0.17722222222222223, 0.36555555555555552, 0.6791666666666667,
+                             1.2388888888888885};
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "10");
+    QVERIFY(window);
+    const QString note = QStringLiteral("Прогон k каждой точки — на одном и том же зерне: точки вытягивают одни и те же случайные "
+                                        "числа, и кривая средних идёт плавно, а не скачет от точки к точке из-за шума каждой.");
+    QCOMPARE(Part<QLabel>(window, "lblDependenceCommonNote")->text(), note);
+    const QString said = QStringLiteral("Точки построены на общих случайных числах: прогон k каждой точки идёт на одном и том же "
+                                        "зерне, поэтому кривая средних идёт плавно, но интервалы соседних точек ошибаются заодно.");
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    QTest::keyClick(Part<TCountEdit>(window, "edtTop"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Part<TCountEdit>(window, "edtTop"), "6");
+    Part<TCountEdit>(window, "edtPointRuns")->SetCount(50);
+    auto *option = Part<QCheckBox>(window, "chkDependenceCommon");
+    auto *reading = Part<QLabel>(window, "lblDependenceReading");
+    for (bool on : {false, true}) {
+        option->setChecked(on);
+        QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
+        const std::vector<TDependencePoint> &points = window->ShownPoints();
+        QCOMPARE(points.size(), std::size_t(6));
+        for (std::size_t k = 0; k < points.size(); ++k)
+            QCOMPARE(points[k].queue.mean, (on ? common : own)[k]);
+        QCOMPARE(reading->text().endsWith(said), on);
+        QVERIFY(!reading->text().contains(QStringLiteral("прежние итоги")));
+    }
+    option->setChecked(false);
+    QVERIFY2(reading->text().contains(QStringLiteral("прежние итоги (зерно 7, по 50 прогонов в точке)")), qPrintable(reading->text()));
 }
 
 QUEUE_TEST_MAIN(SettingsComparisonWindowTest)

@@ -173,7 +173,9 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              static_cast<QLineEdit *>(ui->edtSecondService), static_cast<QLineEdit *>(ui->edtSecondInterval),
                              static_cast<QLineEdit *>(ui->edtSettingsRuns)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
-    connect(ui->chkCommonNumbers, &QCheckBox::toggled, this, &TSeriesWindow::FieldEdited);
+    for (QCheckBox *option : {ui->chkCommonNumbers, ui->chkDependenceCommon})
+        connect(option, &QCheckBox::toggled, this, &TSeriesWindow::FieldEdited);
+    ui->lblDependenceCommonNote->setText(DependenceCommonNote);
     // A refusal goes once its field no longer holds what was refused.
     connect(ui->edtSeed, &QLineEdit::textChanged, this, &TSeriesWindow::edtSeedTextChanged);
     for (const auto &pair : {std::pair{ui->edtRuns, ui->lblSeriesRefusal}, {ui->edtTop, ui->lblDependenceRefusal},
@@ -476,7 +478,7 @@ void TSeriesWindow::MarkPrevious()
 {
     const TAsked asked{ui->edtSeed->text().trimmed(), boundsInForce};
     seriesJob->Mark(asked, ui->edtRuns->Count());
-    dependenceJob->Mark(asked, ui->edtTop->Count(), ui->edtPointRuns->Count());
+    dependenceJob->Mark(asked, ui->edtTop->Count(), ui->edtPointRuns->Count(), ui->chkDependenceCommon->isChecked());
     checkJob->Mark(asked, ui->edtCheckSeries->Count(), ui->edtCheckRuns->Count());
     compareJob->Mark(asked, ui->edtCompareSeries->Count(), ui->edtCompareRuns->Count(), ui->edtResamples->Count());
     curveJob->Mark(asked, ui->edtCurveSeries->Count(), ui->edtCurveResamples->Count());
@@ -547,7 +549,7 @@ void TSeriesWindow::btnRunDependenceClick()
     if (!seed)
         return;
     StopWork();
-    dependenceJob->Start(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed);
+    dependenceJob->Start(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed, ui->chkDependenceCommon->isChecked());
     WorkStarted();
 }
 

@@ -26,5 +26,7 @@ std::uint32_t SecondSeed(std::uint32_t seed);
 // interval, how many times narrower it is and the correlation behind that.
 QString SettingsReading(const TSeriesComparisonFigures &figures);
 
-// Beside the dependence's option of common random numbers: what the option does.
+// Beside the dependence's option of common random numbers: what the option does; and in the
+// reading of a dependence made with it.
 extern const QString DependenceCommonNote;
+extern const QString DependenceCommonReading;
