@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CountEdit.h"
 #include "FormFixture.h"
+#include "IntervalCheck.h"
 #include "QueueTestMain.h"
 #include "Series.h"
 #include "SeriesComparison.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <optional>
@@ -121,6 +123,9 @@ private slots:
     void secondBoundsFollowTheMainWindowUntilTyped();
     void editedOptionMarksThePreviousFigures();
     void dependenceOnCommonNumbersSaysSo();
+    void checkCountsBothIntervals();
+    void checkWithoutSpreadCountsApart();
+    void cancelStopsTheCheck();
 };
 
 void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
@@ -295,6 +300,130 @@ void SettingsComparisonWindowTest::dependenceOnCommonNumbersSaysSo()
     }
     option->setChecked(false);
     QVERIFY2(reading->text().contains(QStringLiteral("прежние итоги (зерно 7, по 50 прогонов в точке)")), qPrintable(reading->text()));
+}
+
+namespace {
+
+const TComparisonCheckFigures *CheckIn(TSeriesWindow &window, const QString &service, const QString &gaps, std::int64_t runs,
+                                       std::int64_t comparisons)
+{
+    Part<QLineEdit>(&window, "edtSeed")->setText("7");
+    QTest::keyClick(Part<TCountEdit>(&window, "edtSecondService"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Part<TCountEdit>(&window, "edtSecondService"), service);
+    QTest::keyClick(Part<TCountEdit>(&window, "edtSecondInterval"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Part<TCountEdit>(&window, "edtSecondInterval"), gaps);
+    Part<TCountEdit>(&window, "edtSettingsCheckRuns")->SetCount(runs);
+    Part<TCountEdit>(&window, "edtSettingsChecks")->SetCount(comparisons);
+    if (!PressAndWait(window, "btnCheckSettings", &TSeriesWindow::settingsCheckShown))
+        return nullptr;
+    return window.ShownSettingsCheck();
+}
+
+struct TStoredCoverage
+{
+    std::int64_t agreed, covered, below, above;
+};
+
+void Compare(const TCoverage &shown, const TStoredCoverage &stored, std::int64_t series)
+{
+    QCOMPARE(shown.series, series);
+    QCOMPARE(shown.agreed, stored.agreed);
+    QCOMPARE(shown.covered, stored.covered);
+    QCOMPARE(shown.below, stored.below);
+    QCOMPARE(shown.above, stored.above);
+}
+
+} // namespace
+
+void SettingsComparisonWindowTest::checkCountsBothIntervals()
+{
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
+    QVERIFY(window);
+    QCOMPARE(Part<TCountEdit>(window, "edtSettingsCheckRuns")->Count(), 10);
+    // RunComparisonCheck at 6, 5 against 7, 5, seed 7, 10 runs a series, 400 comparisons.
+    const TComparisonCheckFigures *shown = CheckIn(*window, "7", "5", 10, 400);
+    QVERIFY(shown);
+    QCOMPARE(shown->exactQueue, 16.326410410626714);
+    QCOMPARE(shown->exactIdle, -0.025976445821171434);
+    Compare(shown->queue.independent, {0, 377, 11, 12}, 400);
+    Compare(shown->queue.common, {0, 379, 5, 16}, 400);
+    Compare(shown->idle.independent, {0, 371, 3, 26}, 400);
+    Compare(shown->idle.common, {1, 346, 1, 52}, 400);
+    auto *table = Part<QTableWidget>(window, "tblSettingsCheck");
+    QCOMPARE(table->rowCount(), 4);
+    QCOMPARE(table->verticalHeaderItem(3)->text(), QStringLiteral("Простой продавца, парный интервал"));
+    const QStringList idleCommon = {QStringLiteral("346 из 399"), QStringLiteral("86,7\u00A0%"),
+                                    QStringLiteral("от 83,0 до 89,7\u00A0%"), QStringLiteral("1"), QStringLiteral("52"),
+                                    QStringLiteral("1"), QStringLiteral("\u22120,0260\u00A0мин")};
+    for (int c = 0; c < table->columnCount(); ++c)
+        QCOMPARE(table->item(3, c)->text(), idleCommon[c]);
+    const QString reading = Part<QLabel>(window, "lblSettingsCheckReading")->text();
+    for (const QString &sentence : {
+             QStringLiteral("400 сравнений по 10 прогонов в каждой серии: в каждом — серия при s\u00A0=\u00A06, g\u00A0=\u00A05 и "
+                            "серия при s\u00A0=\u00A07, g\u00A0=\u00A05 на своих зёрнах из зерна проверки 7, и ещё одна при "
+                            "s\u00A0=\u00A07, g\u00A0=\u00A05 на зерне первой, для парного интервала."),
+             QStringLiteral("Время в очереди (точная разность 16,3264\u00A0мин)."),
+             // 377 and 379 of 400: Wilson's intervals reach 95 %.
+             QStringLiteral("Интервал Уэлча накрыл точную разность в 377 из 400"),
+             QStringLiteral("(доверительный интервал доли от 91,5 до 96,1\u00A0%): это согласуется с обещанными 95\u00A0%. Парный "
+                            "интервал накрыл точную разность в 379 из 400"),
+             QStringLiteral("Простой продавца (точная разность \u22120,0260\u00A0мин)."),
+             // 371 of 400 (89,8 … 94,9 %) and 346 of 399 (83,0 … 89,7 %): both short of 95 %.
+             QStringLiteral("(доверительный интервал доли от 89,8 до 94,9\u00A0%): меньше обещанных 95\u00A0%, и весь доверительный "
+                            "интервал доли ниже 95\u00A0%."),
+             QStringLiteral("Парный интервал накрыл точную разность в 346 из 399 — 86,7\u00A0% (доверительный интервал доли от 83,0 до "
+                            "89,7\u00A0%): меньше обещанных 95\u00A0%"),
+             QStringLiteral("Ещё в 1 сравнении парного интервала нет: разброса не было, и в долю такие сравнения не входят."),
+         })
+        QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
+    QCOMPARE(reading.count(QStringLiteral("Ещё в")), 1);
+    QCOMPARE(reading.count(QStringLiteral("согласуется")), 2);
+}
+
+void SettingsComparisonWindowTest::checkWithoutSpreadCountsApart()
+{
+    // At 1, 1 no customer waits; against 1, 2 the seller's idle time varies, but in 5 of 50
+    // comparisons of 2 runs neither series' idle time did (4 for the paired runs).
+    TSeriesWindow *window = OpenSeriesWindow(*form, "1", "1");
+    QVERIFY(window);
+    const TComparisonCheckFigures *shown = CheckIn(*window, "1", "2", 2, 50);
+    QVERIFY(shown);
+    Compare(shown->queue.independent, {50, 0, 0, 0}, 50);
+    Compare(shown->queue.common, {50, 0, 0, 0}, 50);
+    Compare(shown->idle.independent, {5, 45, 0, 0}, 50);
+    Compare(shown->idle.common, {4, 46, 0, 0}, 50);
+    const QString reading = Part<QLabel>(window, "lblSettingsCheckReading")->text();
+    for (const QString &sentence : {
+             QStringLiteral("Время в очереди (точная разность 0,0000\u00A0мин). Интервал Уэлча не построен ни в одном сравнении. "
+                            "Парный интервал не построен ни в одном сравнении. Ещё в 50 сравнениях интервала Уэлча нет"),
+             QStringLiteral("Простой продавца (точная разность 0,5000\u00A0мин). Интервал Уэлча накрыл точную разность в 45 из 45 — "
+                            "100,0\u00A0%"),
+             QStringLiteral("Ещё в 5 сравнениях интервала Уэлча нет: разброса не было, и в долю такие сравнения не входят. Ещё в 4 "
+                            "сравнениях парного интервала нет"),
+         })
+        QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
+    // Against bounds with no exact expectation, nothing is checked, and the reading says why.
+    shown = CheckIn(*window, "20000", "1", 2, 50);
+    QVERIFY(shown);
+    QCOMPARE(shown->queue.independent.series, 0);
+    QCOMPARE(Part<QLabel>(window, "lblSettingsCheckReading")->text(),
+             QStringLiteral("Хотя бы при одних границах математическое ожидание не вычисляется: проверять интервалы разности не с чем."));
+}
+
+void SettingsComparisonWindowTest::cancelStopsTheCheck()
+{
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
+    QVERIFY(window);
+    Part<TCountEdit>(window, "edtSettingsChecks")->SetCount(100'000);
+    Part<TCountEdit>(window, "edtSettingsCheckRuns")->SetCount(10'000);
+    QTest::mouseClick(Part<QPushButton>(window, "btnCheckSettings"), Qt::LeftButton);
+    QVERIFY(window->IsRunning());
+    QVERIFY(!Part<QPushButton>(window, "btnCompareSettings")->isEnabled());
+    QTest::mouseClick(Part<QPushButton>(window, "btnCancel"), Qt::LeftButton);
+    QVERIFY(!window->IsRunning());
+    QVERIFY(!window->ShownSettingsCheck());
+    QCOMPARE(Part<QLabel>(window, "lblStatus")->text(), QStringLiteral("Проверка сравнения отменена."));
+    QVERIFY(Part<QPushButton>(window, "btnCheckSettings")->isEnabled());
 }
 
 QUEUE_TEST_MAIN(SettingsComparisonWindowTest)

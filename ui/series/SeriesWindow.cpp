@@ -26,6 +26,7 @@
 #include "SeriesComparison.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
+#include "SettingsCheckJob.h"
 #include "SettingsTexts.h"
 #include "SteinJob.h"
 #include "WithinArea.h"
@@ -117,6 +118,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
     settingsJob = new TCompareSettingsJob({ui->lblSettingsReading}, *runner, this);
     connect(settingsJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsShown);
+    settingsCheckJob = new TSettingsCheckJob({ui->tblSettingsCheck, ui->lblSettingsCheckReading}, *runner, this);
+    connect(settingsCheckJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsCheckShown);
     // The runs a precision needs follow the series shown and the precision typed.
     steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);
@@ -144,6 +147,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     count(ui->edtSecondService, 0, largestBound, 0);
     count(ui->edtSecondInterval, 0, largestBound, 0);
     count(ui->edtSettingsRuns, FewestSeriesRuns, MostSeriesRuns, DefaultSeriesRuns);
+    count(ui->edtSettingsChecks, 1, MostCheckSeries, DefaultCheckSeries);
+    count(ui->edtSettingsCheckRuns, FewestSeriesRuns, MostCheckRuns, DefaultComparisonRuns);
     // The precision's field no wider than a count's.
     ui->edtPrecision->setMaximumWidth(ui->edtFirstStage->sizeHint().width());
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
@@ -160,6 +165,9 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     for (TCountEdit *field : {ui->edtSecondService, ui->edtSecondInterval})
         field->setToolTip(field->toolTip().arg(NumberText(largestBound)));
     ui->edtSettingsRuns->setToolTip(ui->edtSettingsRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
+    ui->edtSettingsChecks->setToolTip(ui->edtSettingsChecks->toolTip().arg(NumberText(MostCheckSeries)));
+    ui->edtSettingsCheckRuns->setToolTip(
+        ui->edtSettingsCheckRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
     for (TCountEdit *field : {ui->edtResamples, ui->edtCurveResamples})
         field->setToolTip(field->toolTip().arg(NumberText(FewestResamples), NumberText(MostResamples)));
     // Edits that no longer match the figures shown mark them as the previous ones'.
@@ -171,7 +179,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              static_cast<QLineEdit *>(ui->edtCurveResamples), ui->edtPrecision,
                              static_cast<QLineEdit *>(ui->edtFirstStage), static_cast<QLineEdit *>(ui->edtSteinRepetitions),
                              static_cast<QLineEdit *>(ui->edtSecondService), static_cast<QLineEdit *>(ui->edtSecondInterval),
-                             static_cast<QLineEdit *>(ui->edtSettingsRuns)})
+                             static_cast<QLineEdit *>(ui->edtSettingsRuns), static_cast<QLineEdit *>(ui->edtSettingsChecks),
+                             static_cast<QLineEdit *>(ui->edtSettingsCheckRuns)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
     for (QCheckBox *option : {ui->chkCommonNumbers, ui->chkDependenceCommon})
         connect(option, &QCheckBox::toggled, this, &TSeriesWindow::FieldEdited);
@@ -185,7 +194,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              {ui->edtCurveSeries, ui->lblCurveRefusal}, {ui->edtCurveResamples, ui->lblCurveRefusal},
                              {ui->edtFirstStage, ui->lblSteinRefusal}, {ui->edtSteinRepetitions, ui->lblSteinRefusal},
                              {ui->edtSecondService, ui->lblSettingsRefusal}, {ui->edtSecondInterval, ui->lblSettingsRefusal},
-                             {ui->edtSettingsRuns, ui->lblSettingsRefusal}}) {
+                             {ui->edtSettingsRuns, ui->lblSettingsRefusal}, {ui->edtSettingsChecks, ui->lblSettingsCheckRefusal},
+                             {ui->edtSettingsCheckRuns, ui->lblSettingsCheckRefusal}}) {
         // (named apart: a structured binding cannot be captured by every compiler the page uses)
         auto *field = pair.first;
         auto *refusal = pair.second;
@@ -239,6 +249,7 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(ui->btnCurve, &QPushButton::clicked, this, &TSeriesWindow::btnCurveClick);
     connect(ui->btnStein, &QPushButton::clicked, this, &TSeriesWindow::btnSteinClick);
     connect(ui->btnCompareSettings, &QPushButton::clicked, this, &TSeriesWindow::btnCompareSettingsClick);
+    connect(ui->btnCheckSettings, &QPushButton::clicked, this, &TSeriesWindow::btnCheckSettingsClick);
     connect(ui->rdoSteinIdle, &QRadioButton::toggled, this, &TSeriesWindow::FieldEdited);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
@@ -352,9 +363,14 @@ const TSeriesComparisonFigures *TSeriesWindow::ShownSettings() const
     return settingsJob->Shown();
 }
 
-std::array<TWorkJob *, 7> TSeriesWindow::Jobs() const
+const TComparisonCheckFigures *TSeriesWindow::ShownSettingsCheck() const
 {
-    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob, settingsJob};
+    return settingsCheckJob->Shown();
+}
+
+std::array<TWorkJob *, 8> TSeriesWindow::Jobs() const
+{
+    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob, settingsJob, settingsCheckJob};
 }
 
 void TSeriesWindow::resizeEvent(QResizeEvent *event)
@@ -382,7 +398,7 @@ void TSeriesWindow::ArrangeCharts()
 void TSeriesWindow::showEvent(QShowEvent *event)
 {
     // Until a work is made, the bounds the next one would take; then those it took.
-    const std::array<TWorkJob *, 7> jobs = Jobs();
+    const std::array<TWorkJob *, 8> jobs = Jobs();
     if (!IsRunning() && std::none_of(jobs.begin(), jobs.end(), [](const TWorkJob *job) { return job->ShownSeed().has_value(); }))
         ui->lblBounds->setText(RunBoundsText(boundsInForce.maxService, boundsInForce.maxInterval));
     FollowGapBound();
@@ -440,8 +456,11 @@ QString TSeriesWindow::SeedOfTab() const
         job = curveJob;
     else if (tab == ui->tabPrecision)
         job = steinJob;
-    else if (tab == ui->tabSettings)
-        job = settingsJob;
+    else if (tab == ui->tabSettings) {
+        // The comparison's seed, unless only its check is under way or made.
+        const bool check = settingsCheckJob->IsUnderWay() || (!settingsJob->IsUnderWay() && !settingsJob->ShownSeed());
+        job = check ? static_cast<const TWorkJob *>(settingsCheckJob) : settingsJob;
+    }
     return job->SeedText();
 }
 
@@ -485,6 +504,8 @@ void TSeriesWindow::MarkPrevious()
     steinJob->Mark(asked, ui->edtFirstStage->Count(), PrecisionOf(ui->edtPrecision->text()), ui->edtSteinRepetitions->Count());
     settingsJob->Mark(asked, ui->edtSecondService->Count(), ui->edtSecondInterval->Count(), ui->edtSettingsRuns->Count(),
                       ui->chkCommonNumbers->isChecked());
+    settingsCheckJob->Mark(asked, ui->edtSecondService->Count(), ui->edtSecondInterval->Count(), ui->edtSettingsChecks->Count(),
+                           ui->edtSettingsCheckRuns->Count());
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)
@@ -509,6 +530,7 @@ void TSeriesWindow::SetRunning(bool running)
     const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
     for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve, ui->btnStein})
         button->setEnabled(!running && exact);
+    ui->btnCheckSettings->setEnabled(!running);
     if (running)
         ui->lblStatus->clear();
 }
@@ -652,6 +674,24 @@ void TSeriesWindow::btnCompareSettingsClick()
     const TComparedSetting first{bounds->maxService, bounds->maxInterval, *seed};
     const TComparedSetting second{static_cast<std::int32_t>(*service), static_cast<std::int32_t>(*gaps), SecondSeed(*seed)};
     settingsJob->Start(first, second, *runs, ui->chkCommonNumbers->isChecked());
+    WorkStarted();
+}
+
+void TSeriesWindow::btnCheckSettingsClick()
+{
+    const QString &notRun = settingsCheckJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblSettingsCheckRefusal;
+    const std::optional<std::int64_t> service = bounds ? CountToUse(ui->edtSecondService, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> gaps = service ? CountToUse(ui->edtSecondInterval, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> count = gaps ? CountToUse(ui->edtSettingsChecks, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtSettingsCheckRuns, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    StopWork();
+    const TSeriesBounds second{static_cast<std::int32_t>(*service), static_cast<std::int32_t>(*gaps)};
+    settingsCheckJob->Start(*bounds, second, *runs, *count, *seed);
     WorkStarted();
 }
 

@@ -22,10 +22,12 @@ class TCustomersJob;
 class TDependenceJob;
 class TSeriesJob;
 class TSeriesRunner;
+class TSettingsCheckJob;
 class TSteinJob;
 class TWorkJob;
 struct TClearOf;
 struct TDependencePoint;
+struct TComparisonCheckFigures;
 struct TIntervalCheckFigures;
 struct TIntervalComparisonFigures;
 struct TSeriesComparisonFigures;
@@ -43,7 +45,7 @@ class TSeriesWindow;
 // many runs a precision needs, and the dependence of both on the service bound, the gap bound held. The
 // window keeps the tabs and the fields, checks what they hold and starts one work at a
 // time; each tab's job (TSeriesJob, TCustomersJob, TDependenceJob, TCheckJob, TCompareJob,
-// TCurveJob, TSteinJob, TCompareSettingsJob) starts its
+// TCurveJob, TSteinJob, TCompareSettingsJob, TSettingsCheckJob) starts its
 // work, shows it and copies it. The work goes on away from the handlers, with a progress
 // bar and a button to cancel it; the series draw from a source of their own, so the main
 // window's runs are untouched. Layout comes from SeriesWindow.ui, texts from SeriesTexts,
@@ -78,6 +80,7 @@ public:
     const std::vector<TIntervalComparisonFigures> &ShownCurve() const;
     const TSteinFigures *ShownStein() const;
     const TSeriesComparisonFigures *ShownSettings() const;
+    const TComparisonCheckFigures *ShownSettingsCheck() const;
 
 signals:
     // A series, a dependence or a check has been made and shown.
@@ -88,6 +91,7 @@ signals:
     void curveShown();
     void steinShown();
     void settingsShown();
+    void settingsCheckShown();
 
 private slots:
     void btnRunSeriesClick();
@@ -97,6 +101,7 @@ private slots:
     void btnCurveClick();
     void btnSteinClick();
     void btnCompareSettingsClick();
+    void btnCheckSettingsClick();
     void edtPrecisionTextChanged();
     void btnCancelClick();
     void RunnerProgressed(double done);
@@ -137,7 +142,7 @@ private:
     void StopWork();
     // The progress shown, and the seed, once a job has started its work.
     void WorkStarted();
-    std::array<TWorkJob *, 7> Jobs() const;
+    std::array<TWorkJob *, 8> Jobs() const;
     // Charts side by side where the window is wide enough for both at their smallest, one
     // under the other (the tab's part scrolling) where it is narrow, as on a phone.
     void ArrangeCharts();
@@ -160,4 +165,5 @@ private:
     TCurveJob *curveJob;
     TSteinJob *steinJob;
     TCompareSettingsJob *settingsJob;
+    TSettingsCheckJob *settingsCheckJob;
 };

@@ -2,6 +2,8 @@
 #include "SettingsTexts.h"
 
 #include "Average.h"
+#include "IntervalCheck.h"
+#include "IntervalCheckTexts.h"
 #include "NumberText.h"
 #include "SeriesComparison.h"
 
@@ -168,6 +170,107 @@ QString SettingsReading(const TSeriesComparisonFigures &f)
     QStringList text{s.join(u' ')};
     for (TAverage average : {TAverage::Queue, TAverage::Idle})
         text << AverageReading(f, average);
+    return text.join(QStringLiteral("\n\n"));
+}
+
+const TJobTexts SettingsCheckJobTexts{
+    QStringLiteral("; проверка сравнения не проведена."),
+    QStringLiteral("Проверка сравнения отменена"),
+    QStringLiteral("зерно этой проверки сравнения: %1"),
+    QStringLiteral("идёт проверка сравнения с зерном %1"),
+    QStringLiteral("Таблица проверки и текст под ней"),
+};
+
+const QStringList SettingsCheckColumns = {
+    QStringLiteral("Накрыл"),
+    QStringLiteral("Доля"),
+    QStringLiteral("95-процентный доверительный\nинтервал доли (Уилсона)"),
+    QStringLiteral("Весь интервал\nниже"),
+    QStringLiteral("Весь интервал\nвыше"),
+    QStringLiteral("Все разности\nравны"),
+    QStringLiteral("Точная\nразность"),
+};
+
+const QStringList SettingsCheckTips = {
+    QStringLiteral("В скольких сравнениях 95-процентный интервал разности накрыл точную разность, из сравнений, где интервал "
+                   "построен."),
+    QStringLiteral("Доля таких сравнений среди сравнений с интервалом: для честного 95-процентного интервала около 95 %."),
+    QStringLiteral("95-процентный доверительный интервал (Уилсона) для истинной доли накрывающих интервалов: проверка тоже "
+                   "случайна."),
+    QStringLiteral("В скольких сравнениях весь интервал лёг ниже точной разности."),
+    QStringLiteral("В скольких сравнениях весь интервал лёг выше точной разности."),
+    QStringLiteral("В скольких сравнениях разброса не было вовсе: интервал там не строится, и в долю эти сравнения не входят."),
+    QStringLiteral("Разность математических ожиданий, вторые границы минус первые, вычисленная моделью точно."),
+};
+
+QStringList SettingsCheckRows()
+{
+    QStringList rows;
+    for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
+        rows << QStringLiteral("%1, интервал Уэлча").arg(AverageName(average));
+        rows << QStringLiteral("%1, парный интервал").arg(AverageName(average));
+    }
+    return rows;
+}
+
+QStringList SettingsCheckCells(const TCoverage &c, double exact)
+{
+    QStringList cells = CheckCells(c, exact);
+    cells.last() = Minutes(exact, 4);
+    return cells;
+}
+
+namespace {
+
+// How an interval's share stands against the promised 95 %.
+QString Verdict(const QString &name, const TCoverage &c)
+{
+    if (c.Checked() == 0)
+        return QStringLiteral("%1 не построен ни в одном сравнении.").arg(name);
+    const QString share = QStringLiteral("%1 накрыл точную разность в %2 из %3 — %4 (доверительный интервал доли %5)")
+                              .arg(name, NumberText(c.covered), NumberText(c.Checked()), PercentText(c.Share()), ShareRangeText(c));
+    if (c.ShareHigh() < 0.95)
+        return share + QStringLiteral(": меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже 95\u00A0%.");
+    if (c.ShareLow() > 0.95)
+        return share + QStringLiteral(": больше 95\u00A0%, интервал здесь с запасом.");
+    return share + QStringLiteral(": это согласуется с обещанными 95\u00A0%.");
+}
+
+QString CheckAverageReading(const TComparisonCheckFigures &f, TAverage average)
+{
+    const TDifferenceCoverage &d = average == TAverage::Queue ? f.queue : f.idle;
+    const double exact = average == TAverage::Queue ? f.exactQueue : f.exactIdle;
+    QStringList s;
+    s << QStringLiteral("%1 (точная разность %2).").arg(AverageName(average), Minutes(exact, 4));
+    s << Verdict(QStringLiteral("Интервал Уэлча"), d.independent);
+    s << Verdict(QStringLiteral("Парный интервал"), d.common);
+    for (const auto &[name, c] : {std::pair{QStringLiteral("интервала Уэлча"), &d.independent},
+                                  std::pair{QStringLiteral("парного интервала"), &d.common}}) {
+        if (c->agreed > 0)
+            s << QStringLiteral("Ещё в %1 %2 нет: разброса не было, и в долю такие сравнения не входят.")
+                     .arg(CountedText(c->agreed, QStringLiteral("сравнении"), QStringLiteral("сравнениях"), QStringLiteral("сравнениях")),
+                          name);
+    }
+    return s.join(u' ');
+}
+
+} // namespace
+
+QString SettingsCheckReading(const TComparisonCheckFigures &f)
+{
+    if (f.queue.independent.series == 0)
+        return QStringLiteral("Хотя бы при одних границах математическое ожидание не вычисляется: проверять интервалы разности не с "
+                              "чем.");
+    const TComparedSetting first{f.firstService, f.firstInterval, 0}, second{f.secondService, f.secondInterval, 0};
+    QStringList text;
+    text << QStringLiteral("%1 по %2 в каждой серии: в каждом — серия при %3 и серия при %4 на своих зёрнах из зерна проверки %5, "
+                           "и ещё одна при %4 на зерне первой, для парного интервала.")
+                .arg(CountedText(f.queue.independent.series, QStringLiteral("сравнение"), QStringLiteral("сравнения"),
+                                 QStringLiteral("сравнений")),
+                     RunsText(f.runsPerSeries, TGoverned::Distributive), SettingText(first), SettingText(second),
+                     QString::number(f.seed));
+    for (TAverage average : {TAverage::Queue, TAverage::Idle})
+        text << CheckAverageReading(f, average);
     return text.join(QStringLiteral("\n\n"));
 }
 

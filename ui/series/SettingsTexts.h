@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+struct TComparisonCheckFigures;
+struct TCoverage;
 struct TSeriesComparisonFigures;
 
 // The texts of the tab «Сравнение»: two settings, each a series of the same runs, the
@@ -25,6 +27,17 @@ std::uint32_t SecondSeed(std::uint32_t seed);
 // freedom), whether it contains the exact difference; with common random numbers the paired
 // interval, how many times narrower it is and the correlation behind that.
 QString SettingsReading(const TSeriesComparisonFigures &figures);
+
+// The check of both intervals: what the window says of its work, its table (a row for each
+// average and interval, the columns of the interval check's with the exact difference last),
+// and its reading: how often each interval contained the exact difference, with Wilson's
+// interval of the share, and whether that holds the promised 95 %.
+extern const TJobTexts SettingsCheckJobTexts;
+extern const QStringList SettingsCheckColumns;
+extern const QStringList SettingsCheckTips;
+QStringList SettingsCheckRows();
+QStringList SettingsCheckCells(const TCoverage &coverage, double exact);
+QString SettingsCheckReading(const TComparisonCheckFigures &figures);
 
 // Beside the dependence's option of common random numbers: what the option does; and in the
 // reading of a dependence made with it.
