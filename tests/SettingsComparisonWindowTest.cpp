@@ -2,6 +2,8 @@
 #include "CountEdit.h"
 #include "FormFixture.h"
 #include "IntervalCheck.h"
+#include "PairCustomerChart.h"
+#include "PairHistogramChart.h"
 #include "QueueTestMain.h"
 #include "Series.h"
 #include "SeriesComparison.h"
@@ -122,6 +124,7 @@ private slots:
     void readingSaysWhatTheFiguresSay();
     void secondBoundsFollowTheMainWindowUntilTyped();
     void editedOptionMarksThePreviousFigures();
+    void chartsShowBothSettings();
     void dependenceOnCommonNumbersSaysSo();
     void checkCountsBothIntervals();
     void checkWithoutSpreadCountsApart();
@@ -265,6 +268,40 @@ void SettingsComparisonWindowTest::editedOptionMarksThePreviousFigures()
     QVERIFY2(Reading(window).startsWith(mark), qPrintable(Reading(window)));
     Part<QCheckBox>(window, "chkCommonNumbers")->setChecked(true);
     QVERIFY(!Reading(window).contains(mark));
+}
+
+void SettingsComparisonWindowTest::chartsShowBothSettings()
+{
+    // The exact expectations of the wait at 10, 10 and 11, 10, and of customer 73's, as
+    // ExpectedAverages gives them: 16,04 and 27,58 мин; 25,31 and 49,19 мин.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    QVERIFY(CompareIn(*window, "11", "10", 100, true));
+    auto *queue = Part<TPairHistogramChart>(window, "chartSettingsQueue");
+    QCOMPARE(queue->accessibleName(), QStringLiteral("Гистограммы двух серий: время в очереди"));
+    const QList<TLegendEntry> entries = queue->Legend().Entries();
+    QCOMPARE(entries.size(), 4);
+    QCOMPARE(entries[0].text, QStringLiteral("первая серия, s\u00A0=\u00A010, g\u00A0=\u00A010"));
+    QCOMPARE(entries[1].text, QStringLiteral("вторая серия, s\u00A0=\u00A011, g\u00A0=\u00A010"));
+    QCOMPARE(entries[2].text, QStringLiteral("математическое ожидание при s\u00A0=\u00A010, g\u00A0=\u00A010: 16,04\u00A0мин"));
+    QCOMPARE(entries[3].text, QStringLiteral("математическое ожидание при s\u00A0=\u00A011, g\u00A0=\u00A010: 27,58\u00A0мин"));
+    // Each setting in a colour of its own, its expectation's line in the same.
+    QVERIFY(entries[0].colour != entries[1].colour);
+    QCOMPARE(entries[2].colour, entries[0].colour);
+    QCOMPARE(entries[3].colour, entries[1].colour);
+    QCOMPARE(queue->accessibleDescription(),
+             QStringLiteral("Время в очереди в прогоне: первая серия при s\u00A0=\u00A010, g\u00A0=\u00A010 — среднее 15,23\u00A0мин, "
+                            "вторая при s\u00A0=\u00A011, g\u00A0=\u00A010 — среднее 28,49\u00A0мин."));
+    auto *customers = Part<TPairCustomerChart>(window, "chartSettingsCustomers");
+    customers->resize(800, 400);
+    // Customer 73 stands at the plot's right end.
+    QString text;
+    for (int x = customers->width() - 1; x > 0 && text.isEmpty(); --x)
+        text = customers->HoverText(QPointF(x, customers->height() / 2.0));
+    QVERIFY2(text.startsWith(QStringLiteral("Покупатель 73\n")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("первая серия: среднее ")) && text.contains(QStringLiteral("математическое ожидание 25,31\u00A0мин")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("математическое ожидание 49,19\u00A0мин")), qPrintable(text));
 }
 
 void SettingsComparisonWindowTest::dependenceOnCommonNumbersSaysSo()

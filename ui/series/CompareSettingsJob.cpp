@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CompareSettingsJob.h"
 
+#include "PairCustomerChart.h"
+#include "PairHistogramChart.h"
 #include "SeriesComparison.h"
 #include "SettingsTexts.h"
 
@@ -10,6 +12,8 @@ TCompareSettingsJob::TCompareSettingsJob(const TParts &tabParts, TSeriesRunner &
     : TWorkJob(SettingsJobTexts, runner, parent)
     , parts(tabParts)
 {
+    parts.queueHistogram->SetAverage(TAverage::Queue);
+    parts.idleHistogram->SetAverage(TAverage::Idle);
 }
 
 TCompareSettingsJob::~TCompareSettingsJob() = default;
@@ -36,6 +40,9 @@ void TCompareSettingsJob::Finish()
     shown = std::make_unique<TSeriesComparisonFigures>(work->Figures());
     work.reset();
     parts.reading->setText(SettingsReading(*shown));
+    parts.queueHistogram->SetComparison(*shown);
+    parts.idleHistogram->SetComparison(*shown);
+    parts.customers->SetComparison(*shown);
     emit figuresShown();
 }
 

@@ -6,13 +6,16 @@
 #include <memory>
 
 class QLabel;
+class TPairCustomerChart;
+class TPairHistogramChart;
 class TSeriesComparison;
 struct TComparedSetting;
 struct TSeriesComparisonFigures;
 
 // The tab «Сравнение»: a second series at other bounds, or the same bounds on another seed,
 // beside the first, and with common random numbers a third at the second bounds paired run
-// by run with the first; the difference of the means with its intervals, and the reading.
+// by run with the first; the difference of the means with its intervals, the reading, both
+// histograms of each average in one chart and both per-customer curves.
 class TCompareSettingsJob : public TWorkJob
 {
     Q_OBJECT
@@ -21,6 +24,9 @@ public:
     struct TParts
     {
         QLabel *reading;
+        TPairHistogramChart *queueHistogram;
+        TPairHistogramChart *idleHistogram;
+        TPairCustomerChart *customers;
     };
 
     TCompareSettingsJob(const TParts &parts, TSeriesRunner &runner, QObject *parent);

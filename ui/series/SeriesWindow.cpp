@@ -116,10 +116,15 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              *runner, this);
     connect(curveJob, &TWorkJob::figuresShown, this, &TSeriesWindow::curveShown);
     connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
-    settingsJob = new TCompareSettingsJob({ui->lblSettingsReading}, *runner, this);
+    settingsJob = new TCompareSettingsJob({ui->lblSettingsReading, ui->chartSettingsQueue, ui->chartSettingsIdle,
+                                           ui->chartSettingsCustomers}, *runner, this);
     connect(settingsJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsShown);
     settingsCheckJob = new TSettingsCheckJob({ui->tblSettingsCheck, ui->lblSettingsCheckReading}, *runner, this);
     connect(settingsCheckJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsCheckShown);
+    for (TWorkJob *job : {static_cast<TWorkJob *>(settingsJob), static_cast<TWorkJob *>(settingsCheckJob)})
+        connect(job, &TWorkJob::figuresShown, this, &TSeriesWindow::FitReadings);
+    for (QLabel *reading : {ui->lblSettingsReading, ui->lblSettingsCheckReading})
+        reading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The runs a precision needs follow the series shown and the precision typed.
     steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);
@@ -377,11 +382,21 @@ void TSeriesWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     ArrangeCharts();
+    FitReadings();
+}
+
+void TSeriesWindow::FitReadings()
+{
+    const QScrollArea *area = ui->settingsArea;
+    const int room = area->width() - area->verticalScrollBar()->sizeHint().width();
+    for (QLabel *reading : {ui->lblSettingsReading, ui->lblSettingsCheckReading})
+        reading->setMinimumHeight(reading->heightForWidth(room));
 }
 
 void TSeriesWindow::ArrangeCharts()
 {
-    for (QBoxLayout *pair : {static_cast<QBoxLayout *>(ui->histograms), static_cast<QBoxLayout *>(ui->checkCharts)}) {
+    for (QBoxLayout *pair : {static_cast<QBoxLayout *>(ui->histograms), static_cast<QBoxLayout *>(ui->checkCharts),
+                             static_cast<QBoxLayout *>(ui->settingsCharts)}) {
         const QWidget *first = pair->itemAt(0)->widget(), *second = pair->itemAt(1)->widget();
         const int both = first->minimumSizeHint().width() + second->minimumSizeHint().width() + pair->spacing();
         // The room a row of charts has: the shown tab's scrolled part, which every tab shares,
@@ -506,6 +521,7 @@ void TSeriesWindow::MarkPrevious()
                       ui->chkCommonNumbers->isChecked());
     settingsCheckJob->Mark(asked, ui->edtSecondService->Count(), ui->edtSecondInterval->Count(), ui->edtSettingsChecks->Count(),
                            ui->edtSettingsCheckRuns->Count());
+    FitReadings();
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)

@@ -146,6 +146,9 @@ private:
     // Charts side by side where the window is wide enough for both at their smallest, one
     // under the other (the tab's part scrolling) where it is narrow, as on a phone.
     void ArrangeCharts();
+    // The long readings of the tab «Сравнение» at their full height for the room the tab's
+    // scrolled part gives them, so that the charts under them scroll rather than cut them.
+    void FitReadings();
     // The check is offered only where there is an exact expectation to check against.
     void OfferCheck();
 

@@ -173,6 +173,79 @@ QString SettingsReading(const TSeriesComparisonFigures &f)
     return text.join(QStringLiteral("\n\n"));
 }
 
+const QString LegendFirstSeries = QStringLiteral("первая серия");
+const QString LegendSecondSeries = QStringLiteral("вторая серия");
+const QString PairCustomerChartName = QStringLiteral("Время в очереди по покупателям при двух настройках");
+
+namespace {
+
+const TComparedSetting &SettingOf(const TSeriesComparisonFigures &f, bool second)
+{
+    return second ? f.second : f.first;
+}
+
+const TSeriesFigures &SeriesOf(const TSeriesComparisonFigures &f, bool second)
+{
+    return second ? f.secondSeries : f.firstSeries;
+}
+
+} // namespace
+
+QString PairHistogramName(TAverage average)
+{
+    return QStringLiteral("Гистограммы двух серий: %1").arg(AverageName(average).toLower());
+}
+
+QString PairHistogramDescription(const TSeriesComparisonFigures &f, TAverage average)
+{
+    return QStringLiteral("%1 в прогоне: первая серия при %2 — среднее %3, вторая при %4 — среднее %5.")
+        .arg(AverageName(average), SettingText(f.first), DecimalMinutesText(Of(f.firstSeries, average).mean), SettingText(f.second),
+             DecimalMinutesText(Of(f.secondSeries, average).mean));
+}
+
+QString SeriesLegend(const TSeriesComparisonFigures &f, bool second)
+{
+    return QStringLiteral("%1, %2").arg(second ? LegendSecondSeries : LegendFirstSeries, SettingText(SettingOf(f, second)));
+}
+
+QString ExactLegend(const TSeriesComparisonFigures &f, bool second, TAverage average)
+{
+    const std::optional<double> exact = Exact(SeriesOf(f, second), average);
+    const QString at = SettingText(SettingOf(f, second));
+    return exact ? QStringLiteral("%1 при %2: %3").arg(LegendExact, at, DecimalMinutesText(*exact))
+                 : QStringLiteral("%1 при %2 не вычисляется").arg(LegendExact, at);
+}
+
+QString CustomerExactLegend(const TSeriesComparisonFigures &f, bool second)
+{
+    const QString at = SettingText(SettingOf(f, second));
+    return SeriesOf(f, second).exact ? QStringLiteral("%1 при %2").arg(LegendExact, at)
+                                     : QStringLiteral("%1 при %2 не вычисляется").arg(LegendExact, at);
+}
+
+QString PairBinText(const TSeriesComparisonFigures &f, bool second, TAverage average, std::size_t bin)
+{
+    const TSeriesFigures &s = SeriesOf(f, second);
+    const THistogram &h = average == TAverage::Queue ? s.queueHistogram : s.idleHistogram;
+    const double share = 100.0 * static_cast<double>(h.counts[bin]) / static_cast<double>(std::max<std::int64_t>(f.runs, 1));
+    return QStringLiteral("%1: от %2 до %3\u00A0мин, не включая %3, — %4 из %5 (%6\u00A0%)")
+        .arg(second ? LegendSecondSeries : LegendFirstSeries, FixedText(h.BinStart(bin), h.Decimals()),
+             FixedText(h.BinEnd(bin), h.Decimals()), RunsText(h.counts[bin]), NumberText(f.runs), DecimalText(share, 1));
+}
+
+QString PairCustomerText(const TSeriesComparisonFigures &f, int customer)
+{
+    QStringList lines{QStringLiteral("Покупатель %1").arg(customer)};
+    for (bool second : {false, true}) {
+        const TSeriesFigures &s = SeriesOf(f, second);
+        const auto n = static_cast<std::size_t>(customer);
+        lines << QStringLiteral("%1: среднее %2, математическое ожидание %3")
+                     .arg(second ? LegendSecondSeries : LegendFirstSeries, DecimalMinutesText(s.customerWait[n].mean),
+                          s.exact ? DecimalMinutesText(s.exact->customerWait[n]) : QStringLiteral("не вычисляется"));
+    }
+    return lines.join(u'\n');
+}
+
 const TJobTexts SettingsCheckJobTexts{
     QStringLiteral("; проверка сравнения не проведена."),
     QStringLiteral("Проверка сравнения отменена"),

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Average.h"
 #include "SeriesTexts.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 struct TComparisonCheckFigures;
@@ -27,6 +29,19 @@ std::uint32_t SecondSeed(std::uint32_t seed);
 // freedom), whether it contains the exact difference; with common random numbers the paired
 // interval, how many times narrower it is and the correlation behind that.
 QString SettingsReading(const TSeriesComparisonFigures &figures);
+
+// The charts of the comparison: their names, descriptions, legends and hover texts. `second`
+// chooses the second setting's series.
+extern const QString LegendFirstSeries;   // "первая серия"
+extern const QString LegendSecondSeries;  // "вторая серия"
+extern const QString PairCustomerChartName;
+QString PairHistogramName(TAverage average);
+QString PairHistogramDescription(const TSeriesComparisonFigures &figures, TAverage average);
+QString SeriesLegend(const TSeriesComparisonFigures &figures, bool second);
+QString ExactLegend(const TSeriesComparisonFigures &figures, bool second, TAverage average);
+QString CustomerExactLegend(const TSeriesComparisonFigures &figures, bool second);
+QString PairBinText(const TSeriesComparisonFigures &figures, bool second, TAverage average, std::size_t bin);
+QString PairCustomerText(const TSeriesComparisonFigures &figures, int customer);
 
 // The check of both intervals: what the window says of its work, its table (a row for each
 // average and interval, the columns of the interval check's with the exact difference last),
