@@ -66,6 +66,14 @@ const TStoredComparison TwoRuns{
     {-0.16831743547212744, {0.0069444444444444753, -1.6058975926544776, 1.6197864815433665, false},
      TStoredInterval{-0.055555555555555552, -0.58498075289470663, 0.47386964178359547, false}, -1.0},
 };
+// 10, 10 against 11, 10, 30 runs, the first seed 114: Welch's interval lies above the exact
+// difference, the paired one below it.
+const TStoredComparison Misses{
+    {11.537584486922633, {18.853703703703705, 13.039881476094804, 24.667525931312603, false},
+     TStoredInterval{8.8203703703703695, 7.1053402171740405, 10.535400523566699, false}, 0.94573499172523223},
+    {-0.16831743547212744, {-0.30509259259259264, -0.41617676860129915, -0.19400841658388612, false},
+     TStoredInterval{-0.25648148148148148, -0.30679548237957799, -0.20616748058338494, false}, 0.88467371752487767},
+};
 // 10, 10 against 20 000, 10, without common numbers: the second has no exact expectation.
 const TStoredComparison NoExact{
     {std::nullopt, {361838.57944444451, 355932.81428261439, 367744.34460627462, false}, std::nullopt, std::nullopt},
@@ -97,9 +105,9 @@ QString Reading(TSeriesWindow *window)
 
 // Compares in the window: the first bounds from the main window, the second typed.
 const TSeriesComparisonFigures *CompareIn(TSeriesWindow &window, const QString &service, const QString &gaps,
-                                          std::int64_t runs, bool common)
+                                          std::int64_t runs, bool common, std::uint32_t seed = 7)
 {
-    Part<QLineEdit>(&window, "edtSeed")->setText("7");
+    Part<QLineEdit>(&window, "edtSeed")->setText(QString::number(seed));
     QTest::keyClick(Part<TCountEdit>(&window, "edtSecondService"), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(Part<TCountEdit>(&window, "edtSecondService"), service);
     QTest::keyClick(Part<TCountEdit>(&window, "edtSecondInterval"), Qt::Key_A, Qt::ControlModifier);
@@ -137,12 +145,13 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<qint64>("runs");
     QTest::addColumn<bool>("common");
+    QTest::addColumn<uint>("seed");
     QTest::addColumn<const TStoredComparison *>("stored");
     QTest::addColumn<QStringList>("said");
     QTest::addColumn<QStringList>("unsaid");
 
     QTest::newRow("neighbours, common numbers")
-        << "10 10" << "11 10" << qint64(100) << true << &Neighbours
+        << "10 10" << "11 10" << qint64(100) << true << 7u << &Neighbours
         << QStringList{
                QStringLiteral("Первая серия — при s\u00A0=\u00A010, g\u00A0=\u00A010 на зерне 7, вторая — при s\u00A0=\u00A011, "
                               "g\u00A0=\u00A010 на зерне 8; по 100 прогонов в каждой."),
@@ -167,7 +176,7 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
            }
         << QStringList{QStringLiteral("не накрывает"), QStringLiteral("ничего не говорит"), QStringLiteral("грубо")};
     QTest::newRow("same bounds, common numbers")
-        << "10 10" << "10 10" << qint64(100) << true << &SameBounds
+        << "10 10" << "10 10" << qint64(100) << true << 7u << &SameBounds
         << QStringList{
                QStringLiteral("Точная разность математических ожиданий — 0,00\u00A0мин. 95-процентный доверительный интервал "
                               "разности по Уэлчу (серии независимы, 196,1 степени свободы): от \u22121,35 до 4,03\u00A0мин; он накрывает "
@@ -178,7 +187,7 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
            }
         << QStringList{QStringLiteral("Парный интервал"), QStringLiteral("корреляция")};
     QTest::newRow("bounds 1 and 1")
-        << "1 1" << "1 1" << qint64(100) << true << &Ones
+        << "1 1" << "1 1" << qint64(100) << true << 7u << &Ones
         << QStringList{
                QStringLiteral("Время в очереди: среднее первой серии — 0,00\u00A0мин, второй — 0,00\u00A0мин; разность (вторая минус "
                               "первая) — 0,00\u00A0мин. Точная разность математических ожиданий — 0,00\u00A0мин. В обеих сериях все "
@@ -188,7 +197,7 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
            }
         << QStringList{QStringLiteral("степен"), QStringLiteral("накрывает")};
     QTest::newRow("two runs")
-        << "10 10" << "11 10" << qint64(2) << true << &TwoRuns
+        << "10 10" << "11 10" << qint64(2) << true << 7u << &TwoRuns
         << QStringList{
                QStringLiteral("по 2 прогона в каждой. С общими случайными числами сделана ещё одна серия при s\u00A0=\u00A011, "
                               "g\u00A0=\u00A010: её прогон k идёт на том же зерне, что прогон k первой серии, и вытягивает те же "
@@ -202,8 +211,26 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
                QStringLiteral("корреляция парных средних — \u22121,00, но при двух парах"),
            }
         << QStringList{QStringLiteral("идут вместе")};
+    QTest::newRow("both miss")
+        << "10 10" << "11 10" << qint64(30) << true << 114u << &Misses
+        << QStringList{
+               QStringLiteral("Первая серия — при s\u00A0=\u00A010, g\u00A0=\u00A010 на зерне 114, вторая — при s\u00A0=\u00A011, "
+                              "g\u00A0=\u00A010 на зерне 115; по 30 прогонов в каждой."),
+               QStringLiteral("(серии независимы, 42,1 степени свободы): от 13,04 до 24,67\u00A0мин; он не накрывает точную разность: "
+                              "весь интервал выше неё."),
+               QStringLiteral("С общими случайными числами (30 парных разностей, 29 степеней свободы): средняя разность — "
+                              "8,82\u00A0мин, интервал от 7,11 до 10,54\u00A0мин; он не накрывает точную разность: весь интервал "
+                              "ниже неё. Парный интервал в 3,4 раза уже интервала Уэлча; корреляция парных средних — 0,95"),
+               // The idle time: both below the exact difference; the paired interval 0,10 wide, so
+               // two decimals.
+               QStringLiteral("(серии независимы, 42,3 степени свободы): от \u22120,42 до \u22120,19\u00A0мин; он не накрывает точную "
+                              "разность: весь интервал ниже неё."),
+               QStringLiteral("средняя разность — \u22120,26\u00A0мин, интервал от \u22120,31 до \u22120,21\u00A0мин; он не накрывает точную разность: весь интервал ниже "
+                              "неё. Парный интервал в 2,2 раза уже интервала Уэлча; корреляция парных средних — 0,88"),
+           }
+        << QStringList{QStringLiteral("; он накрывает")};
     QTest::newRow("no exact value")
-        << "10 10" << "20000 10" << qint64(100) << false << &NoExact
+        << "10 10" << "20000 10" << qint64(100) << false << 7u << &NoExact
         << QStringList{
                QStringLiteral("вторая — при s\u00A0=\u00A020\u00A0000, g\u00A0=\u00A010 на зерне 8; по 100 прогонов в каждой.\n\n"),
                QStringLiteral("разность (вторая минус первая) — 361\u00A0838,58\u00A0мин. Точной разности нет: хотя бы при одних "
@@ -219,16 +246,17 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay()
     QFETCH(QString, second);
     QFETCH(qint64, runs);
     QFETCH(bool, common);
+    QFETCH(uint, seed);
     QFETCH(const TStoredComparison *, stored);
     QFETCH(QStringList, said);
     QFETCH(QStringList, unsaid);
     const QStringList firstBounds = first.split(u' '), secondBounds = second.split(u' ');
     TSeriesWindow *window = OpenSeriesWindow(*form, firstBounds[0], firstBounds[1]);
     QVERIFY(window);
-    const TSeriesComparisonFigures *shown = CompareIn(*window, secondBounds[0], secondBounds[1], runs, common);
+    const TSeriesComparisonFigures *shown = CompareIn(*window, secondBounds[0], secondBounds[1], runs, common, seed);
     QVERIFY(shown);
-    QCOMPARE(shown->first.seed, 7u);
-    QCOMPARE(shown->second.seed, 8u);
+    QCOMPARE(shown->first.seed, seed);
+    QCOMPARE(shown->second.seed, seed + 1);
     QCOMPARE(shown->runs, runs);
     Compare(shown->queue, stored->queue);
     Compare(shown->idle, stored->idle);
