@@ -59,6 +59,12 @@ const TStoredComparison Ones{
     {0.0, {0, 0, 0, true}, TStoredInterval{0, 0, 0, true}, std::nullopt},
     {0.0, {0, 0, 0, true}, TStoredInterval{0, 0, 0, true}, std::nullopt},
 };
+// 1, 1 against 1, 2: no customer waits at either; the seller idles only at the second.
+const TStoredComparison OnesAgainstTwo{
+    {0.0, {0, 0, 0, true}, TStoredInterval{0, 0, 0, true}, std::nullopt},
+    {0.5, {0.50861111111111101, 0.49765903791674154, 0.51956318430548043, false},
+     TStoredInterval{0.49999999999999989, 0.48921578189904025, 0.51078421810095953, false}, std::nullopt},
+};
 // 10, 10 against 11, 10 at 2 runs.
 const TStoredComparison TwoRuns{
     {11.537584486922633, {5.527777777777775, -48.11722807744755, 59.172783633003093, false},
@@ -196,6 +202,20 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
                QStringLiteral("все 100 парных разностей равны 0: при одних и тех же границах"),
            }
         << QStringList{QStringLiteral("степен"), QStringLiteral("накрывает")};
+    QTest::newRow("bounds 1 and 1 against 1 and 2")
+        << "1 1" << "1 2" << qint64(100) << true << 7u << &OnesAgainstTwo
+        << QStringList{
+               QStringLiteral("С общими случайными числами все 100 парных разностей равны 0,00\u00A0мин, так что парного интервала нет: "
+                              "разность прогонов на одних и тех же случайных числах не колеблется."),
+               QStringLiteral("Простой продавца: среднее первой серии — 0,000\u00A0мин, второй — 0,509\u00A0мин; разность (вторая минус "
+                              "первая) — 0,509\u00A0мин. Точная разность математических ожиданий — 0,500\u00A0мин."),
+               QStringLiteral("(серии независимы, 99 степеней свободы): от 0,498 до 0,520\u00A0мин; он накрывает точную разность."),
+               // The widths' ratio 1,016; the first series' idle time has no spread.
+               QStringLiteral("средняя разность — 0,500\u00A0мин, интервал от 0,489 до 0,511\u00A0мин; он накрывает точную разность. "
+                              "Парный интервал почти той же ширины, что интервал Уэлча (отношение ширин 1,02); корреляция парных "
+                              "средних не вычисляется: в одной из серий все прогоны дали одно и то же значение."),
+           }
+        << QStringList{QStringLiteral("при одних и тех же границах")};
     QTest::newRow("two runs")
         << "10 10" << "11 10" << qint64(2) << true << 7u << &TwoRuns
         << QStringList{

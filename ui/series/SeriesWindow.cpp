@@ -37,6 +37,8 @@
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -212,6 +214,10 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     for (QLineEdit *field : {static_cast<QLineEdit *>(ui->edtSecondService), static_cast<QLineEdit *>(ui->edtSecondInterval)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::edtSecondBoundTextEdited);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &TSeriesWindow::tabsCurrentChanged);
+    // Where the tabs need their scroll arrows, the arrows stay out of the Tab key's way: from
+    // the tabs it goes on to the tab's first field, as it does where every tab fits.
+    for (QToolButton *arrow : ui->tabs->tabBar()->findChildren<QToolButton *>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     // In a tab's scrolled part a chart takes the height left, down to its smallest: were its
     // preferred height counted, the wrapped sentence above it would make the part scroll
     // where it need not.
