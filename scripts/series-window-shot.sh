@@ -8,9 +8,10 @@
 # series, then its tab «По покупателям»; with "check", the interval check of 1000 series of
 # RUNS runs each; with "compare", the four intervals on 1000 series of RUNS runs each; with
 # "curve", the four intervals' coverage by the runs with its defaults; with "precision",
-# Stein's two stages with their defaults); then saves the series window, frame included. The environment reaches
+# Stein's two stages with their defaults; with "settings", the tab «Сравнение»: a second series at
+# SERVICE + 1 and the same gaps, RUNS runs each, with common random numbers); then saves the series window, frame included. The environment reaches
 # the program.
-# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check|compare|curve|precision]]
+# usage: scripts/series-window-shot.sh OUT.png [SERVICE GAPS SEED RUNS [dependence|customers|check|compare|curve|precision|settings]]
 #        (defaults 10 10 2024 1000; build first; SCREEN=1366x768 for another screen)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -58,6 +59,15 @@ elif [ "$what" = precision ]; then
     key Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab  # the tabs, then «Сколько прогонов»
     key Tab Tab Tab Tab space                  # h, n0 and the repetitions as they are, «До точности ±h»
     sleep 15
+elif [ "$what" = settings ]; then
+    key Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab ctrl+Tab  # the tabs, then «Сравнение»
+    # the second s by the mouse, where it stands under the tabs; then its g as it is
+    xdotool mousemove --window "$series" 165 103 click 1; sleep 0.3
+    key ctrl+a; xdotool type --delay 50 "$((service + 1))"
+    key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
+    key Tab Tab space                          # «Общие случайные числа»
+    key shift+Tab space                        # «Сравнить»
+    sleep 3
 else
     key Tab Tab ctrl+a; xdotool type --delay 50 "$runs"
     key Tab space                              # «Провести серию»

@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "Series.h"
 #include "SeriesTexts.h"
+#include "SettingsTexts.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ struct TDependenceJob::TShown
     std::int32_t topService = 0;
     std::int64_t runs = 0;
     std::uint32_t seed = 0;
+    bool commonNumbers = false;
 };
 
 TDependenceJob::TDependenceJob(const TParts &tabParts, TSeriesRunner &runner, QObject *parent)
@@ -33,9 +35,10 @@ TDependenceJob::TDependenceJob(const TParts &tabParts, TSeriesRunner &runner, QO
 
 TDependenceJob::~TDependenceJob() = default;
 
-void TDependenceJob::Start(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint, std::uint32_t seed)
+void TDependenceJob::Start(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint, std::uint32_t seed,
+                           bool commonNumbers)
 {
-    work = std::make_unique<TDependence>(maxInterval, topService, runsPerPoint, seed);
+    work = std::make_unique<TDependence>(maxInterval, topService, runsPerPoint, seed, commonNumbers);
     StartWork(*work, seed);
 }
 
@@ -56,7 +59,8 @@ std::optional<std::uint32_t> TDependenceJob::ShownSeed() const
 
 QString TDependenceJob::Reading() const
 {
-    return DependenceReading(shown->points, shown->maxInterval, shown->runs, shown->seed);
+    const QString reading = DependenceReading(shown->points, shown->maxInterval, shown->runs, shown->seed);
+    return shown->commonNumbers ? reading + u' ' + DependenceCommonReading : reading;
 }
 
 void TDependenceJob::Finish()
@@ -66,6 +70,7 @@ void TDependenceJob::Finish()
     d.maxInterval = work->MaxInterval();
     d.runs = work->RunsPerPoint();
     d.seed = work->Seed();
+    d.commonNumbers = work->CommonNumbers();
     d.topService = d.points.empty() ? 0 : d.points.back().maxService;
     work.reset();
     parts.reading->setText(Reading());
@@ -74,13 +79,14 @@ void TDependenceJob::Finish()
     emit figuresShown();
 }
 
-void TDependenceJob::Mark(const TAsked &asked, std::optional<std::int64_t> topService, std::optional<std::int64_t> runsPerPoint)
+void TDependenceJob::Mark(const TAsked &asked, std::optional<std::int64_t> topService, std::optional<std::int64_t> runsPerPoint,
+                          bool commonNumbers)
 {
     if (shown->points.empty())
         return;
     const TShown &d = *shown;
     const bool same = asked.SeedIs(d.seed) && topService == d.topService && runsPerPoint == d.runs
-                      && asked.bounds.maxInterval == d.maxInterval;
+                      && commonNumbers == d.commonNumbers && asked.bounds.maxInterval == d.maxInterval;
     const QString mark = same ? QString() : PreviousMark(Texts().place, d.seed, PointRunsText(d.runs));
     parts.reading->setText(mark + Reading());
 }

@@ -34,10 +34,13 @@ public:
     TDependenceJob(const TParts &parts, TSeriesRunner &runner, QObject *parent);
     ~TDependenceJob() override;
 
-    void Start(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint, std::uint32_t seed);
+    // With `commonNumbers`, each point's run k on the same seed.
+    void Start(std::int32_t maxInterval, std::int32_t topService, std::int64_t runsPerPoint, std::uint32_t seed,
+               bool commonNumbers);
     // Marks the figures shown as the previous ones where the seed, the top, the runs per
-    // point or the gap bound asked for no longer give them.
-    void Mark(const TAsked &asked, std::optional<std::int64_t> topService, std::optional<std::int64_t> runsPerPoint);
+    // point, the option of common numbers or the gap bound asked for no longer give them.
+    void Mark(const TAsked &asked, std::optional<std::int64_t> topService, std::optional<std::int64_t> runsPerPoint,
+              bool commonNumbers);
     // The points shown; none before the first dependence.
     const std::vector<TDependencePoint> &Points() const;
 

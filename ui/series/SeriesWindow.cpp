@@ -4,6 +4,7 @@
 
 #include "CheckJob.h"
 #include "CompareJob.h"
+#include "CompareSettingsJob.h"
 #include "CoverageCurveChart.h"
 #include "CountEdit.h"
 #include "CurveJob.h"
@@ -22,16 +23,22 @@
 #include "Series.h"
 #include "SeriesChart.h"
 #include "SeriesJob.h"
+#include "SeriesComparison.h"
 #include "SeriesRunner.h"
 #include "SeriesTexts.h"
+#include "SettingsCheckJob.h"
+#include "SettingsTexts.h"
 #include "SteinJob.h"
 #include "WithinArea.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QToolButton>
 
 #include <algorithm>
 #include <limits>
@@ -112,6 +119,15 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(curveJob, &TWorkJob::figuresShown, this, &TSeriesWindow::curveShown);
     connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
     connect(ui->btnSaveReport, &QPushButton::clicked, this, &TSeriesWindow::btnSaveReportClick);
+    settingsJob = new TCompareSettingsJob({ui->lblSettingsReading, ui->chartSettingsQueue, ui->chartSettingsIdle,
+                                           ui->chartSettingsCustomers}, *runner, this);
+    connect(settingsJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsShown);
+    settingsCheckJob = new TSettingsCheckJob({ui->tblSettingsCheck, ui->lblSettingsCheckReading}, *runner, this);
+    connect(settingsCheckJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsCheckShown);
+    for (TWorkJob *job : {static_cast<TWorkJob *>(settingsJob), static_cast<TWorkJob *>(settingsCheckJob)})
+        connect(job, &TWorkJob::figuresShown, this, &TSeriesWindow::FitReadings);
+    for (QLabel *reading : {ui->lblSettingsReading, ui->lblSettingsCheckReading})
+        reading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The runs a precision needs follow the series shown and the precision typed.
     steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);
@@ -135,6 +151,12 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     count(ui->edtCurveResamples, FewestResamples, MostResamples, DefaultResamples);
     count(ui->edtFirstStage, FewestFirstStageRuns, MostCheckRuns, DefaultFirstStageRuns);
     count(ui->edtSteinRepetitions, 1, MostCheckSeries, DefaultCheckSeries);
+    constexpr std::int64_t largestBound = std::numeric_limits<std::int32_t>::max();
+    count(ui->edtSecondService, 0, largestBound, 0);
+    count(ui->edtSecondInterval, 0, largestBound, 0);
+    count(ui->edtSettingsRuns, FewestSeriesRuns, MostSeriesRuns, DefaultSeriesRuns);
+    count(ui->edtSettingsChecks, 1, MostCheckSeries, DefaultCheckSeries);
+    count(ui->edtSettingsCheckRuns, FewestSeriesRuns, MostCheckRuns, DefaultComparisonRuns);
     // The precision's field no wider than a count's.
     ui->edtPrecision->setMaximumWidth(ui->edtFirstStage->sizeHint().width());
     ui->edtSeed->setToolTip(ui->edtSeed->toolTip().arg(NumberText(std::numeric_limits<std::uint32_t>::max())));
@@ -148,6 +170,12 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     ui->edtCurveSeries->setToolTip(ui->edtCurveSeries->toolTip().arg(NumberText(MostCheckSeries)));
     ui->edtFirstStage->setToolTip(ui->edtFirstStage->toolTip().arg(NumberText(FewestFirstStageRuns), NumberText(MostCheckRuns)));
     ui->edtSteinRepetitions->setToolTip(ui->edtSteinRepetitions->toolTip().arg(NumberText(MostCheckSeries)));
+    for (TCountEdit *field : {ui->edtSecondService, ui->edtSecondInterval})
+        field->setToolTip(field->toolTip().arg(NumberText(largestBound)));
+    ui->edtSettingsRuns->setToolTip(ui->edtSettingsRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostSeriesRuns)));
+    ui->edtSettingsChecks->setToolTip(ui->edtSettingsChecks->toolTip().arg(NumberText(MostCheckSeries)));
+    ui->edtSettingsCheckRuns->setToolTip(
+        ui->edtSettingsCheckRuns->toolTip().arg(NumberText(FewestSeriesRuns), NumberText(MostCheckRuns)));
     for (TCountEdit *field : {ui->edtResamples, ui->edtCurveResamples})
         field->setToolTip(field->toolTip().arg(NumberText(FewestResamples), NumberText(MostResamples)));
     // Edits that no longer match the figures shown mark them as the previous ones'.
@@ -157,8 +185,14 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              static_cast<QLineEdit *>(ui->edtCompareSeries), static_cast<QLineEdit *>(ui->edtCompareRuns),
                              static_cast<QLineEdit *>(ui->edtResamples), static_cast<QLineEdit *>(ui->edtCurveSeries),
                              static_cast<QLineEdit *>(ui->edtCurveResamples), ui->edtPrecision,
-                             static_cast<QLineEdit *>(ui->edtFirstStage), static_cast<QLineEdit *>(ui->edtSteinRepetitions)})
+                             static_cast<QLineEdit *>(ui->edtFirstStage), static_cast<QLineEdit *>(ui->edtSteinRepetitions),
+                             static_cast<QLineEdit *>(ui->edtSecondService), static_cast<QLineEdit *>(ui->edtSecondInterval),
+                             static_cast<QLineEdit *>(ui->edtSettingsRuns), static_cast<QLineEdit *>(ui->edtSettingsChecks),
+                             static_cast<QLineEdit *>(ui->edtSettingsCheckRuns)})
         connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::FieldEdited);
+    for (QCheckBox *option : {ui->chkCommonNumbers, ui->chkDependenceCommon})
+        connect(option, &QCheckBox::toggled, this, &TSeriesWindow::FieldEdited);
+    ui->lblDependenceCommonNote->setText(DependenceCommonNote);
     // A refusal goes once its field no longer holds what was refused.
     connect(ui->edtSeed, &QLineEdit::textChanged, this, &TSeriesWindow::edtSeedTextChanged);
     for (const auto &pair : {std::pair{ui->edtRuns, ui->lblSeriesRefusal}, {ui->edtTop, ui->lblDependenceRefusal},
@@ -166,7 +200,10 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
                              {ui->edtCheckRuns, ui->lblCheckRefusal}, {ui->edtCompareSeries, ui->lblCompareRefusal},
                              {ui->edtCompareRuns, ui->lblCompareRefusal}, {ui->edtResamples, ui->lblCompareRefusal},
                              {ui->edtCurveSeries, ui->lblCurveRefusal}, {ui->edtCurveResamples, ui->lblCurveRefusal},
-                             {ui->edtFirstStage, ui->lblSteinRefusal}, {ui->edtSteinRepetitions, ui->lblSteinRefusal}}) {
+                             {ui->edtFirstStage, ui->lblSteinRefusal}, {ui->edtSteinRepetitions, ui->lblSteinRefusal},
+                             {ui->edtSecondService, ui->lblSettingsRefusal}, {ui->edtSecondInterval, ui->lblSettingsRefusal},
+                             {ui->edtSettingsRuns, ui->lblSettingsRefusal}, {ui->edtSettingsChecks, ui->lblSettingsCheckRefusal},
+                             {ui->edtSettingsCheckRuns, ui->lblSettingsCheckRefusal}}) {
         // (named apart: a structured binding cannot be captured by every compiler the page uses)
         auto *field = pair.first;
         auto *refusal = pair.second;
@@ -174,7 +211,14 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     }
     // The dependence's top follows the gap bound until the user types one.
     connect(ui->edtTop, &QLineEdit::textEdited, this, &TSeriesWindow::edtTopTextEdited);
+    // The second setting's bounds follow those in force until the user types one.
+    for (QLineEdit *field : {static_cast<QLineEdit *>(ui->edtSecondService), static_cast<QLineEdit *>(ui->edtSecondInterval)})
+        connect(field, &QLineEdit::textEdited, this, &TSeriesWindow::edtSecondBoundTextEdited);
     connect(ui->tabs, &QTabWidget::currentChanged, this, &TSeriesWindow::tabsCurrentChanged);
+    // Where the tabs need their scroll arrows, the arrows stay out of the Tab key's way: from
+    // the tabs it goes on to the tab's first field, as it does where every tab fits.
+    for (QToolButton *arrow : ui->tabs->tabBar()->findChildren<QToolButton *>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     // In a tab's scrolled part a chart takes the height left, down to its smallest: were its
     // preferred height counted, the wrapped sentence above it would make the part scroll
     // where it need not.
@@ -216,6 +260,8 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(ui->btnCompare, &QPushButton::clicked, this, &TSeriesWindow::btnCompareClick);
     connect(ui->btnCurve, &QPushButton::clicked, this, &TSeriesWindow::btnCurveClick);
     connect(ui->btnStein, &QPushButton::clicked, this, &TSeriesWindow::btnSteinClick);
+    connect(ui->btnCompareSettings, &QPushButton::clicked, this, &TSeriesWindow::btnCompareSettingsClick);
+    connect(ui->btnCheckSettings, &QPushButton::clicked, this, &TSeriesWindow::btnCheckSettingsClick);
     connect(ui->rdoSteinIdle, &QRadioButton::toggled, this, &TSeriesWindow::FieldEdited);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TSeriesWindow::btnCancelClick);
     connect(runner, &TSeriesRunner::progressed, this, &TSeriesWindow::RunnerProgressed);
@@ -249,6 +295,7 @@ void TSeriesWindow::SetBounds(TSeriesBounds bounds)
 {
     boundsInForce = bounds;
     FollowGapBound();
+    FollowFirstBounds();
     OfferCheck();
     MarkPrevious();
 }
@@ -262,6 +309,19 @@ void TSeriesWindow::FollowGapBound()
 void TSeriesWindow::edtTopTextEdited()
 {
     topTyped = true;
+}
+
+void TSeriesWindow::FollowFirstBounds()
+{
+    if (secondTyped)
+        return;
+    ui->edtSecondService->SetCount(boundsInForce.maxService);
+    ui->edtSecondInterval->SetCount(boundsInForce.maxInterval);
+}
+
+void TSeriesWindow::edtSecondBoundTextEdited()
+{
+    secondTyped = true;
 }
 
 void TSeriesWindow::OfferCheck()
@@ -310,20 +370,40 @@ const TSteinFigures *TSeriesWindow::ShownStein() const
     return steinJob->Shown();
 }
 
-std::array<TWorkJob *, 6> TSeriesWindow::Jobs() const
+const TSeriesComparisonFigures *TSeriesWindow::ShownSettings() const
 {
-    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob};
+    return settingsJob->Shown();
+}
+
+const TComparisonCheckFigures *TSeriesWindow::ShownSettingsCheck() const
+{
+    return settingsCheckJob->Shown();
+}
+
+std::array<TWorkJob *, 8> TSeriesWindow::Jobs() const
+{
+    return {seriesJob, dependenceJob, checkJob, compareJob, curveJob, steinJob, settingsJob, settingsCheckJob};
 }
 
 void TSeriesWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     ArrangeCharts();
+    FitReadings();
+}
+
+void TSeriesWindow::FitReadings()
+{
+    const QScrollArea *area = ui->settingsArea;
+    const int room = area->width() - area->verticalScrollBar()->sizeHint().width();
+    for (QLabel *reading : {ui->lblSettingsReading, ui->lblSettingsCheckReading})
+        reading->setMinimumHeight(reading->heightForWidth(room));
 }
 
 void TSeriesWindow::ArrangeCharts()
 {
-    for (QBoxLayout *pair : {static_cast<QBoxLayout *>(ui->histograms), static_cast<QBoxLayout *>(ui->checkCharts)}) {
+    for (QBoxLayout *pair : {static_cast<QBoxLayout *>(ui->histograms), static_cast<QBoxLayout *>(ui->checkCharts),
+                             static_cast<QBoxLayout *>(ui->settingsCharts)}) {
         const QWidget *first = pair->itemAt(0)->widget(), *second = pair->itemAt(1)->widget();
         const int both = first->minimumSizeHint().width() + second->minimumSizeHint().width() + pair->spacing();
         // The room a row of charts has: the shown tab's scrolled part, which every tab shares,
@@ -340,10 +420,11 @@ void TSeriesWindow::ArrangeCharts()
 void TSeriesWindow::showEvent(QShowEvent *event)
 {
     // Until a work is made, the bounds the next one would take; then those it took.
-    const std::array<TWorkJob *, 6> jobs = Jobs();
+    const std::array<TWorkJob *, 8> jobs = Jobs();
     if (!IsRunning() && std::none_of(jobs.begin(), jobs.end(), [](const TWorkJob *job) { return job->ShownSeed().has_value(); }))
         ui->lblBounds->setText(RunBoundsText(boundsInForce.maxService, boundsInForce.maxInterval));
     FollowGapBound();
+    FollowFirstBounds();
     OfferCheck();
     QWidget::showEvent(event);
 }
@@ -397,6 +478,11 @@ QString TSeriesWindow::SeedOfTab() const
         job = curveJob;
     else if (tab == ui->tabPrecision)
         job = steinJob;
+    else if (tab == ui->tabSettings) {
+        // The comparison's seed, unless only its check is under way or made.
+        const bool check = settingsCheckJob->IsUnderWay() || (!settingsJob->IsUnderWay() && !settingsJob->ShownSeed());
+        job = check ? static_cast<const TWorkJob *>(settingsCheckJob) : settingsJob;
+    }
     return job->SeedText();
 }
 
@@ -433,11 +519,16 @@ void TSeriesWindow::MarkPrevious()
 {
     const TAsked asked{ui->edtSeed->text().trimmed(), boundsInForce};
     seriesJob->Mark(asked, ui->edtRuns->Count());
-    dependenceJob->Mark(asked, ui->edtTop->Count(), ui->edtPointRuns->Count());
+    dependenceJob->Mark(asked, ui->edtTop->Count(), ui->edtPointRuns->Count(), ui->chkDependenceCommon->isChecked());
     checkJob->Mark(asked, ui->edtCheckSeries->Count(), ui->edtCheckRuns->Count());
     compareJob->Mark(asked, ui->edtCompareSeries->Count(), ui->edtCompareRuns->Count(), ui->edtResamples->Count());
     curveJob->Mark(asked, ui->edtCurveSeries->Count(), ui->edtCurveResamples->Count());
     steinJob->Mark(asked, ui->edtFirstStage->Count(), PrecisionOf(ui->edtPrecision->text()), ui->edtSteinRepetitions->Count());
+    settingsJob->Mark(asked, ui->edtSecondService->Count(), ui->edtSecondInterval->Count(), ui->edtSettingsRuns->Count(),
+                      ui->chkCommonNumbers->isChecked());
+    settingsCheckJob->Mark(asked, ui->edtSecondService->Count(), ui->edtSecondInterval->Count(), ui->edtSettingsChecks->Count(),
+                           ui->edtSettingsCheckRuns->Count());
+    FitReadings();
 }
 
 std::optional<TSeriesBounds> TSeriesWindow::BoundsToUse(const QString &notRun)
@@ -458,9 +549,11 @@ void TSeriesWindow::SetRunning(bool running)
     ui->progress->setValue(0);
     ui->btnRunSeries->setEnabled(!running);
     ui->btnRunDependence->setEnabled(!running);
+    ui->btnCompareSettings->setEnabled(!running);
     const bool exact = HasExactExpectation(boundsInForce.maxService, boundsInForce.maxInterval);
     for (QPushButton *button : {ui->btnCheck, ui->btnCompare, ui->btnCurve, ui->btnStein})
         button->setEnabled(!running && exact);
+    ui->btnCheckSettings->setEnabled(!running);
     if (running)
         ui->lblStatus->clear();
 }
@@ -501,7 +594,7 @@ void TSeriesWindow::btnRunDependenceClick()
     if (!seed)
         return;
     StopWork();
-    dependenceJob->Start(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed);
+    dependenceJob->Start(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed, ui->chkDependenceCommon->isChecked());
     WorkStarted();
 }
 
@@ -586,6 +679,42 @@ void TSeriesWindow::btnSteinClick()
     }
     StopWork();
     steinJob->Start(*bounds, *first, *precision, *count, *seed);
+    WorkStarted();
+}
+
+void TSeriesWindow::btnCompareSettingsClick()
+{
+    const QString &notRun = settingsJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblSettingsRefusal;
+    const std::optional<std::int64_t> service = bounds ? CountToUse(ui->edtSecondService, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> gaps = service ? CountToUse(ui->edtSecondInterval, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> runs = gaps ? CountToUse(ui->edtSettingsRuns, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    StopWork();
+    const TComparedSetting first{bounds->maxService, bounds->maxInterval, *seed};
+    const TComparedSetting second{static_cast<std::int32_t>(*service), static_cast<std::int32_t>(*gaps), SecondSeed(*seed)};
+    settingsJob->Start(first, second, *runs, ui->chkCommonNumbers->isChecked());
+    WorkStarted();
+}
+
+void TSeriesWindow::btnCheckSettingsClick()
+{
+    const QString &notRun = settingsCheckJob->Texts().notRun;
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    QLabel *refusal = ui->lblSettingsCheckRefusal;
+    const std::optional<std::int64_t> service = bounds ? CountToUse(ui->edtSecondService, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> gaps = service ? CountToUse(ui->edtSecondInterval, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> count = gaps ? CountToUse(ui->edtSettingsChecks, refusal, notRun) : std::nullopt;
+    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtSettingsCheckRuns, refusal, notRun) : std::nullopt;
+    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
+    if (!seed)
+        return;
+    StopWork();
+    const TSeriesBounds second{static_cast<std::int32_t>(*service), static_cast<std::int32_t>(*gaps)};
+    settingsCheckJob->Start(*bounds, second, *runs, *count, *seed);
     WorkStarted();
 }
 

@@ -16,18 +16,22 @@ class QLabel;
 class TCheckJob;
 class TReport;
 class TCompareJob;
+class TCompareSettingsJob;
 class TCurveJob;
 class TCountEdit;
 class TCustomersJob;
 class TDependenceJob;
 class TSeriesJob;
 class TSeriesRunner;
+class TSettingsCheckJob;
 class TSteinJob;
 class TWorkJob;
 struct TClearOf;
 struct TDependencePoint;
+struct TComparisonCheckFigures;
 struct TIntervalCheckFigures;
 struct TIntervalComparisonFigures;
+struct TSeriesComparisonFigures;
 struct TSeriesFigures;
 struct TSteinFigures;
 
@@ -42,7 +46,7 @@ class TSeriesWindow;
 // many runs a precision needs, and the dependence of both on the service bound, the gap bound held. The
 // window keeps the tabs and the fields, checks what they hold and starts one work at a
 // time; each tab's job (TSeriesJob, TCustomersJob, TDependenceJob, TCheckJob, TCompareJob,
-// TCurveJob, TSteinJob) starts its
+// TCurveJob, TSteinJob, TCompareSettingsJob, TSettingsCheckJob) starts its
 // work, shows it and copies it. The work goes on away from the handlers, with a progress
 // bar and a button to cancel it; the series draw from a source of their own, so the main
 // window's runs are untouched. Layout comes from SeriesWindow.ui, texts from SeriesTexts,
@@ -79,6 +83,8 @@ public:
     // The report of what the window shows: the bounds, and each tab's figures, where made,
     // under the tab's name (SeriesReport.cpp).
     TReport Report() const;
+    const TSeriesComparisonFigures *ShownSettings() const;
+    const TComparisonCheckFigures *ShownSettingsCheck() const;
 
 signals:
     // A series, a dependence or a check has been made and shown.
@@ -88,6 +94,8 @@ signals:
     void comparisonShown();
     void curveShown();
     void steinShown();
+    void settingsShown();
+    void settingsCheckShown();
 
 private slots:
     void btnRunSeriesClick();
@@ -96,6 +104,8 @@ private slots:
     void btnCompareClick();
     void btnCurveClick();
     void btnSteinClick();
+    void btnCompareSettingsClick();
+    void btnCheckSettingsClick();
     void edtPrecisionTextChanged();
     void btnCancelClick();
     void btnSaveReportClick();
@@ -104,6 +114,7 @@ private slots:
     void FieldEdited();
     void edtSeedTextChanged();
     void edtTopTextEdited();
+    void edtSecondBoundTextEdited();
     void tabsCurrentChanged();
 
 protected:
@@ -126,6 +137,8 @@ private:
     QString SeedOfTab() const;
     // The dependence's top, twice the gap bound in force until the user types their own.
     void FollowGapBound();
+    // The second setting's bounds, those in force until the user types their own.
+    void FollowFirstBounds();
     // Marks the figures shown as the previous ones where the fields or the bounds in force
     // no longer give them.
     void MarkPrevious();
@@ -134,10 +147,13 @@ private:
     void StopWork();
     // The progress shown, and the seed, once a job has started its work.
     void WorkStarted();
-    std::array<TWorkJob *, 6> Jobs() const;
+    std::array<TWorkJob *, 8> Jobs() const;
     // Charts side by side where the window is wide enough for both at their smallest, one
     // under the other (the tab's part scrolling) where it is narrow, as on a phone.
     void ArrangeCharts();
+    // The long readings of the tab «Сравнение» at their full height for the room the tab's
+    // scrolled part gives them, so that the charts under them scroll rather than cut them.
+    void FitReadings();
     // The check is offered only where there is an exact expectation to check against.
     void OfferCheck();
 
@@ -145,6 +161,7 @@ private:
     TSeriesBounds boundsInForce;
     std::function<TClearOf()> clearOf;
     bool topTyped = false;  // whether the user has typed the dependence's top
+    bool secondTyped = false;  // whether the user has typed a bound of the second setting
     QString seedRefusal;  // the refusal of the seed field's text, while it holds it
     TSeriesRunner *runner;  // a child of the window
     // The tabs' jobs, children of the window.
@@ -155,4 +172,6 @@ private:
     TCompareJob *compareJob;
     TCurveJob *curveJob;
     TSteinJob *steinJob;
+    TCompareSettingsJob *settingsJob;
+    TSettingsCheckJob *settingsCheckJob;
 };
