@@ -4,18 +4,24 @@
 #include "Report.h"
 #include "RunWindow.h"
 #include "RunWindowFixture.h"
+#include "CountEdit.h"
 #include "Series.h"
+#include "SeriesComparison.h"
 #include "SeriesTexts.h"
 #include "SeriesWindow.h"
 #include "SeriesWindowSteps.h"
 #include "WindowParts.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #if QT_CONFIG(filedialog)
 #include <QFileDialog>
 #endif
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -198,6 +204,7 @@ private slots:
     void runReportHoldsItsPicturesAndSentences();
     void runReportPdfReadsBackAsTheRun();
     void seriesReportHoldsTheModelsFigures();
+    void seriesReportHoldsTheComparisonOnceMade();
     void saveDialogWritesTheTypeChosen_data();
     void saveDialogWritesTheTypeChosen();
 
@@ -380,6 +387,133 @@ void ReportTest::seriesReportHoldsTheModelsFigures()
         QVERIFY2(near(row[3], points[i].queue.mean) && near(row[7], points[i].idle.mean), qPrintable(row.join(u' ')));
     }
     QCOMPARE(withDependence.Html().count(QStringLiteral("data:image/png;base64,")), 3);
+}
+
+void ReportTest::seriesReportHoldsTheComparisonOnceMade()
+{
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    QTextDocument document;
+    const auto text = [&document](const TReport &report) {
+        document.setHtml(report.Html());
+        return document.toRawText();
+    };
+    const QString comparisonCaption = QStringLiteral("Сравнение двух настроек:");
+    const QString checkCaption = QStringLiteral("Проверка сравнения:");
+    // Nothing made: neither the comparison nor its check.
+    const TReport before = window->Report();
+    QVERIFY(before.Tables().isEmpty());
+    QVERIFY(!text(before).contains(comparisonCaption) && !text(before).contains(checkCaption));
+
+    // 10, 10 against 11, 10 on seed 7, 100 runs, common random numbers, as the model made it
+    // once (RunSeriesComparison, stored): the differences, both intervals, the exact
+    // difference and the correlation.
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    QTest::keyClick(Part<TCountEdit>(window, "edtSecondService"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Part<TCountEdit>(window, "edtSecondService"), "11");
+    Part<TCountEdit>(window, "edtSettingsRuns")->SetCount(100);
+    Part<QCheckBox>(window, "chkCommonNumbers")->setChecked(true);
+    QVERIFY(PressAndWait(*window, "btnCompareSettings", &TSeriesWindow::settingsShown));
+    const TSeriesComparisonFigures model = RunSeriesComparison({10, 10, 7}, {11, 10, 8}, 100, true);
+    const TReport compared = window->Report();
+    const QList<TRows> tables = HtmlTables(compared.Html());
+    // The averages' table and the customers' one, in the page and in the CSV alike.
+    QCOMPARE(tables.size(), 2);
+    TRows csvRows, htmlRows;
+    for (const QStringList &row : CsvRows(compared.Csv()))
+        if (row.size() > 1)
+            csvRows << row;
+    for (const TRows &table : tables)
+        htmlRows << table;
+    QCOMPARE(csvRows, htmlRows);
+    const auto near = [](const QString &cell, double value) {
+        const std::optional<double> read = TableFigure(cell);
+        return read && std::abs(*read - value) <= 0.5e-4;
+    };
+    struct TStored
+    {
+        double first, second, difference, exact, low, high, paired, pairedLow, pairedHigh, correlation;
+    };
+    const TStored stored[] = {
+        {model.firstSeries.queue.mean, model.secondSeries.queue.mean, 13.250555555555557, 11.537584486922633,
+         9.8670371834708401, 16.634073927640276, 11.206527777777771, 10.111948482622401, 12.30110707293314, 0.96229523459384192},
+        {model.firstSeries.idle.mean, model.secondSeries.idle.mean, -0.20694444444444465, -0.16831743547212744,
+         -0.27794765853258019, -0.13594123035630912, -0.16513888888888895, -0.19220563022480691, -0.13807214755297098,
+         0.91804687267777707},
+    };
+    QCOMPARE(tables[0].size(), 3);
+    for (int row = 0; row < 2; ++row) {
+        const QStringList &cells = tables[0][row + 1];
+        const TStored &f = stored[row];
+        QVERIFY2(near(cells[1], f.first) && near(cells[2], f.second) && near(cells[3], f.difference) && near(cells[4], f.exact),
+                 qPrintable(cells.join(u' ')));
+        QVERIFY2(near(cells[5], f.low) && near(cells[6], f.high), qPrintable(cells.join(u' ')));
+        QVERIFY2(near(cells[8], f.paired) && near(cells[9], f.pairedLow) && near(cells[10], f.pairedHigh), qPrintable(cells.join(u' ')));
+        QVERIFY2(near(cells[11], (f.high - f.low) / (f.pairedHigh - f.pairedLow)) && near(cells[12], f.correlation),
+                 qPrintable(cells.join(u' ')));
+    }
+    // Each customer's mean wait and exact expectation at both settings, the model's.
+    QCOMPARE(tables[1].size(), CustomerCount + 1);
+    for (int n = 1; n <= CustomerCount; ++n) {
+        const QStringList &cells = tables[1][n];
+        const auto k = static_cast<std::size_t>(n);
+        QVERIFY2(cells[0].toInt() == n && near(cells[1], model.firstSeries.customerWait[k].mean)
+                     && near(cells[2], model.firstSeries.exact->customerWait[k])
+                     && near(cells[3], model.secondSeries.customerWait[k].mean)
+                     && near(cells[4], model.secondSeries.exact->customerWait[k]),
+                 qPrintable(cells.join(u' ')));
+    }
+    // The reading as the window shows it, and the picture as the window copies it.
+    const QString comparedText = text(compared);
+    QVERIFY(comparedText.contains(comparisonCaption));
+    for (const QString &paragraph : Part<QLabel>(window, "lblSettingsReading")->text().split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(comparedText.contains(paragraph), qPrintable(paragraph));
+    QVERIFY(!comparedText.contains(checkCaption));
+    const QString html = compared.Html();
+    QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), 1);
+    const QString marker = QStringLiteral("src=\"data:image/png;base64,");
+    const qsizetype from = html.indexOf(marker) + marker.size();
+    QImage picture;
+    QVERIFY(picture.loadFromData(QByteArray::fromBase64(html.mid(from, html.indexOf(u'"', from) - from).toLatin1()), "PNG"));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopySettingsChart"), Qt::LeftButton);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(picture.size(), copied.size());
+    picture.setDevicePixelRatio(copied.devicePixelRatio());
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), copied.convertToFormat(QImage::Format_ARGB32));
+
+    // The check follows, its counts the model's (RunComparisonCheck at the same bounds).
+    Part<TCountEdit>(window, "edtSettingsChecks")->SetCount(60);
+    Part<TCountEdit>(window, "edtSettingsCheckRuns")->SetCount(10);
+    QVERIFY(PressAndWait(*window, "btnCheckSettings", &TSeriesWindow::settingsCheckShown));
+    const TComparisonCheckFigures check = RunComparisonCheck(10, 10, 11, 10, 7, 10, 60);
+    const TReport checked = window->Report();
+    const QList<TRows> after = HtmlTables(checked.Html());
+    QCOMPARE(after.size(), 3);
+    QCOMPARE(after.mid(0, 2), tables);
+    const TRows &rows = after[2];
+    QCOMPARE(rows.size(), 5);
+    const TCoverage *coverages[] = {&check.queue.independent, &check.queue.common, &check.idle.independent, &check.idle.common};
+    for (int row = 0; row < 4; ++row) {
+        const QStringList &cells = rows[row + 1];
+        const TCoverage &c = *coverages[row];
+        QCOMPARE(cells[2].toLongLong(), c.series);
+        QCOMPARE(cells[3].toLongLong(), c.agreed);
+        QVERIFY2(near(cells[6], row < 2 ? check.exactQueue : check.exactIdle), qPrintable(cells.join(u' ')));
+        QCOMPARE(cells[7].toLongLong(), c.covered);
+        QCOMPARE(cells[11].toLongLong(), c.below);
+        QCOMPARE(cells[12].toLongLong(), c.above);
+    }
+    QCOMPARE(check.queue.independent.series, 60);
+    const QString checkedText = text(checked);
+    QVERIFY(checkedText.contains(checkCaption));
+    for (const QString &paragraph : Part<QLabel>(window, "lblSettingsCheckReading")->text().split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(checkedText.contains(paragraph), qPrintable(paragraph));
+    TRows checkedCsv;
+    for (const QStringList &row : CsvRows(checked.Csv()))
+        if (row.size() > 1)
+            checkedCsv << row;
+    QCOMPARE(checkedCsv.mid(htmlRows.size()), rows);
 }
 
 void ReportTest::saveDialogWritesTheTypeChosen_data()

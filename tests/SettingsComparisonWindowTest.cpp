@@ -7,18 +7,24 @@
 #include "QueueTestMain.h"
 #include "Series.h"
 #include "SeriesComparison.h"
+#include "SeriesTexts.h"
 #include "SeriesWindow.h"
 #include "SeriesWindowSteps.h"
 #include "WindowParts.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
+#include <array>
+#include <cmath>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -102,6 +108,56 @@ void Compare(const TAverageDifference &shown, const TStoredAverage &stored)
     if (stored.common)
         Compare(*shown.common, *stored.common);
     QCOMPARE(shown.correlation, stored.correlation);
+}
+
+// A table's number, written with a decimal comma, within its four decimals of `value`.
+bool Near(const QString &cell, double value)
+{
+    bool read = false;
+    const double number = QString(cell).replace(u',', u'.').toDouble(&read);
+    return read && std::abs(number - value) <= 0.5e-4;
+}
+
+// The cells of an interval's ends: empty where it has no spread, else its stored ends.
+QString IntervalCellsDiffer(const QStringList &cells, qsizetype from, const TStoredInterval &stored)
+{
+    if (stored.agrees)
+        return cells[from].isEmpty() && cells[from + 1].isEmpty() ? QString() : QStringLiteral("ends of no interval written");
+    return Near(cells[from], stored.low) && Near(cells[from + 1], stored.high) ? QString() : QStringLiteral("ends differ");
+}
+
+// Where the row of an average in the comparison's copied table differs from the model's
+// stored figures; empty where they agree.
+QString CopiedRowDiffers(const QStringList &cells, const TStoredAverage &stored, const TSampleStatistics &first,
+                         const TSampleStatistics &second)
+{
+    if (cells.size() != 13)
+        return QStringLiteral("%1 cells").arg(cells.size());
+    if (!Near(cells[1], first.mean) || !Near(cells[2], second.mean) || !Near(cells[3], stored.independent.difference))
+        return QStringLiteral("means or difference");
+    if (stored.exact ? !Near(cells[4], *stored.exact) : !cells[4].isEmpty())
+        return QStringLiteral("exact difference");
+    if (const QString ends = IntervalCellsDiffer(cells, 5, stored.independent); !ends.isEmpty())
+        return QStringLiteral("Welch: ") + ends;
+    if (cells[7].isEmpty() != stored.independent.agrees)
+        return QStringLiteral("Welch's degrees of freedom");
+    if (!stored.common) {
+        for (qsizetype c = 8; c < 12; ++c)
+            if (!cells[c].isEmpty())
+                return QStringLiteral("a paired cell without common numbers");
+    } else {
+        if (!Near(cells[8], stored.common->difference))
+            return QStringLiteral("paired difference");
+        if (const QString ends = IntervalCellsDiffer(cells, 9, *stored.common); !ends.isEmpty())
+            return QStringLiteral("paired: ") + ends;
+        const bool widths = !stored.independent.agrees && !stored.common->agrees;
+        const double ratio = widths ? (stored.independent.high - stored.independent.low) / (stored.common->high - stored.common->low) : 0;
+        if (widths ? !Near(cells[11], ratio) : !cells[11].isEmpty())
+            return QStringLiteral("widths' ratio");
+    }
+    if (stored.correlation ? !Near(cells[12], *stored.correlation) : !cells[12].isEmpty())
+        return QStringLiteral("correlation");
+    return {};
 }
 
 QString Reading(TSeriesWindow *window)
@@ -285,6 +341,35 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay()
         QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
     for (const QString &words : unsaid)
         QVERIFY2(!reading.contains(words), qPrintable(words + u'\n' + reading));
+
+    // The table's copy: its caption, the header, a row for each average with the model's
+    // figures, then each customer's mean wait and exact expectation at both settings.
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopySettingsTable"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 6 + CustomerCount);
+    QVERIFY2(lines[0].contains(QStringLiteral("на зерне %1, вторая").arg(seed)), qPrintable(lines[0]));
+    QCOMPARE(lines[0].contains(QStringLiteral("общими случайными числами")), common);
+    for (const auto &[line, average, storedAverage] : {std::tuple{2, TAverage::Queue, &stored->queue},
+                                                       std::tuple{3, TAverage::Idle, &stored->idle}}) {
+        const QStringList cells = lines[line].split(u'\t');
+        QCOMPARE(cells[0], AverageName(average));
+        const QString difference = CopiedRowDiffers(cells, *storedAverage, Of(shown->firstSeries, average),
+                                                    Of(shown->secondSeries, average));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference + u'\n' + lines[line]));
+    }
+    QVERIFY(lines[4].isEmpty());
+    for (int n = 1; n <= CustomerCount; ++n) {
+        const QStringList cells = lines[5 + n].split(u'\t');
+        QCOMPARE(cells.size(), 5);
+        QCOMPARE(cells[0].toInt(), n);
+        const auto k = static_cast<std::size_t>(n);
+        for (const auto &[column, series] : {std::pair{1, &shown->firstSeries}, std::pair{3, &shown->secondSeries}}) {
+            QVERIFY2(Near(cells[column], series->customerWait[k].mean), qPrintable(lines[5 + n]));
+            QVERIFY2(series->exact ? Near(cells[column + 1], series->exact->customerWait[k]) : cells[column + 1].isEmpty(),
+                     qPrintable(lines[5 + n]));
+        }
+    }
 }
 
 void SettingsComparisonWindowTest::secondBoundsFollowTheMainWindowUntilTyped()
@@ -350,6 +435,16 @@ void SettingsComparisonWindowTest::chartsShowBothSettings()
     QVERIFY2(text.contains(QStringLiteral("первая серия: среднее ")) && text.contains(QStringLiteral("математическое ожидание 25,31\u00A0мин")),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("математическое ожидание 49,19\u00A0мин")), qPrintable(text));
+
+    // The picture's copy: the caption above both histograms and the curves, at twice the
+    // screen's resolution.
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopySettingsChart"), Qt::LeftButton);
+    const QImage picture = QGuiApplication::clipboard()->image();
+    QVERIFY(!picture.isNull());
+    const int charts = queue->height() + Part<TPairHistogramChart>(window, "chartSettingsIdle")->height() + customers->height();
+    QVERIFY2(picture.height() > 2 * charts, qPrintable(QStringLiteral("%1 against %2").arg(picture.height()).arg(charts)));
+    QVERIFY(picture.width() >= 2 * customers->width());
 }
 
 void SettingsComparisonWindowTest::dependenceOnCommonNumbersSaysSo()
@@ -442,6 +537,28 @@ void SettingsComparisonWindowTest::checkCountsBothIntervals()
                                     QStringLiteral("1"), QStringLiteral("\u22120,0260\u00A0мин")};
     for (int c = 0; c < table->columnCount(); ++c)
         QCOMPARE(table->item(3, c)->text(), idleCommon[c]);
+    // The table's copy: its caption, the header, and the stored counts of each average and
+    // interval with the exact difference and the share of the model.
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(Part<QPushButton>(window, "btnCopySettingsCheckTable"), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 2 + 4);
+    QCOMPARE(lines[0], QStringLiteral("Проверка сравнения: 400 сравнений по 10 прогонов в каждой серии; первые границы s\u00A0=\u00A06, "
+                                      "g\u00A0=\u00A05, вторые — s\u00A0=\u00A07, g\u00A0=\u00A05; зерно проверки 7."));
+    const std::array<TStoredCoverage, 4> counts{{{0, 377, 11, 12}, {0, 379, 5, 16}, {0, 371, 3, 26}, {1, 346, 1, 52}}};
+    for (int row = 0; row < 4; ++row) {
+        const QStringList cells = lines[2 + row].split(u'\t');
+        QCOMPARE(cells.size(), 13);
+        QCOMPARE(cells[1], row % 2 == 0 ? QStringLiteral("Уэлча") : QStringLiteral("парный"));
+        const TStoredCoverage &c = counts[static_cast<std::size_t>(row)];
+        const QStringList whole{QStringLiteral("400"), QString::number(c.agreed), QString::number(400 - c.agreed), QStringLiteral("10")};
+        QCOMPARE(cells.mid(2, 4), whole);
+        QVERIFY2(Near(cells[6], row < 2 ? 16.326410410626714 : -0.025976445821171434), qPrintable(lines[2 + row]));
+        QCOMPARE(cells[7].toLongLong(), c.covered);
+        QVERIFY2(Near(cells[8], static_cast<double>(c.covered) / static_cast<double>(400 - c.agreed)), qPrintable(lines[2 + row]));
+        QCOMPARE(cells[11].toLongLong(), c.below);
+        QCOMPARE(cells[12].toLongLong(), c.above);
+    }
     const QString reading = Part<QLabel>(window, "lblSettingsCheckReading")->text();
     for (const QString &sentence : {
              QStringLiteral("400 сравнений по 10 прогонов в каждой серии: в каждом — серия при s\u00A0=\u00A06, g\u00A0=\u00A05 и "

@@ -3,10 +3,14 @@
 
 #include "PairCustomerChart.h"
 #include "PairHistogramChart.h"
+#include "Report.h"
 #include "SeriesComparison.h"
 #include "SettingsTexts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 
 TCompareSettingsJob::TCompareSettingsJob(const TParts &tabParts, TSeriesRunner &runner, QObject *parent)
     : TWorkJob(SettingsJobTexts, runner, parent)
@@ -14,6 +18,8 @@ TCompareSettingsJob::TCompareSettingsJob(const TParts &tabParts, TSeriesRunner &
 {
     parts.queueHistogram->SetAverage(TAverage::Queue);
     parts.idleHistogram->SetAverage(TAverage::Idle);
+    connect(parts.copyTable, &QPushButton::clicked, this, &TCompareSettingsJob::btnCopySettingsTableClick);
+    connect(parts.copyChart, &QPushButton::clicked, this, &TCompareSettingsJob::btnCopySettingsChartClick);
 }
 
 TCompareSettingsJob::~TCompareSettingsJob() = default;
@@ -57,4 +63,31 @@ void TCompareSettingsJob::Mark(const TAsked &asked, std::optional<std::int64_t> 
                       && commonNumbers == f.commonNumbers;
     const QString mark = same ? QString() : PreviousMark(Texts().place, f.first.seed, RunsText(f.runs));
     parts.reading->setText(mark + SettingsReading(f));
+}
+
+QImage TCompareSettingsJob::Picture() const
+{
+    return TSeriesChart::Picture({parts.queueHistogram, parts.idleHistogram, parts.customers}, SettingsCaption(*shown));
+}
+
+void TCompareSettingsJob::btnCopySettingsTableClick()
+{
+    if (shown)
+        QGuiApplication::clipboard()->setText(SettingsTable(*shown));
+}
+
+void TCompareSettingsJob::btnCopySettingsChartClick()
+{
+    if (shown)
+        QGuiApplication::clipboard()->setImage(Picture());
+}
+
+void TCompareSettingsJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (!shown)
+        return;
+    report.AddHeading(heading);
+    report.AddTable(SettingsTable(*shown));
+    report.AddText(parts.reading->text());
+    report.AddPicture(Picture(), SettingsCaption(*shown));
 }

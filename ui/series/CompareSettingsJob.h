@@ -5,9 +5,12 @@
 
 #include <memory>
 
+class QImage;
 class QLabel;
+class QPushButton;
 class TPairCustomerChart;
 class TPairHistogramChart;
+class TReport;
 class TSeriesComparison;
 struct TComparedSetting;
 struct TSeriesComparisonFigures;
@@ -15,7 +18,7 @@ struct TSeriesComparisonFigures;
 // The tab «Сравнение»: a second series at other bounds, or the same bounds on another seed,
 // beside the first, and with common random numbers a third at the second bounds paired run
 // by run with the first; the difference of the means with its intervals, the reading, both
-// histograms of each average in one chart and both per-customer curves.
+// histograms of each average in one chart and both per-customer curves, and their copies.
 class TCompareSettingsJob : public TWorkJob
 {
     Q_OBJECT
@@ -27,6 +30,8 @@ public:
         TPairHistogramChart *queueHistogram;
         TPairHistogramChart *idleHistogram;
         TPairCustomerChart *customers;
+        QPushButton *copyTable;
+        QPushButton *copyChart;
     };
 
     TCompareSettingsJob(const TParts &parts, TSeriesRunner &runner, QObject *parent);
@@ -43,7 +48,18 @@ public:
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
 
+    // The comparison, where made, in the report under `heading`: its table under the caption
+    // its copy has, its reading, and its charts as its copy draws them.
+    void AddToReport(TReport &report, const QString &heading) const;
+
+private slots:
+    void btnCopySettingsTableClick();
+    void btnCopySettingsChartClick();
+
 private:
+    // The histograms and the per-customer curves under the caption, as the copy draws them.
+    QImage Picture() const;
+
     TParts parts;
     std::unique_ptr<TSeriesComparison> work;
     std::unique_ptr<TSeriesComparisonFigures> shown;

@@ -5,12 +5,15 @@
 
 #include "CheckJob.h"
 #include "CompareJob.h"
+#include "CompareSettingsJob.h"
 #include "CurveJob.h"
 #include "CustomersJob.h"
 #include "DependenceJob.h"
 #include "Report.h"
 #include "ReportFile.h"
 #include "SeriesJob.h"
+#include "SettingsCheckJob.h"
+#include "SettingsTexts.h"
 #include "SteinJob.h"
 
 TReport TSeriesWindow::Report() const
@@ -27,6 +30,8 @@ TReport TSeriesWindow::Report() const
     compareJob->AddToReport(report, name(ui->tabCompare));
     curveJob->AddToReport(report, name(ui->tabCurve));
     steinJob->AddToReport(report, name(ui->tabPrecision));
+    settingsJob->AddToReport(report, name(ui->tabSettings));
+    settingsCheckJob->AddToReport(report, SettingsCheckHeading(name(ui->tabSettings)));
     return report;
 }
 

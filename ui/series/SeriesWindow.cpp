@@ -120,9 +120,11 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
     connect(steinJob, &TWorkJob::figuresShown, this, &TSeriesWindow::steinShown);
     connect(ui->btnSaveReport, &QPushButton::clicked, this, &TSeriesWindow::btnSaveReportClick);
     settingsJob = new TCompareSettingsJob({ui->lblSettingsReading, ui->chartSettingsQueue, ui->chartSettingsIdle,
-                                           ui->chartSettingsCustomers}, *runner, this);
+                                           ui->chartSettingsCustomers, ui->btnCopySettingsTable, ui->btnCopySettingsChart},
+                                          *runner, this);
     connect(settingsJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsShown);
-    settingsCheckJob = new TSettingsCheckJob({ui->tblSettingsCheck, ui->lblSettingsCheckReading}, *runner, this);
+    settingsCheckJob = new TSettingsCheckJob({ui->tblSettingsCheck, ui->lblSettingsCheckReading, ui->btnCopySettingsCheckTable},
+                                             *runner, this);
     connect(settingsCheckJob, &TWorkJob::figuresShown, this, &TSeriesWindow::settingsCheckShown);
     for (TWorkJob *job : {static_cast<TWorkJob *>(settingsJob), static_cast<TWorkJob *>(settingsCheckJob)})
         connect(job, &TWorkJob::figuresShown, this, &TSeriesWindow::FitReadings);

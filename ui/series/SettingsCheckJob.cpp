@@ -3,10 +3,14 @@
 
 #include "FiguresTable.h"
 #include "IntervalCheckTexts.h"
+#include "Report.h"
 #include "SeriesComparison.h"
 #include "SettingsTexts.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 
 TSettingsCheckJob::TSettingsCheckJob(const TParts &tabParts, TSeriesRunner &runner, QObject *parent)
@@ -14,6 +18,7 @@ TSettingsCheckJob::TSettingsCheckJob(const TParts &tabParts, TSeriesRunner &runn
     , parts(tabParts)
 {
     SetUpFiguresTable(parts.table, SettingsCheckColumns, SettingsCheckTips, SettingsCheckRows());
+    connect(parts.copyTable, &QPushButton::clicked, this, &TSettingsCheckJob::btnCopySettingsCheckTableClick);
 }
 
 TSettingsCheckJob::~TSettingsCheckJob() = default;
@@ -63,4 +68,19 @@ void TSettingsCheckJob::Mark(const TAsked &asked, std::optional<std::int64_t> se
                       && runsPerSeries == f.runsPerSeries && (comparisons == made || made == 0);
     const QString mark = same ? QString() : PreviousMark(Texts().place, f.seed, CheckRunsText(made, f.runsPerSeries));
     parts.reading->setText(mark + SettingsCheckReading(f));
+}
+
+void TSettingsCheckJob::btnCopySettingsCheckTableClick()
+{
+    if (shown)
+        QGuiApplication::clipboard()->setText(SettingsCheckTable(*shown));
+}
+
+void TSettingsCheckJob::AddToReport(TReport &report, const QString &heading) const
+{
+    if (!shown)
+        return;
+    report.AddHeading(heading);
+    report.AddTable(SettingsCheckTable(*shown));
+    report.AddText(parts.reading->text());
 }

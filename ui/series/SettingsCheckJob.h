@@ -6,13 +6,15 @@
 #include <memory>
 
 class QLabel;
+class QPushButton;
 class QTableWidget;
 class TComparisonCheck;
+class TReport;
 struct TComparisonCheckFigures;
 
 // The check of the tab «Сравнение»: many comparisons of a few runs a series at both bounds,
 // and how often Welch's and the paired interval contain the exact difference; its table and
-// its reading. Only bounds that both have an exact expectation.
+// its reading and the table's copy. Only bounds that both have an exact expectation.
 class TSettingsCheckJob : public TWorkJob
 {
     Q_OBJECT
@@ -22,6 +24,7 @@ public:
     {
         QTableWidget *table;
         QLabel *reading;
+        QPushButton *copyTable;
     };
 
     TSettingsCheckJob(const TParts &parts, TSeriesRunner &runner, QObject *parent);
@@ -38,6 +41,13 @@ public:
     void Drop() override;
     void Finish() override;
     std::optional<std::uint32_t> ShownSeed() const override;
+
+    // The check, where made, in the report under `heading`: its table under the caption its
+    // copy has, and its reading.
+    void AddToReport(TReport &report, const QString &heading) const;
+
+private slots:
+    void btnCopySettingsCheckTableClick();
 
 private:
     TParts parts;

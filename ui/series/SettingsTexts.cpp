@@ -173,6 +173,67 @@ QString SettingsReading(const TSeriesComparisonFigures &f)
     return text.join(QStringLiteral("\n\n"));
 }
 
+namespace {
+
+// An interval's cells: its ends, empty where it has no spread.
+QStringList IntervalCells(const TDifferenceInterval &interval)
+{
+    return interval.agrees ? QStringList{QString(), QString()} : QStringList{TableNumber(interval.low), TableNumber(interval.high)};
+}
+
+} // namespace
+
+QString SettingsCaption(const TSeriesComparisonFigures &f)
+{
+    return QStringLiteral("Сравнение двух настроек: первая серия при %1 на зерне %2, вторая при %3 на зерне %4; по %5 в каждой%6.")
+        .arg(SettingText(f.first), QString::number(f.first.seed), SettingText(f.second), QString::number(f.second.seed),
+             RunsText(f.runs, TGoverned::Distributive),
+             f.commonNumbers ? QStringLiteral("; с общими случайными числами (третья серия при %1 на зерне первой)")
+                                   .arg(SettingText(f.second))
+                             : QString());
+}
+
+QString SettingsTable(const TSeriesComparisonFigures &f)
+{
+    QStringList lines;
+    lines << SettingsCaption(f);
+    lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Первая серия: среднее, мин"),
+                         QStringLiteral("Вторая серия: среднее, мин"), QStringLiteral("Разность (вторая минус первая), мин"),
+                         QStringLiteral("Точная разность, мин"), QStringLiteral("Интервал Уэлча: от, мин"),
+                         QStringLiteral("Интервал Уэлча: до, мин"), QStringLiteral("Степеней свободы Уэлча"),
+                         QStringLiteral("Общие случайные числа: средняя разность, мин"), QStringLiteral("Парный интервал: от, мин"),
+                         QStringLiteral("Парный интервал: до, мин"), QStringLiteral("Во сколько раз парный уже"),
+                         QStringLiteral("Корреляция парных средних")}
+                 .join(u'\t');
+    for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
+        const TAverageDifference &d = DifferenceOf(f, average);
+        const TDifferenceInterval &w = d.independent;
+        QStringList cells{AverageName(average), TableNumber(Of(f.firstSeries, average).mean),
+                          TableNumber(Of(f.secondSeries, average).mean), TableNumber(w.difference),
+                          d.exact ? TableNumber(*d.exact) : QString()};
+        cells << IntervalCells(w) << (w.agrees ? QString() : TableNumber(w.freedom));
+        if (d.common)
+            cells << TableNumber(d.common->difference) << IntervalCells(*d.common);
+        else
+            cells << QString() << QString() << QString();
+        const std::optional<double> ratio = d.WidthRatio();
+        cells << (ratio ? TableNumber(*ratio) : QString()) << (d.correlation ? TableNumber(*d.correlation) : QString());
+        lines << cells.join(u'\t');
+    }
+    lines << QString();
+    lines << QStringLiteral("Покупатель\tпервая серия: среднее время в очереди, мин\tпервая серия: математическое ожидание, мин\t"
+                            "вторая серия: среднее время в очереди, мин\tвторая серия: математическое ожидание, мин");
+    for (int n = 1; n <= CustomerCount; ++n) {
+        QStringList cells{QString::number(n)};
+        for (const TSeriesFigures *s : {&f.firstSeries, &f.secondSeries}) {
+            const auto k = static_cast<std::size_t>(n);
+            cells << TableNumber(s->customerWait[k].mean) << (s->exact ? TableNumber(s->exact->customerWait[k]) : QString());
+        }
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
 const QString LegendFirstSeries = QStringLiteral("первая серия");
 const QString LegendSecondSeries = QStringLiteral("вторая серия");
 const QString PairCustomerChartName = QStringLiteral("Время в очереди по покупателям при двух настройках");
@@ -354,3 +415,43 @@ const QString DependenceCommonNote =
 const QString DependenceCommonReading =
     QStringLiteral("Точки построены на общих случайных числах: прогон k каждой точки идёт на одном и том же зерне, поэтому кривая "
                    "средних идёт плавно, но интервалы соседних точек ошибаются заодно.");
+
+QString SettingsCheckCaption(const TComparisonCheckFigures &f)
+{
+    const TComparedSetting first{f.firstService, f.firstInterval, 0}, second{f.secondService, f.secondInterval, 0};
+    return QStringLiteral("Проверка сравнения: %1 по %2 в каждой серии; первые границы %3, вторые — %4; зерно проверки %5.")
+        .arg(CountedText(f.queue.independent.series, QStringLiteral("сравнение"), QStringLiteral("сравнения"),
+                         QStringLiteral("сравнений")),
+             RunsText(f.runsPerSeries, TGoverned::Distributive), SettingText(first), SettingText(second), QString::number(f.seed));
+}
+
+QString SettingsCheckTable(const TComparisonCheckFigures &f)
+{
+    QStringList lines;
+    lines << SettingsCheckCaption(f);
+    lines << QStringList{QStringLiteral("Величина"), QStringLiteral("Интервал"), QStringLiteral("Сравнений"),
+                         QStringLiteral("Все разности равны, интервала нет"), QStringLiteral("Сравнений с интервалом"),
+                         QStringLiteral("Прогонов в серии"), QStringLiteral("Точная разность, мин"), QStringLiteral("Накрыл"),
+                         QStringLiteral("Доля"), QStringLiteral("Доверительный интервал доли (Уилсона): от"),
+                         QStringLiteral("Доверительный интервал доли (Уилсона): до"), QStringLiteral("Ниже"), QStringLiteral("Выше")}
+                 .join(u'\t');
+    for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
+        const TDifferenceCoverage &d = average == TAverage::Queue ? f.queue : f.idle;
+        const double exact = average == TAverage::Queue ? f.exactQueue : f.exactIdle;
+        for (const auto &[name, c] : {std::pair{QStringLiteral("Уэлча"), &d.independent}, std::pair{QStringLiteral("парный"), &d.common}}) {
+            const bool any = c->Checked() > 0;
+            lines << QStringList{AverageName(average), name, QString::number(c->series), QString::number(c->agreed),
+                                 QString::number(c->Checked()), QString::number(f.runsPerSeries), TableNumber(exact),
+                                 QString::number(c->covered), any ? TableNumber(c->Share()) : QString(),
+                                 any ? TableNumber(c->ShareLow()) : QString(), any ? TableNumber(c->ShareHigh()) : QString(),
+                                 QString::number(c->below), QString::number(c->above)}
+                         .join(u'\t');
+        }
+    }
+    return lines.join(u'\n');
+}
+
+QString SettingsCheckHeading(const QString &tab)
+{
+    return QStringLiteral("%1: проверка интервалов разности").arg(tab);
+}

@@ -30,6 +30,13 @@ std::uint32_t SecondSeed(std::uint32_t seed);
 // interval, how many times narrower it is and the correlation behind that.
 QString SettingsReading(const TSeriesComparisonFigures &figures);
 
+// The comparison's copies and its part of the report: the caption of its table and of its
+// picture (both settings, their seeds and runs), and the table as tab-separated text with
+// decimal commas: for each average both means, the difference and both intervals; then
+// each customer's mean wait and exact expectation at both settings.
+QString SettingsCaption(const TSeriesComparisonFigures &figures);
+QString SettingsTable(const TSeriesComparisonFigures &figures);
+
 // The charts of the comparison: their names, descriptions, legends and hover texts. `second`
 // chooses the second setting's series.
 extern const QString LegendFirstSeries;   // "первая серия"
@@ -53,6 +60,11 @@ extern const QStringList SettingsCheckTips;
 QStringList SettingsCheckRows();
 QStringList SettingsCheckCells(const TCoverage &coverage, double exact);
 QString SettingsCheckReading(const TComparisonCheckFigures &figures);
+// The check's copy: its caption, then a row for each average and interval.
+QString SettingsCheckCaption(const TComparisonCheckFigures &figures);
+QString SettingsCheckTable(const TComparisonCheckFigures &figures);
+// The check's heading in the report, under the tab named `tab`.
+QString SettingsCheckHeading(const QString &tab);
 
 // Beside the dependence's option of common random numbers: what the option does; and in the
 // reading of a dependence made with it.
