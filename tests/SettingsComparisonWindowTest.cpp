@@ -580,6 +580,14 @@ void SettingsComparisonWindowTest::checkCountsBothIntervals()
         QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
     QCOMPARE(reading.count(QStringLiteral("Ещё в")), 1);
     QCOMPARE(reading.count(QStringLiteral("согласуется")), 2);
+    // Another count of runs marks these figures as previous, named by what the check made:
+    // comparisons, not series.
+    auto *runs = Part<TCountEdit>(window, "edtSettingsCheckRuns");
+    runs->selectAll();
+    QTest::keyClicks(runs, "11");
+    const QString marked = Part<QLabel>(window, "lblSettingsCheckReading")->text();
+    QVERIFY2(marked.contains(QStringLiteral("прежние итоги (зерно 7, 400 сравнений по 10 прогонов в каждой серии)")),
+             qPrintable(marked));
 }
 
 void SettingsComparisonWindowTest::checkWithoutSpreadCountsApart()

@@ -66,7 +66,7 @@ void TSettingsCheckJob::Mark(const TAsked &asked, std::optional<std::int64_t> se
     const bool same = asked.SeedIs(f.seed) && asked.BoundsAre(f.firstService, f.firstInterval)
                       && secondService == f.secondService && secondInterval == f.secondInterval
                       && runsPerSeries == f.runsPerSeries && (comparisons == made || made == 0);
-    const QString mark = same ? QString() : PreviousMark(Texts().place, f.seed, CheckRunsText(made, f.runsPerSeries));
+    const QString mark = same ? QString() : PreviousMark(Texts().place, f.seed, ComparisonRunsText(made, f.runsPerSeries));
     parts.reading->setText(mark + SettingsCheckReading(f));
 }
 

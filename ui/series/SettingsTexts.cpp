@@ -416,13 +416,19 @@ const QString DependenceCommonReading =
     QStringLiteral("Точки построены на общих случайных числах: прогон k каждой точки идёт на одном и том же зерне, поэтому кривая "
                    "средних идёт плавно, но интервалы соседних точек ошибаются заодно.");
 
+QString ComparisonRunsText(std::int64_t comparisons, std::int64_t runsPerSeries)
+{
+    return QStringLiteral("%1 по %2 в каждой серии")
+        .arg(CountedText(comparisons, QStringLiteral("сравнение"), QStringLiteral("сравнения"), QStringLiteral("сравнений")),
+             RunsText(runsPerSeries, TGoverned::Distributive));
+}
+
 QString SettingsCheckCaption(const TComparisonCheckFigures &f)
 {
     const TComparedSetting first{f.firstService, f.firstInterval, 0}, second{f.secondService, f.secondInterval, 0};
-    return QStringLiteral("Проверка сравнения: %1 по %2 в каждой серии; первые границы %3, вторые — %4; зерно проверки %5.")
-        .arg(CountedText(f.queue.independent.series, QStringLiteral("сравнение"), QStringLiteral("сравнения"),
-                         QStringLiteral("сравнений")),
-             RunsText(f.runsPerSeries, TGoverned::Distributive), SettingText(first), SettingText(second), QString::number(f.seed));
+    return QStringLiteral("Проверка сравнения: %1; первые границы %2, вторые — %3; зерно проверки %4.")
+        .arg(ComparisonRunsText(f.queue.independent.series, f.runsPerSeries), SettingText(first), SettingText(second),
+             QString::number(f.seed));
 }
 
 QString SettingsCheckTable(const TComparisonCheckFigures &f)

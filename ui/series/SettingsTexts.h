@@ -61,6 +61,8 @@ QStringList SettingsCheckRows();
 QStringList SettingsCheckCells(const TCoverage &coverage, double exact);
 QString SettingsCheckReading(const TComparisonCheckFigures &figures);
 // The check's copy: its caption, then a row for each average and interval.
+// "400 сравнений по 10 прогонов в каждой серии": how much a comparison check made.
+QString ComparisonRunsText(std::int64_t comparisons, std::int64_t runsPerSeries);
 QString SettingsCheckCaption(const TComparisonCheckFigures &figures);
 QString SettingsCheckTable(const TComparisonCheckFigures &figures);
 // The check's heading in the report, under the tab named `tab`.
