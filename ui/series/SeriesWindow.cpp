@@ -573,150 +573,128 @@ void TSeriesWindow::WorkStarted()
     ShowSeedUsed();
 }
 
+std::optional<TSeriesWindow::TStartFields> TSeriesWindow::FieldsToStart(const QString &notRun, QLabel *refusal,
+                                                                     std::initializer_list<TCountEdit *> fields,
+                                                                     bool needsExact,
+                                                                     const std::function<bool()> &afterBounds)
+{
+    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
+    if (!bounds || (afterBounds && !afterBounds()))
+        return std::nullopt;
+    TStartFields start{*bounds, {}, 0};
+    for (TCountEdit *field : fields) {
+        const std::optional<std::int64_t> count = CountToUse(field, refusal, notRun);
+        if (!count)
+            return std::nullopt;
+        start.counts.push_back(*count);
+    }
+    const std::optional<std::uint32_t> seed = SeedToUse(notRun);
+    if (!seed)
+        return std::nullopt;
+    start.seed = *seed;
+    if (needsExact && !HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
+        ui->lblStatus->setText(NoExactNoCheck);
+        return std::nullopt;
+    }
+    return start;
+}
+
 void TSeriesWindow::btnRunSeriesClick()
 {
-    const QString &notRun = seriesJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
-    const std::optional<std::int64_t> runs = bounds ? CountToUse(ui->edtRuns, ui->lblSeriesRefusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+    const auto f = FieldsToStart(seriesJob->Texts().notRun, ui->lblSeriesRefusal, {ui->edtRuns}, false);
+    if (!f)
         return;
     StopWork();
-    seriesJob->Start(*bounds, *runs, *seed);
+    seriesJob->Start(f->bounds, f->counts[0], f->seed);
     WorkStarted();
 }
 
 void TSeriesWindow::btnRunDependenceClick()
 {
-    const QString &notRun = dependenceJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
-    const std::optional<std::int64_t> top = bounds ? CountToUse(ui->edtTop, ui->lblDependenceRefusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> runs = top ? CountToUse(ui->edtPointRuns, ui->lblDependenceRefusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+    const auto f = FieldsToStart(dependenceJob->Texts().notRun, ui->lblDependenceRefusal, {ui->edtTop, ui->edtPointRuns}, false);
+    if (!f)
         return;
     StopWork();
-    dependenceJob->Start(bounds->maxInterval, static_cast<std::int32_t>(*top), *runs, *seed, ui->chkDependenceCommon->isChecked());
+    dependenceJob->Start(f->bounds.maxInterval, static_cast<std::int32_t>(f->counts[0]), f->counts[1], f->seed,
+                         ui->chkDependenceCommon->isChecked());
     WorkStarted();
 }
 
 void TSeriesWindow::btnCheckClick()
 {
-    const QString &notRun = checkJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
-    const std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCheckSeries, ui->lblCheckRefusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtCheckRuns, ui->lblCheckRefusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+    const auto f = FieldsToStart(checkJob->Texts().notRun, ui->lblCheckRefusal, {ui->edtCheckSeries, ui->edtCheckRuns}, true);
+    if (!f)
         return;
-    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
-        ui->lblStatus->setText(NoExactNoCheck);
-        return;
-    }
     StopWork();
-    checkJob->Start(*bounds, *runs, *count, *seed);
+    checkJob->Start(f->bounds, f->counts[1], f->counts[0], f->seed);
     WorkStarted();
 }
 
 void TSeriesWindow::btnCompareClick()
 {
-    const QString &notRun = compareJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
-    QLabel *refusal = ui->lblCompareRefusal;
-    const std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCompareSeries, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtCompareRuns, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> resamples = runs ? CountToUse(ui->edtResamples, refusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = resamples ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+    const auto f = FieldsToStart(compareJob->Texts().notRun, ui->lblCompareRefusal,
+                                 {ui->edtCompareSeries, ui->edtCompareRuns, ui->edtResamples}, true);
+    if (!f)
         return;
-    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
-        ui->lblStatus->setText(NoExactNoCheck);
-        return;
-    }
     StopWork();
-    compareJob->Start(*bounds, *runs, *count, static_cast<int>(*resamples), *seed);
+    compareJob->Start(f->bounds, f->counts[1], f->counts[0], static_cast<int>(f->counts[2]), f->seed);
     WorkStarted();
 }
 
 void TSeriesWindow::btnCurveClick()
 {
-    const QString &notRun = curveJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
-    QLabel *refusal = ui->lblCurveRefusal;
-    const std::optional<std::int64_t> count = bounds ? CountToUse(ui->edtCurveSeries, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> resamples = count ? CountToUse(ui->edtCurveResamples, refusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = resamples ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+    const auto f = FieldsToStart(curveJob->Texts().notRun, ui->lblCurveRefusal, {ui->edtCurveSeries, ui->edtCurveResamples}, true);
+    if (!f)
         return;
-    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
-        ui->lblStatus->setText(NoExactNoCheck);
-        return;
-    }
     StopWork();
-    curveJob->Start(*bounds, *count, static_cast<int>(*resamples), *seed);
+    curveJob->Start(f->bounds, f->counts[0], static_cast<int>(f->counts[1]), f->seed);
     WorkStarted();
 }
 
 void TSeriesWindow::btnSteinClick()
 {
     const QString &notRun = steinJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
     QLabel *refusal = ui->lblSteinRefusal;
     std::optional<double> precision;
-    if (bounds) {
+    const auto readPrecision = [&] {
         precision = PrecisionOf(ui->edtPrecision->text());
         refusal->setText(precision ? QString() : PrecisionRefusal(ui->edtPrecision->accessibleName(), notRun));
         ui->edtPrecision->setAccessibleDescription(precision ? QString() : refusal->text());
         if (!precision)
             MarkPrevious();
-    }
-    const std::optional<std::int64_t> first = precision ? CountToUse(ui->edtFirstStage, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> count = first ? CountToUse(ui->edtSteinRepetitions, refusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = count ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+        return precision.has_value();
+    };
+    const auto f = FieldsToStart(notRun, refusal, {ui->edtFirstStage, ui->edtSteinRepetitions}, true, readPrecision);
+    if (!f)
         return;
-    if (!HasExactExpectation(bounds->maxService, bounds->maxInterval)) {
-        ui->lblStatus->setText(NoExactNoCheck);
-        return;
-    }
     StopWork();
-    steinJob->Start(*bounds, *first, *precision, *count, *seed);
+    steinJob->Start(f->bounds, f->counts[0], *precision, f->counts[1], f->seed);
     WorkStarted();
 }
 
 void TSeriesWindow::btnCompareSettingsClick()
 {
-    const QString &notRun = settingsJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
-    QLabel *refusal = ui->lblSettingsRefusal;
-    const std::optional<std::int64_t> service = bounds ? CountToUse(ui->edtSecondService, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> gaps = service ? CountToUse(ui->edtSecondInterval, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> runs = gaps ? CountToUse(ui->edtSettingsRuns, refusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+    const auto f = FieldsToStart(settingsJob->Texts().notRun, ui->lblSettingsRefusal,
+                                 {ui->edtSecondService, ui->edtSecondInterval, ui->edtSettingsRuns}, false);
+    if (!f)
         return;
     StopWork();
-    const TComparedSetting first{bounds->maxService, bounds->maxInterval, *seed};
-    const TComparedSetting second{static_cast<std::int32_t>(*service), static_cast<std::int32_t>(*gaps), SecondSeed(*seed)};
-    settingsJob->Start(first, second, *runs, ui->chkCommonNumbers->isChecked());
+    const TComparedSetting first{f->bounds.maxService, f->bounds.maxInterval, f->seed};
+    const TComparedSetting second{static_cast<std::int32_t>(f->counts[0]), static_cast<std::int32_t>(f->counts[1]),
+                                  SecondSeed(f->seed)};
+    settingsJob->Start(first, second, f->counts[2], ui->chkCommonNumbers->isChecked());
     WorkStarted();
 }
 
 void TSeriesWindow::btnCheckSettingsClick()
 {
-    const QString &notRun = settingsCheckJob->Texts().notRun;
-    const std::optional<TSeriesBounds> bounds = BoundsToUse(notRun);
-    QLabel *refusal = ui->lblSettingsCheckRefusal;
-    const std::optional<std::int64_t> service = bounds ? CountToUse(ui->edtSecondService, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> gaps = service ? CountToUse(ui->edtSecondInterval, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> count = gaps ? CountToUse(ui->edtSettingsChecks, refusal, notRun) : std::nullopt;
-    const std::optional<std::int64_t> runs = count ? CountToUse(ui->edtSettingsCheckRuns, refusal, notRun) : std::nullopt;
-    const std::optional<std::uint32_t> seed = runs ? SeedToUse(notRun) : std::nullopt;
-    if (!seed)
+    const auto f = FieldsToStart(settingsCheckJob->Texts().notRun, ui->lblSettingsCheckRefusal,
+                                 {ui->edtSecondService, ui->edtSecondInterval, ui->edtSettingsChecks, ui->edtSettingsCheckRuns}, false);
+    if (!f)
         return;
     StopWork();
-    const TSeriesBounds second{static_cast<std::int32_t>(*service), static_cast<std::int32_t>(*gaps)};
-    settingsCheckJob->Start(*bounds, second, *runs, *count, *seed);
+    const TSeriesBounds second{static_cast<std::int32_t>(f->counts[0]), static_cast<std::int32_t>(f->counts[1])};
+    settingsCheckJob->Start(f->bounds, second, f->counts[3], f->counts[2], f->seed);
     WorkStarted();
 }
 

@@ -129,6 +129,19 @@ private:
     std::optional<TSeriesBounds> BoundsToUse(const QString &notRun);
     // The count typed in `field`; empty, with the refusal beside it, for one out of range.
     std::optional<std::int64_t> CountToUse(TCountEdit *field, QLabel *refusal, const QString &notRun);
+    // What a start takes from the fields: the bounds, the counts of the fields given, in
+    // their order, and the seed, each read and refused in that order (`afterBounds`, where
+    // given, reads a field of its own between the bounds and the counts); with
+    // `needsExact`, only for bounds with an exact expectation. Empty where one is refused.
+    struct TStartFields
+    {
+        TSeriesBounds bounds;
+        std::vector<std::int64_t> counts;
+        std::uint32_t seed = 0;
+    };
+    std::optional<TStartFields> FieldsToStart(const QString &notRun, QLabel *refusal,
+                                              std::initializer_list<TCountEdit *> fields, bool needsExact,
+                                              const std::function<bool()> &afterBounds = {});
     // Takes back the refusal of `field` once it holds a count it takes.
     void ClearSettledRefusal(TCountEdit *field, QLabel *refusal);
     // Beside the seed field: the seed of the figures the tab in view shows, or of its work
