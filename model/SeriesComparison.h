@@ -134,7 +134,8 @@ struct TComparisonCheckFigures
 };
 
 // Ten runs a series: there both intervals of the wait and the idle time at 10, 10 against
-// 11, 10 cover within a point and a half of their rates; with five the paired one covers less.
+// 11, 10, and at 20, 20 against 22, 20, cover within a point and a half of their rates; with
+// five the paired one covers less.
 constexpr std::int64_t DefaultComparisonRuns = 10;
 
 // Only for bounds that both have an exact expectation (HasExactExpectation), otherwise no

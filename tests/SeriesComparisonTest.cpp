@@ -16,17 +16,15 @@
 // Two settings compared, with and without common random numbers. The values marked
 // "reference" were worked out apart from the program, from the definitions, with Python's
 // standard library alone: tests/reference/series_comparison.py, whose output
-// (tests/reference/series_comparison.txt) is pasted here. The check of the intervals is
-// built twice: with fewer comparisons in the default run, and with 10 000 under the label
-// "statistical" (ctest -L statistical).
-#ifndef QUEUE_COMPARISON_CHECKS
-#define QUEUE_COMPARISON_CHECKS 2000
-#endif
+// (tests/reference/series_comparison.txt) is pasted here. The check of the intervals makes
+// 10 000 comparisons a cell, under a second on every platform.
 
 namespace {
 
-constexpr std::int64_t Comparisons = QUEUE_COMPARISON_CHECKS;
-constexpr std::int64_t FullComparisons = 10'000;
+constexpr std::int64_t Comparisons = 10'000;
+// How far, in percentage points, a share of the comparisons may lie from its rate: about
+// seven standard errors of a share near 95 % over 10 000.
+constexpr double Allowance = 1.5;
 
 // Within a few units in the twelfth digit, and the 1.2e-10 to which the intervals round
 // their t quantile, times the error.
@@ -248,9 +246,10 @@ INSTANTIATE_TEST_SUITE_P(Pairs, SeriesComparisonReferenceTest, testing::ValuesIn
 // covers a little more, by how much depending on K and on the ratio of the two variances
 // (reference, by integration over the two sample variances): with 5 runs 95.4 % for
 // variances 2 to 1, with 10 runs 95.1 %. Each share must lie within 1.5 percentage points of
-// its rate over 10 000 comparisons; with fewer, the allowance grows by three times the extra
-// standard error of the smaller count. The averages here are those whose differences are
-// near enough to normal at this K; a skewed one is in the test below.
+// its rate over 10 000 comparisons. Both averages, both intervals, hold so at two pairs,
+// 10, 10 against 11, 10 and the same step at twice the scale, 20, 20 against 22, 20; at the
+// other two pairs only one average does, whose differences are near enough to normal at
+// this K. A skewed one is in the test below.
 struct CheckCell
 {
     std::int32_t firstService, firstInterval, secondService, secondInterval;
@@ -262,16 +261,10 @@ struct CheckCell
 
 const CheckCell CheckCells[] = {
     {10, 10, 11, 10, false, 10, 95.0909, true},  {10, 10, 11, 10, true, 10, 95.0782, true},
+    {20, 20, 22, 20, false, 10, 95.0920, true},  {20, 20, 22, 20, true, 10, 95.0761, true},
     {6, 5, 7, 5, false, 10, 95.1235, true},      {5, 6, 5, 7, true, 10, 95.1316, true},
     {10, 10, 11, 10, false, 5, 95.4265, false},
 };
-
-double Allowance(double percent, std::int64_t count)
-{
-    const double p = percent / 100;
-    const auto error = [p](std::int64_t n) { return 100 * std::sqrt(p * (1 - p) / static_cast<double>(n)); };
-    return 1.5 + 3 * std::max(0.0, error(count) - error(FullComparisons));
-}
 
 class SeriesComparisonCheckTest : public testing::TestWithParam<CheckCell>
 {
@@ -295,9 +288,9 @@ TEST_P(SeriesComparisonCheckTest, IntervalsCoverAtTheirRate)
                 100 * coverage.common.Share(), 100 * coverage.common.ShareLow(), 100 * coverage.common.ShareHigh(),
                 static_cast<long long>(coverage.independent.below), static_cast<long long>(coverage.independent.above),
                 static_cast<long long>(coverage.common.below), static_cast<long long>(coverage.common.above));
-    EXPECT_NEAR(100 * coverage.independent.Share(), c.welchRate, Allowance(c.welchRate, Comparisons));
+    EXPECT_NEAR(100 * coverage.independent.Share(), c.welchRate, Allowance);
     if (c.paired) {
-        EXPECT_NEAR(100 * coverage.common.Share(), 95, Allowance(95, Comparisons));
+        EXPECT_NEAR(100 * coverage.common.Share(), 95, Allowance);
     }
 }
 
@@ -314,7 +307,7 @@ TEST(SeriesComparisonCheckTest, SkewedPairedDifferenceMissesOnOneSide)
     const TCoverage &common = f.idle.common;
     const double above = 100.0 * static_cast<double>(common.above) / static_cast<double>(common.Checked());
     const double below = 100.0 * static_cast<double>(common.below) / static_cast<double>(common.Checked());
-    EXPECT_NEAR(above, 13.4, Allowance(13.4, Comparisons));
+    EXPECT_NEAR(above, 13.4, Allowance);
     EXPECT_LT(below, 0.5);
     EXPECT_LT(100 * common.Share(), 90);
     EXPECT_GT(100 * f.idle.independent.Share(), 93);

@@ -108,8 +108,10 @@ def main():
     # The ratios of the averages' variances, second to first, as 20 000 runs at each bound
     # give them (the rate hardly moves with it): the wait at 10, 10 and 11, 10 (1.98), its
     # idle time (0.46, the same rate as 2.16), the wait at 6, 5 and 7, 5 (1.52), the idle
-    # time at 5, 6 and 5, 7 (1.39); and equal variances.
-    for k, ratio in ((5, 1.0), (10, 1.0), (30, 1.0), (5, 1.98), (10, 1.98), (10, 2.16), (10, 1.52), (10, 1.39)):
+    # time at 5, 6 and 5, 7 (1.39), the wait at 20, 20 and 22, 20 (1.965) and its idle time
+    # (0.456, the same rate as 2.19); and equal variances.
+    for k, ratio in ((5, 1.0), (10, 1.0), (30, 1.0), (5, 1.98), (10, 1.98), (10, 2.16), (10, 1.52), (10, 1.39),
+                     (10, 1.965), (10, 2.19)):
         print("// Welch's coverage of normal averages, %d runs a series, variances %r to 1: %r"
               % (k, ratio, welch_normal_coverage(k, ratio)))
 
