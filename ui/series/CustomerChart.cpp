@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CustomerChart.h"
 
-#include "ChartAxis.h"
 #include "ChartSizes.h"
 #include "CustomerTexts.h"
 #include "QueueModel.h"
@@ -12,20 +11,18 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 using namespace ChartSizes;
 
 constexpr qreal CapWidth = 2;
-constexpr double HeadRoom = 0.05;
 constexpr int ExactLines = 2;
 
 } // namespace
 
 TCustomerChart::TCustomerChart(QWidget *parent)
-    : TSeriesChart(parent)
+    : TCustomerAxisChart(parent)
 {
     Describe();
 }
@@ -55,18 +52,12 @@ TSeriesChart::TPlot TCustomerChart::Plot(const QRectF &area) const
                 top = std::max(top, figures->exact->customerWait[static_cast<std::size_t>(n)]);
         }
     }
-    return PlotIn(area, 0.5, CustomerCount + 0.5, 0, top > 0 ? top * (1 + HeadRoom) : 1, 1);
+    return CustomerPlot(area, top);
 }
 
 int TCustomerChart::CustomerAt(QPointF at) const
 {
-    if (!figures)
-        return 0;
-    const TPlot plot = Plot(rect());
-    if (!plot.area.contains(at))
-        return 0;
-    const auto n = static_cast<int>(std::lround(plot.XAt(at.x())));
-    return IsGenerated(n) ? n : 0;
+    return figures ? CustomerIn(Plot(rect()), at) : 0;
 }
 
 QString TCustomerChart::HoverText(QPointF at) const
@@ -81,29 +72,12 @@ void TCustomerChart::Draw(QPainter &painter, const QRectF &area) const
     if (!figures)
         return;
     const TPlot plot = Plot(area);
-    DrawYAxis(painter, plot, CustomerWaitAxisTitle);
-    const double step = std::max(1.0, AxisStep(1, CustomerCount, XTicksFor(plot, AxisLabel(CustomerCount, 1))));
-    std::vector<double> ticks{1};
-    for (double t = step; t <= CustomerCount; t += step)
-        ticks.push_back(t);
-    ticks.push_back(CustomerCount);
-    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
-    if (ticks.size() >= 3 && CustomerCount - ticks[ticks.size() - 2] < step / 2)
-        ticks.erase(ticks.end() - 2);  // 73 stands alone, not crowded by 70
-    DrawXAxis(painter, plot, ticks, 1, CustomerAxisTitle);
+    DrawCustomerAxes(painter, plot);
 
     painter.setClipRect(plot.area.adjusted(-PointRadius, -PointRadius, PointRadius, 0));
     if (figures->exact) {
-        QPainterPath exact;
-        for (int n = 1; n <= CustomerCount; ++n) {
-            const QPointF at(plot.X(n), plot.Y(figures->exact->customerWait[static_cast<std::size_t>(n)]));
-            if (n == 1)
-                exact.moveTo(at);
-            else
-                exact.lineTo(at);
-        }
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.strokePath(exact, QPen(ExactColour, ExactLines * LineWidth(painter)));
+        painter.strokePath(ExactLine(plot, figures->exact->customerWait), QPen(ExactColour, ExactLines * LineWidth(painter)));
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     // A customer whose waits all agree (customer 1 always) has no interval, only its dot.

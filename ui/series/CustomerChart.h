@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SeriesChart.h"
+#include "CustomerAxisChart.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ struct TSeriesFigures;
 
 // The wait in the queue customer by customer, 1 to 73, over a series: each customer's mean
 // wait as a dot with its 95 % interval as a bar, and the exact expected wait as a line.
-class TCustomerChart : public TSeriesChart
+class TCustomerChart : public TCustomerAxisChart
 {
     Q_OBJECT
 

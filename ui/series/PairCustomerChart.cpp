@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PairCustomerChart.h"
 
-#include "ChartAxis.h"
 #include "ChartSizes.h"
 #include "CustomerTexts.h"
 #include "PairHistogramChart.h"
@@ -14,19 +13,17 @@
 #include <QPainterPath>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 using namespace ChartSizes;
 
-constexpr double HeadRoom = 0.05;
 constexpr int ExactLines = 2;
 
 } // namespace
 
 TPairCustomerChart::TPairCustomerChart(QWidget *parent)
-    : TSeriesChart(parent)
+    : TCustomerAxisChart(parent)
 {
     setAccessibleName(PairCustomerChartName);
 }
@@ -51,18 +48,12 @@ TSeriesChart::TPlot TPairCustomerChart::Plot(const QRectF &area) const
             }
         }
     }
-    return PlotIn(area, 0.5, CustomerCount + 0.5, 0, top > 0 ? top * (1 + HeadRoom) : 1, 1);
+    return CustomerPlot(area, top);
 }
 
 int TPairCustomerChart::CustomerAt(QPointF at) const
 {
-    if (!figures)
-        return 0;
-    const TPlot plot = Plot(rect());
-    if (!plot.area.contains(at))
-        return 0;
-    const auto n = static_cast<int>(std::lround(plot.XAt(at.x())));
-    return IsGenerated(n) ? n : 0;
+    return figures ? CustomerIn(Plot(rect()), at) : 0;
 }
 
 QString TPairCustomerChart::HoverText(QPointF at) const
@@ -77,33 +68,15 @@ void TPairCustomerChart::Draw(QPainter &painter, const QRectF &area) const
     if (!figures)
         return;
     const TPlot plot = Plot(area);
-    DrawYAxis(painter, plot, CustomerWaitAxisTitle);
-    const double step = std::max(1.0, AxisStep(1, CustomerCount, XTicksFor(plot, AxisLabel(CustomerCount, 1))));
-    std::vector<double> ticks{1};
-    for (double t = step; t <= CustomerCount; t += step)
-        ticks.push_back(t);
-    ticks.push_back(CustomerCount);
-    ticks.erase(std::unique(ticks.begin(), ticks.end()), ticks.end());
-    if (ticks.size() >= 3 && CustomerCount - ticks[ticks.size() - 2] < step / 2)
-        ticks.erase(ticks.end() - 2);
-    DrawXAxis(painter, plot, ticks, 1, CustomerAxisTitle);
+    DrawCustomerAxes(painter, plot);
 
     painter.setClipRect(plot.area.adjusted(-PointRadius, -PointRadius, PointRadius, 0));
     painter.setRenderHint(QPainter::Antialiasing);
     const std::pair<const TSeriesFigures *, QColor> both[] = {{&figures->firstSeries, RunsColour},
                                                              {&figures->secondSeries, TPairHistogramChart::SecondColour}};
     for (const auto &[s, colour] : both) {
-        if (!s->exact)
-            continue;
-        QPainterPath exact;
-        for (int n = 1; n <= CustomerCount; ++n) {
-            const QPointF at(plot.X(n), plot.Y(s->exact->customerWait[static_cast<std::size_t>(n)]));
-            if (n == 1)
-                exact.moveTo(at);
-            else
-                exact.lineTo(at);
-        }
-        painter.strokePath(exact, QPen(colour, ExactLines * LineWidth(painter)));
+        if (s->exact)
+            painter.strokePath(ExactLine(plot, s->exact->customerWait), QPen(colour, ExactLines * LineWidth(painter)));
     }
     painter.setPen(Qt::NoPen);
     for (const auto &[s, colour] : both) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "SeriesChart.h"
+#include "CustomerAxisChart.h"
 
 #include <memory>
 
@@ -9,7 +9,7 @@ struct TSeriesComparisonFigures;
 
 // The wait customer by customer, 1 to 73, at two settings compared: each series' mean wait
 // as dots and each setting's exact expected wait as a line, both in the setting's colour.
-class TPairCustomerChart : public TSeriesChart
+class TPairCustomerChart : public TCustomerAxisChart
 {
     Q_OBJECT
 
