@@ -80,9 +80,9 @@ constexpr std::int64_t CurveCovered[9][4] = {
 constexpr std::int64_t CurveEndless[9] = {100, 100, 0, 0, 0, 0, 0, 0, 0};
 
 // 400 series of 5 runs at a load just above 1 (10 and 9: ρ = 11 / 10) and just below it (9
-// and 10: ρ = 10 / 11), seed 7; each as FiveRuns, then its pooled skewness as
-// FiveRunsSkewness.
-constexpr TStoredMethod NearOne[2][2][4] = {
+// and 10: ρ = 10 / 11), then of 3 runs at 10 and 9, seed 7; each as FiveRuns, then its
+// pooled skewness as FiveRunsSkewness.
+constexpr TStoredMethod NearOne[3][2][4] = {
     {{{370, 22, 8, 0, 0.89495229373869567, 0.94696225607715234, 1, 0, 0},
       {371, 22, 7, 0, 0.89781750674645322, 0.94904948159772318, 1, 0, 0},
       {337, 37, 26, 0, 0.80356520756327265, 0.87491887081773423, 0.6379716668662454, 0, 0},
@@ -99,12 +99,22 @@ constexpr TStoredMethod NearOne[2][2][4] = {
       {380, 17, 3, 0, 0.92403636493628027, 0.96740257016285269, 1, 0, 0},
       {343, 33, 24, 0, 0.81983702409360992, 0.88836168545736816, 0.63957269450768828, 0, 0},
       {388, 11, 1, 0, 0.94830146429090423, 0.98275697903485693, 1.3360889709268742, 1, 1}}},
+    {{{369, 16, 15, 0, 0.89209504596436395, 0.94486706532315545, 1, 0, 0},
+      {369, 16, 15, 0, 0.89209504596436395, 0.94486706532315545, 1, 0, 0},
+      {282, 72, 46, 0, 0.65852895099527597, 0.74757100832766243, 0.35425376688168153, 0, 0},
+      {399, 1, 0, 0, 0.9859767149241766, 0.99955855221319834, Endless, 400, 399}},
+     {{363, 31, 3, 3, 0.88270583714029704, 0.93806754535347692, 1, 0, 0},
+      {363, 31, 3, 3, 0.88270583714029704, 0.93806754535347692, 1, 0, 0},
+      {272, 105, 20, 3, 0.63786115129710197, 0.7288673813064992, 0.35401697757750855, 0, 0},
+      {397, 0, 0, 3, 0.99041651322197066, 1, Endless, 397, 397}}},
 };
-constexpr TStoredSkewness NearOneSkewness[2][2] = {
+constexpr TStoredSkewness NearOneSkewness[3][2] = {
     {{2000, 0.66731897857207512, 0.053806714785397225, 0.050241245868743387, -0.0002412458687433873},
      {2000, 1.6942469515529521, 0.096772768202689832, 0.089084651028545764, -0.039084651028545754}},
     {{2000, 2.04681007910126, 0.13383132218783592, 0.10242030140333697, -0.052420301403336957},
      {2000, 0.50478689329218618, 0.046482394253361543, 0.044093492758397607, 0.0059065072416023927}},
+    {{1200, 0.68978210191199318, 0.073688995471013652, 0.058683220396149004, -0.0086832203961490009},
+     {1200, 1.677702429958426, 0.14100692561565806, 0.10692503190616906, -0.056925031906169064}},
 };
 // The curve of the idle time at 9 and 10, seed 16, 100 series a point, B = 199: each
 // method's covered count at 2, 3, 5 … 200 runs (no series agrees).
@@ -290,6 +300,7 @@ void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("gaps");
+    QTest::addColumn<int>("runs");
     QTest::addColumn<int>("stored");  // in NearOne and NearOneSkewness
     QTest::addColumn<QStringList>("said");
     QTest::addColumn<QStringList>("unsaid");
@@ -298,7 +309,7 @@ void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges_data()
     // the expectation −0,024 %: shown as it is, not as 0,0 % said to be below zero. The idle
     // time's bootstrap-t covers 352 of its 377 finite intervals, 93,4 %, whose Wilson
     // interval (90,4 … 95,5 %) reaches 95 %: nothing says it falls short.
-    QTest::newRow("load 1,1") << "10" << "9" << 0
+    QTest::newRow("load 1,1") << "10" << "9" << 5 << 0
                               << QStringList{
                                      QStringLiteral("Время в очереди (математическое ожидание 26,14\u00A0мин): ближе всех к 95\u00A0% подошёл "
                                                     "интервал бутстреп-t — 95,3\u00A0% (доверительный интервал доли от 92,7 до 96,9\u00A0%)."),
@@ -315,7 +326,7 @@ void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges_data()
                               << 2;
     // Just below 1 the wait is the skewed one (2,05): every method's share interval lies
     // below 95 %, the bootstrap-t's too (89,8 … 94,9 %).
-    QTest::newRow("load 0,91") << "9" << "10" << 1
+    QTest::newRow("load 0,91") << "9" << "10" << 5 << 1
                                << QStringList{
                                       QStringLiteral("Время в очереди (математическое ожидание 8,39\u00A0мин): ближе всех к 95\u00A0% подошёл "
                                                      "интервал бутстреп-t — 92,8\u00A0% (доверительный интервал доли от 89,8 до 94,9\u00A0%)."),
@@ -331,12 +342,28 @@ void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges_data()
                                                      "4,0\u00A0%, выше — 0,8\u00A0%."),
                                   }
                                << QStringList{QStringLiteral("Честно 95")} << 1;
+    // At 3 runs every resample of the same run thrice is one in nine: every bootstrap-t
+    // interval is endless, none finite to judge it by, and the reading says it holds its
+    // share by them alone.
+    QTest::newRow("load 1,1, three runs")
+        << "10" << "9" << 3 << 2
+        << QStringList{
+               QStringLiteral("В 400 сериях интервал бутстрепа-t уходит в бесконечность — там больше 2,5\u00A0% повторных выборок "
+                              "состоят из одинаковых прогонов, — и накрывает даром. Честно 95\u00A0% здесь не держит ни один: у трёх "
+                              "весь доверительный интервал доли ниже, а бутстреп-t добирает свою долю бесконечными интервалами."),
+               QStringLiteral("В 397 сериях интервал бутстрепа-t уходит в бесконечность — там больше 2,5\u00A0% повторных выборок "
+                              "состоят из одинаковых прогонов, — и накрывает даром. Честно 95\u00A0% здесь не держит ни один"),
+               QStringLiteral("Ещё в 3 сериях все прогоны дали одно и то же значение"),
+               QStringLiteral("по t при 3 прогонах: ниже математического ожидания — 5,9\u00A0%, выше — \u22120,9\u00A0%;"),
+           }
+        << QStringList{QStringLiteral("Из остальных")} << 2;
 }
 
 void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges()
 {
     QFETCH(QString, service);
     QFETCH(QString, gaps);
+    QFETCH(int, runs);
     QFETCH(int, stored);
     QFETCH(QStringList, said);
     QFETCH(QStringList, unsaid);
@@ -345,9 +372,10 @@ void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges()
     QVERIFY(window);
     Part<QLineEdit>(window, "edtSeed")->setText("7");
     Part<TCountEdit>(window, "edtCompareSeries")->SetCount(400);
+    Part<TCountEdit>(window, "edtCompareRuns")->SetCount(runs);
     QVERIFY(PressAndWait(*window, "btnCompare", &TSeriesWindow::comparisonShown));
     const TIntervalComparisonFigures &shown = *window->ShownComparison();
-    QCOMPARE(shown.runsPerSeries, 5);
+    QCOMPARE(shown.runsPerSeries, runs);
     Compare(shown.queue, NearOne[stored][0], 400);
     Compare(shown.idle, NearOne[stored][1], 400);
     for (const auto &[average, skewness] : {std::pair{&shown.queue, NearOneSkewness[stored][0]}, {&shown.idle, NearOneSkewness[stored][1]}}) {
