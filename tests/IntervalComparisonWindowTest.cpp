@@ -171,6 +171,7 @@ private slots:
     void steinsTwoStagesAreChecked_data();
     void steinsTwoStagesAreChecked();
     void precisionOutOfRangeIsRefused();
+    void swappedBoundsMarkEachTabsFigures();
 };
 
 void IntervalComparisonWindowTest::comparisonShowsTheModelsFigures()
@@ -746,6 +747,42 @@ void IntervalComparisonWindowTest::precisionOutOfRangeIsRefused()
     edit->setText("0.25");
     QVERIFY(refusal->text().isEmpty());
     QCOMPARE(PrecisionOf(edit->text()), 0.25);
+}
+
+void IntervalComparisonWindowTest::swappedBoundsMarkEachTabsFigures()
+{
+    // Figures made at 10 and 9 (load 1,1) no longer stand for 9 and 10 (load 0,91): each tab
+    // marks its own with its seed and what it made, and unmarks them once the bounds are back.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "9");
+    QVERIFY(window);
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    Part<TCountEdit>(window, "edtCompareSeries")->SetCount(21);
+    Part<TCountEdit>(window, "edtCurveSeries")->SetCount(21);
+    Part<TCountEdit>(window, "edtCurveResamples")->SetCount(199);
+    Part<TCountEdit>(window, "edtFirstStage")->SetCount(21);
+    Part<TCountEdit>(window, "edtSteinRepetitions")->SetCount(21);
+    Part<QLineEdit>(window, "edtPrecision")->setText("1");
+    QVERIFY(PressAndWait(*window, "btnCompare", &TSeriesWindow::comparisonShown));
+    QVERIFY(PressAndWait(*window, "btnCurve", &TSeriesWindow::curveShown));
+    QVERIFY(PressAndWait(*window, "btnStein", &TSeriesWindow::steinShown));
+    QCOMPARE(window->ShownStein()->firstStageRuns, 21);
+    const std::pair<const char *, QString> marks[] = {
+        {"lblCompareReading", QStringLiteral("Таблица выше и этот текст — прежние итоги (зерно 7, 21 серия по 5 прогонов)")},
+        {"lblCurveReading", QStringLiteral("Таблица, этот текст и график — прежние итоги (зерно 7, 21 серия)")},
+        {"lblSteinReading", QStringLiteral("Таблица выше и этот текст — прежние итоги (зерно 7, 21 прогон в первом этапе)")},
+    };
+    QStringList unmarked;
+    for (const auto &[reading, mark] : marks) {
+        unmarked << Part<QLabel>(window, reading)->text();
+        QVERIFY2(!unmarked.back().contains(QStringLiteral("прежние итоги")), qPrintable(unmarked.back()));
+    }
+    window->SetBounds({9, 10});
+    const QString other = QStringLiteral(": в полях или в главном окне теперь другие числа. ");
+    for (qsizetype i = 0; i < unmarked.size(); ++i)
+        QCOMPARE(Part<QLabel>(window, marks[i].first)->text(), marks[i].second + other + unmarked[i]);
+    window->SetBounds({10, 9});
+    for (qsizetype i = 0; i < unmarked.size(); ++i)
+        QCOMPARE(Part<QLabel>(window, marks[i].first)->text(), unmarked[i]);
 }
 
 QUEUE_TEST_MAIN(IntervalComparisonWindowTest)
