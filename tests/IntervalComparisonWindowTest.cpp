@@ -168,6 +168,7 @@ private slots:
     void curveNearLoadOneNamesThePointsThatFallShort();
     void cancelStopsTheCurve();
     void runsNeededCarryTheUncertaintyOfSigma();
+    void runsNeededNearLoadOneRunIntoMillions();
     void steinsTwoStagesAreChecked_data();
     void steinsTwoStagesAreChecked();
     void precisionOutOfRangeIsRefused();
@@ -619,6 +620,44 @@ void IntervalComparisonWindowTest::runsNeededCarryTheUncertaintyOfSigma()
     QVERIFY2(reading->text().contains(QStringLiteral("Все прогоны серии дали одно и то же значение времени в очереди: разброс по ним "
                                                      "нулевой, и число прогонов по этой серии не найти.")),
              qPrintable(reading->text()));
+}
+
+void IntervalComparisonWindowTest::runsNeededNearLoadOneRunIntoMillions()
+{
+    // The series of 100 runs at 10 and 9 (load 1,1), seed 7, as the model made it: the
+    // wait's s is 12,825 мин, and RunsForRange gives 6 318 727 runs for ±0,01 мин (4 871 082
+    // … 8 527 053 from σ's interval, 11,261 … 14,899 мин), the idle time's 0,186 мин 1331
+    // (1027 … 1795); for ±0,0004 мин 3 949 202 270 and 830 133.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "9");
+    QVERIFY(window);
+    QVERIFY(RunSeriesIn(*window, "7", 100));
+    QCOMPARE(window->ShownSeries()->queue.deviation, 12.825272138757523);
+    QCOMPARE(window->ShownSeries()->idle.deviation, 0.18594514728536859);
+    const TRunsRange queue = RunsForRange(window->ShownSeries()->queue, 0.01), idle = RunsForRange(window->ShownSeries()->idle, 0.01);
+    QCOMPARE(queue.runs, 6318727);
+    QCOMPARE(queue.fewest, 4871082);
+    QCOMPARE(queue.most, 8527053);
+    QCOMPARE(idle.runs, 1331);
+    QCOMPARE(RunsForRange(window->ShownSeries()->queue, 0.0004).runs, 3949202270);
+    QCOMPARE(RunsForRange(window->ShownSeries()->idle, 0.0004).runs, 830133);
+    auto *reading = Part<QLabel>(window, "lblRunsNeeded");
+    auto *precision = Part<QLineEdit>(window, "edtPrecision");
+    precision->setText("0,01");
+    QCOMPARE(reading->text(),
+             QStringLiteral("По серии из 100 прогонов (зерно 7). Чтобы 95-процентный интервал времени в очереди сузился до ±0,010\u00A0мин, "
+                            "нужно 6\u00A0318\u00A0727 прогонов — если принять разброс серии s = 12,825\u00A0мин за истинный σ. Но s из "
+                            "100 прогонов сам неточен: с вероятностью 95\u00A0% σ лежит от 11,261 до 14,899\u00A0мин, и прогонов тогда "
+                            "нужно от 4\u00A0871\u00A0082 до 8\u00A0527\u00A0053. Чтобы 95-процентный интервал простоя продавца сузился "
+                            "до ±0,010\u00A0мин, нужно 1331 прогон — если принять разброс серии s = 0,186\u00A0мин за истинный σ. Но s из "
+                            "100 прогонов сам неточен: с вероятностью 95\u00A0% σ лежит от 0,163 до 0,216\u00A0мин, и прогонов тогда нужно "
+                            "от 1027 до 1795."));
+    // A precision finer than a thousandth is written with its own digits, not as ±0,000.
+    precision->setText("0,0004");
+    for (const QString &sentence : {
+             QStringLiteral("времени в очереди сузился до ±0,0004\u00A0мин, нужно 3\u00A0949\u00A0202\u00A0270 прогонов"),
+             QStringLiteral("простоя продавца сузился до ±0,0004\u00A0мин, нужно 830\u00A0133 прогона"),
+         })
+        QVERIFY2(reading->text().contains(sentence), qPrintable(sentence + u'\n' + reading->text()));
 }
 
 void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()

@@ -40,9 +40,14 @@ QString CountOrHalf(double value)
     return value == std::floor(value) ? NumberText(static_cast<std::int64_t>(value)) : DecimalText(value, 1);
 }
 
+// The precision with two decimals, three below 0,1, and more where its own digits need them
+// ("±0,0004\u00A0мин", never "±0,000\u00A0мин"), up to what DecimalText writes.
 QString HalfWidthText(double h)
 {
-    return QStringLiteral("±") + DecimalText(h, h < 0.1 ? 3 : 2) + QStringLiteral("\u00A0мин");
+    int decimals = h < 0.1 ? 3 : 2;
+    while (decimals < 300 && QString::number(h, 'f', decimals).toDouble() != h)
+        ++decimals;
+    return QStringLiteral("±") + DecimalText(h, decimals) + QStringLiteral("\u00A0мин");
 }
 
 QString AverageRunsNeeded(const TSampleStatistics &s, TAverage average, double h)
