@@ -717,7 +717,8 @@ void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()
                                       }
                                    << QStringList{QStringLiteral("не меньше обещанных"), QStringLiteral("согласуется")};
     // To ±0,03 мин the wait's second repetition would need more than a series may make
-    // (its N 1 000 000, the first's 381 192).
+    // (its N 1 000 000, the first's 381 192); it misses above, and the shortfall is put down
+    // to the stop at the limit, not to misses below.
     QTest::newRow("wait at 10, 9 to ±0,03") << "10" << "9" << 0 << "0.03" << qint64(2) << qint64(1) << qint64(0) << qint64(1)
                                             << QStringList{
                                                    QStringLiteral("2 повторения, каждое на своём зерне из зерна 7"),
@@ -727,8 +728,12 @@ void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()
                                                                   "381\u00A0192, 95-й — 1\u00A0000\u00A0000. В 1 повторении прогонов "
                                                                   "понадобилось бы больше 1\u00A0000\u00A0000: там серия остановлена на "
                                                                   "этом пределе."),
+                                                   QStringLiteral("Ниже — в 0 повторениях, выше — в 1."),
+                                                   QStringLiteral("Это меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже. "
+                                                                  "В повторениях, остановленных на пределе, прогонов меньше, чем назначила "
+                                                                  "процедура, и её гарантия к ним не относится."),
                                                }
-                                            << QStringList{};
+                                            << QStringList{QStringLiteral("чаще ложится ниже")};
 }
 
 void IntervalComparisonWindowTest::steinsTwoStagesAreChecked()
