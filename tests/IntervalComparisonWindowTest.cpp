@@ -318,13 +318,17 @@ void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges_data()
                                      QStringLiteral("по t при 5 прогонах: ниже математического ожидания — 5,0\u00A0%, выше — \u22120,02\u00A0%; "
                                                     "в сравнении вышло ниже — 5,5\u00A0%, выше — 2,0\u00A0%. Предсказание выше "
                                                     "математического ожидания меньше нуля"),
-                                     QStringLiteral("BCa и интервал по t накрыли почти одинаково часто, 80,8\u00A0% и 86,8\u00A0%: разницу "
-                                                    "проверка не различает; медиана ширины BCa — 0,65 ширины интервала по t."),
+                                     // 323 and 347 of 400: Wilson's intervals 76,6 … 84,3 and 83,1 … 89,7 % overlap,
+                                     // six points apart, which is no «almost as often».
+                                     QStringLiteral("BCa и интервал по t накрыли в 80,8\u00A0% и 86,8\u00A0% серий: доверительные интервалы "
+                                                    "этих долей пересекаются, и разницу проверка не различает; медиана ширины BCa — 0,65 "
+                                                    "ширины интервала по t."),
                                      QStringLiteral("В 23 сериях интервал бутстрепа-t уходит в бесконечность — там больше 2,5\u00A0% повторных "
                                                     "выборок состоят из одинаковых прогонов, — и накрывает даром. Из остальных 377 серий с "
                                                     "конечным интервалом он накрыл 93,4\u00A0%."),
                                  }
-                              << QStringList{QStringLiteral("Честно 95"), QStringLiteral("Ни один"), QStringLiteral("выше — 0,0\u00A0%")}
+                              << QStringList{QStringLiteral("Честно 95"), QStringLiteral("Ни один"), QStringLiteral("выше — 0,0\u00A0%"),
+                                             QStringLiteral("почти одинаково")}
                               << 2;
     // Just below 1 the wait is the skewed one (2,05): every method's share interval lies
     // below 95 %, the bootstrap-t's too (89,8 … 94,9 %).

@@ -116,8 +116,8 @@ QString AverageReading(const TIntervalComparisonFigures &f, TAverage average)
         s << QStringLiteral("BCa накрыл чаще интервала по t: %1 против %2; медиана его ширины — %3.")
                  .arg(PercentText(bca.Share()), PercentText(t.Share()), WidthText(bcaWidth));
     else
-        s << QStringLiteral("BCa и интервал по t накрыли почти одинаково часто, %1 и %2: разницу проверка не различает; медиана ширины "
-                            "BCa — %3.")
+        s << QStringLiteral("BCa и интервал по t накрыли в %1 и %2 серий: доверительные интервалы этих долей пересекаются, и разницу "
+                            "проверка не различает; медиана ширины BCa — %3.")
                  .arg(PercentText(bca.Share()), PercentText(t.Share()), WidthText(bcaWidth));
 
     const TCoverage &johnson = CoverageOf(a, TIntervalMethod::Johnson);
