@@ -171,10 +171,11 @@ QString SteinReading(const TSteinFigures &f)
         else if (f.capped == 0)
             text += QStringLiteral(" Гарантия Стейна держится на нормальности, а среднее прогона здесь не нормально.");
         s << text;
-    } else
+    } else {
         s << (c.ShareLow() > Promised ? QStringLiteral("Это больше обещанных 95\u00A0%: весь доверительный интервал доли выше.")
                                       : QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их включает."))
                  + QStringLiteral(" Но гарантия Стейна доказана только для нормальной величины: у скошенной она может и не выполниться.");
+    }
     return s.join(u' ');
 }
 

@@ -101,8 +101,9 @@ bool WidthsGoAgainst(double ratio, double r)
     return (ratio <= 1 / SameWidth && r >= 0.5) || (ratio >= SameWidth && r <= -0.5);
 }
 
-// Why: the spreads of a few runs are chance, and the paired interval has K − 1 degrees of
-// freedom against Welch's up to 2K − 2, which widens it; fewer never narrow it.
+// Why the widths went that way all the same: the spreads of K runs are chance, and the paired
+// interval has K − 1 degrees of freedom against Welch's up to 2K − 2, which widens it (fewer
+// never narrow it).
 QString AgainstCorrelationText(double ratio, double r, const TDifferenceInterval &welch, const TDifferenceInterval &paired,
                                std::int64_t runs)
 {
