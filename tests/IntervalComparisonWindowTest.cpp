@@ -79,6 +79,50 @@ constexpr std::int64_t CurveCovered[9][4] = {
 };
 constexpr std::int64_t CurveEndless[9] = {100, 100, 0, 0, 0, 0, 0, 0, 0};
 
+// 400 series of 5 runs at a load just above 1 (10 and 9: ρ = 11 / 10) and just below it (9
+// and 10: ρ = 10 / 11), then of 3 runs at 10 and 9, seed 7; each as FiveRuns, then its
+// pooled skewness as FiveRunsSkewness.
+constexpr TStoredMethod NearOne[3][2][4] = {
+    {{{370, 22, 8, 0, 0.89495229373869567, 0.94696225607715234, 1, 0, 0},
+      {371, 22, 7, 0, 0.89781750674645322, 0.94904948159772318, 1, 0, 0},
+      {337, 37, 26, 0, 0.80356520756327265, 0.87491887081773423, 0.6379716668662454, 0, 0},
+      {381, 11, 8, 0, 0.92700845059017345, 0.96938292303728812, 1.3532791638966473, 0, 0}},
+     {{347, 50, 3, 0, 0.83075368030331909, 0.89725478336097297, 1, 0, 0},
+      {348, 49, 3, 0, 0.8334921544792615, 0.89946874771335916, 1, 0, 0},
+      {323, 64, 13, 0, 0.76601096417768366, 0.84313897480672406, 0.6501240570904756, 0, 0},
+      {375, 20, 5, 0, 0.90936588386969297, 0.95731085858779763, 1.5557735251317242, 23, 23}}},
+    {{{348, 48, 4, 0, 0.8334921544792615, 0.89946874771335916, 1, 0, 0},
+      {349, 47, 4, 0, 0.83623452987753499, 0.90167881084341428, 1, 0, 0},
+      {311, 71, 18, 0, 0.73420895111629858, 0.81551172552816675, 0.64538598320530105, 0, 0},
+      {371, 25, 4, 0, 0.89781750674645322, 0.94904948159772318, 1.4319615478149743, 0, 0}},
+     {{381, 16, 3, 0, 0.92700845059017345, 0.96938292303728812, 1, 0, 0},
+      {380, 17, 3, 0, 0.92403636493628027, 0.96740257016285269, 1, 0, 0},
+      {343, 33, 24, 0, 0.81983702409360992, 0.88836168545736816, 0.63957269450768828, 0, 0},
+      {388, 11, 1, 0, 0.94830146429090423, 0.98275697903485693, 1.3360889709268742, 1, 1}}},
+    {{{369, 16, 15, 0, 0.89209504596436395, 0.94486706532315545, 1, 0, 0},
+      {369, 16, 15, 0, 0.89209504596436395, 0.94486706532315545, 1, 0, 0},
+      {282, 72, 46, 0, 0.65852895099527597, 0.74757100832766243, 0.35425376688168153, 0, 0},
+      {399, 1, 0, 0, 0.9859767149241766, 0.99955855221319834, Endless, 400, 399}},
+     {{363, 31, 3, 3, 0.88270583714029704, 0.93806754535347692, 1, 0, 0},
+      {363, 31, 3, 3, 0.88270583714029704, 0.93806754535347692, 1, 0, 0},
+      {272, 105, 20, 3, 0.63786115129710197, 0.7288673813064992, 0.35401697757750855, 0, 0},
+      {397, 0, 0, 3, 0.99041651322197066, 1, Endless, 397, 397}}},
+};
+constexpr TStoredSkewness NearOneSkewness[3][2] = {
+    {{2000, 0.66731897857207512, 0.053806714785397225, 0.050241245868743387, -0.0002412458687433873},
+     {2000, 1.6942469515529521, 0.096772768202689832, 0.089084651028545764, -0.039084651028545754}},
+    {{2000, 2.04681007910126, 0.13383132218783592, 0.10242030140333697, -0.052420301403336957},
+     {2000, 0.50478689329218618, 0.046482394253361543, 0.044093492758397607, 0.0059065072416023927}},
+    {{1200, 0.68978210191199318, 0.073688995471013652, 0.058683220396149004, -0.0086832203961490009},
+     {1200, 1.677702429958426, 0.14100692561565806, 0.10692503190616906, -0.056925031906169064}},
+};
+// The curve of the idle time at 9 and 10, seed 16, 100 series a point, B = 199: each
+// method's covered count at 2, 3, 5 … 200 runs (no series agrees).
+constexpr std::int64_t NearOneIdleCurve[9][4] = {
+    {95, 95, 61, 100}, {96, 96, 78, 98}, {97, 97, 80, 94}, {93, 93, 83, 88}, {95, 95, 89, 92},
+    {93, 93, 90, 92},  {94, 94, 96, 94}, {93, 93, 93, 96}, {90, 90, 92, 90},
+};
+
 void Compare(const TAverageComparison &shown, const TStoredMethod (&stored)[4], std::int64_t series)
 {
     for (std::size_t m = 0; m < 4; ++m) {
@@ -114,16 +158,21 @@ class IntervalComparisonWindowTest : public FormFixture
 private slots:
     void comparisonShowsTheModelsFigures();
     void twoRunsSayTheBootstrapHasThreeResamples();
+    void comparisonNearLoadOneReadsItsEdges_data();
+    void comparisonNearLoadOneReadsItsEdges();
     void runsThatAllAgreeLeaveNothingToCompare();
     void noExactValueOffersNoComparison();
     void resamplesOutOfRangeAreRefused_data();
     void resamplesOutOfRangeAreRefused();
     void curveHasAPointPerRunsForTheAverageChosen();
+    void curveNearLoadOneNamesThePointsThatFallShort();
     void cancelStopsTheCurve();
     void runsNeededCarryTheUncertaintyOfSigma();
+    void runsNeededNearLoadOneRunIntoMillions();
     void steinsTwoStagesAreChecked_data();
     void steinsTwoStagesAreChecked();
     void precisionOutOfRangeIsRefused();
+    void swappedBoundsMarkEachTabsFigures();
 };
 
 void IntervalComparisonWindowTest::comparisonShowsTheModelsFigures()
@@ -247,6 +296,106 @@ void IntervalComparisonWindowTest::twoRunsSayTheBootstrapHasThreeResamples()
          })
         QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
     QCOMPARE(Part<QTableWidget>(window, "tblCompare")->item(3, 6)->text(), QStringLiteral("—"));
+}
+
+void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("gaps");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<int>("stored");  // in NearOne and NearOneSkewness
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+    QTest::addColumn<int>("belowZero");  // predictions above the expectation shown below zero
+    // Just above 1 the wait's skewness is 0,67, and Edgeworth's prediction of t's misses above
+    // the expectation −0,024 %: shown as it is, not as 0,0 % said to be below zero. The idle
+    // time's bootstrap-t covers 352 of its 377 finite intervals, 93,4 %, whose Wilson
+    // interval (90,4 … 95,5 %) reaches 95 %: nothing says it falls short.
+    QTest::newRow("load 1,1") << "10" << "9" << 5 << 0
+                              << QStringList{
+                                     QStringLiteral("Время в очереди (математическое ожидание 26,14\u00A0мин): ближе всех к 95\u00A0% подошёл "
+                                                    "интервал бутстреп-t — 95,3\u00A0% (доверительный интервал доли от 92,7 до 96,9\u00A0%)."),
+                                     QStringLiteral("по t при 5 прогонах: ниже математического ожидания — 5,0\u00A0%, выше — \u22120,02\u00A0%; "
+                                                    "в сравнении вышло ниже — 5,5\u00A0%, выше — 2,0\u00A0%. Предсказание выше "
+                                                    "математического ожидания меньше нуля"),
+                                     // 323 and 347 of 400: Wilson's intervals 76,6 … 84,3 and 83,1 … 89,7 % overlap,
+                                     // six points apart, which is no «almost as often».
+                                     QStringLiteral("BCa и интервал по t накрыли в 80,8\u00A0% и 86,8\u00A0% серий: доверительные интервалы "
+                                                    "этих долей пересекаются, и разницу проверка не различает; медиана ширины BCa — 0,65 "
+                                                    "ширины интервала по t."),
+                                     QStringLiteral("В 23 сериях интервал бутстрепа-t уходит в бесконечность — там больше 2,5\u00A0% повторных "
+                                                    "выборок состоят из одинаковых прогонов, — и накрывает даром. Из остальных 377 серий с "
+                                                    "конечным интервалом он накрыл 93,4\u00A0%."),
+                                 }
+                              << QStringList{QStringLiteral("Честно 95"), QStringLiteral("Ни один"), QStringLiteral("выше — 0,0\u00A0%"),
+                                             QStringLiteral("почти одинаково")}
+                              << 2;
+    // Just below 1 the wait is the skewed one (2,05): every method's share interval lies
+    // below 95 %, the bootstrap-t's too (89,8 … 94,9 %).
+    QTest::newRow("load 0,91") << "9" << "10" << 5 << 1
+                               << QStringList{
+                                      QStringLiteral("Время в очереди (математическое ожидание 8,39\u00A0мин): ближе всех к 95\u00A0% подошёл "
+                                                     "интервал бутстреп-t — 92,8\u00A0% (доверительный интервал доли от 89,8 до 94,9\u00A0%)."),
+                                      QStringLiteral("Интервал по t промахнулся ниже математического ожидания в 12,0\u00A0% серий с интервалом, "
+                                                     "выше — в 1,0\u00A0%."),
+                                      QStringLiteral("Бутстреп-t тоже не держит 95\u00A0%: 92,8\u00A0%, весь доверительный интервал доли ниже; "
+                                                     "медиана его ширины — 1,43 ширины интервала по t. Ни один из четырёх интервалов здесь "
+                                                     "не держит 95\u00A0%: у каждого весь доверительный интервал доли ниже."),
+                                      QStringLiteral("В 1 серии интервал бутстрепа-t уходит в бесконечность"),
+                                      QStringLiteral("Из остальных 399 серий с конечным интервалом он накрыл 97,0\u00A0%."),
+                                      QStringLiteral("по t при 5 прогонах: ниже математического ожидания — 10,2\u00A0%, выше — \u22125,2\u00A0%;"),
+                                      QStringLiteral("ниже математического ожидания — 4,4\u00A0%, выше — 0,6\u00A0%; в сравнении вышло ниже — "
+                                                     "4,0\u00A0%, выше — 0,8\u00A0%."),
+                                  }
+                               << QStringList{QStringLiteral("Честно 95")} << 1;
+    // At 3 runs every resample of the same run thrice is one in nine: every bootstrap-t
+    // interval is endless, none finite to judge it by, and the reading says it holds its
+    // share by them alone.
+    QTest::newRow("load 1,1, three runs")
+        << "10" << "9" << 3 << 2
+        << QStringList{
+               QStringLiteral("В 400 сериях интервал бутстрепа-t уходит в бесконечность — там больше 2,5\u00A0% повторных выборок "
+                              "состоят из одинаковых прогонов, — и накрывает даром. Честно 95\u00A0% здесь не держит ни один: у трёх "
+                              "весь доверительный интервал доли ниже, а бутстреп-t добирает свою долю бесконечными интервалами."),
+               QStringLiteral("В 397 сериях интервал бутстрепа-t уходит в бесконечность — там больше 2,5\u00A0% повторных выборок "
+                              "состоят из одинаковых прогонов, — и накрывает даром. Честно 95\u00A0% здесь не держит ни один"),
+               QStringLiteral("Ещё в 3 сериях все прогоны дали одно и то же значение"),
+               QStringLiteral("по t при 3 прогонах: ниже математического ожидания — 5,9\u00A0%, выше — \u22120,9\u00A0%;"),
+           }
+        << QStringList{QStringLiteral("Из остальных")} << 2;
+}
+
+void IntervalComparisonWindowTest::comparisonNearLoadOneReadsItsEdges()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, gaps);
+    QFETCH(int, runs);
+    QFETCH(int, stored);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    QFETCH(int, belowZero);
+    TSeriesWindow *window = OpenSeriesWindow(*form, service, gaps);
+    QVERIFY(window);
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    Part<TCountEdit>(window, "edtCompareSeries")->SetCount(400);
+    Part<TCountEdit>(window, "edtCompareRuns")->SetCount(runs);
+    QVERIFY(PressAndWait(*window, "btnCompare", &TSeriesWindow::comparisonShown));
+    const TIntervalComparisonFigures &shown = *window->ShownComparison();
+    QCOMPARE(shown.runsPerSeries, runs);
+    Compare(shown.queue, NearOne[stored][0], 400);
+    Compare(shown.idle, NearOne[stored][1], 400);
+    for (const auto &[average, skewness] : {std::pair{&shown.queue, NearOneSkewness[stored][0]}, {&shown.idle, NearOneSkewness[stored][1]}}) {
+        QCOMPARE(average->skewness.skewness, skewness.skewness);
+        QCOMPARE(average->skewness.error, skewness.error);
+        QCOMPARE(average->predicted.below, skewness.below);
+        QCOMPARE(average->predicted.above, skewness.above);
+    }
+    const QString reading = Reading(window) + u' ' + Part<QLabel>(window, "lblSkewness")->text();
+    for (const QString &sentence : said)
+        QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
+    for (const QString &words : unsaid)
+        QVERIFY2(!reading.contains(words), qPrintable(words + u'\n' + reading));
+    QCOMPARE(reading.count(QStringLiteral("Предсказание выше математического ожидания меньше нуля")), belowZero);
 }
 
 void IntervalComparisonWindowTest::runsThatAllAgreeLeaveNothingToCompare()
@@ -390,6 +539,40 @@ void IntervalComparisonWindowTest::curveHasAPointPerRunsForTheAverageChosen()
     QVERIFY2(hover.contains(QStringLiteral("200 прогонов")), qPrintable(hover));
 }
 
+void IntervalComparisonWindowTest::curveNearLoadOneNamesThePointsThatFallShort()
+{
+    // The idle time at 9 and 10, seed 16: t's and Johnson's share intervals reach 95 % at
+    // every point but 200 runs (90 of 100, up to 94,5 %); the bootstrap-t's at every point
+    // but 10 (88, up to 93,0 %) and 200; BCa's from 50 runs on (30: 90, up to 94,5 %).
+    TSeriesWindow *window = OpenSeriesWindow(*form, "9", "10");
+    QVERIFY(window);
+    Part<QLineEdit>(window, "edtSeed")->setText("16");
+    Part<TCountEdit>(window, "edtCurveSeries")->SetCount(100);
+    Part<TCountEdit>(window, "edtCurveResamples")->SetCount(199);
+    Part<QRadioButton>(window, "rdoCurveIdle")->click();
+    QVERIFY(PressAndWait(*window, "btnCurve", &TSeriesWindow::curveShown));
+    const std::vector<TIntervalComparisonFigures> &points = window->ShownCurve();
+    QCOMPARE(points.size(), CurveRuns.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t m = 0; m < 4; ++m) {
+            QCOMPARE(points[i].idle.methods[m].coverage.series, 100);
+            QCOMPARE(points[i].idle.methods[m].coverage.agreed, 0);
+            QCOMPARE(points[i].idle.methods[m].coverage.covered, NearOneIdleCurve[i][m]);
+        }
+    }
+    const QString reading = Part<QLabel>(window, "lblCurveReading")->text();
+    for (const QString &sentence : {
+             QStringLiteral("Простой продавца: для каждого числа прогонов — 100 серий с одним и тем же зерном 16, B = 199"),
+             QStringLiteral("Интервал по t не держит 95\u00A0% при 200 прогонах, при остальных держит."),
+             QStringLiteral("Интервал Джонсона не держит 95\u00A0% при 200 прогонах, при остальных держит."),
+             QStringLiteral("BCa держит 95\u00A0% начиная с 50 прогонов."),
+             QStringLiteral("Бутстреп-t не держит 95\u00A0% при 10 и 200 прогонах, при остальных держит."),
+         })
+        QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
+    // It holds at fewer runs: «not even at 200» would say it never does.
+    QVERIFY2(!reading.contains(QStringLiteral("даже при")), qPrintable(reading));
+}
+
 void IntervalComparisonWindowTest::cancelStopsTheCurve()
 {
     TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
@@ -443,17 +626,58 @@ void IntervalComparisonWindowTest::runsNeededCarryTheUncertaintyOfSigma()
              qPrintable(reading->text()));
 }
 
+void IntervalComparisonWindowTest::runsNeededNearLoadOneRunIntoMillions()
+{
+    // The series of 100 runs at 10 and 9 (load 1,1), seed 7, as the model made it: the
+    // wait's s is 12,825 мин, and RunsForRange gives 6 318 727 runs for ±0,01 мин (4 871 082
+    // … 8 527 053 from σ's interval, 11,261 … 14,899 мин), the idle time's 0,186 мин 1331
+    // (1027 … 1795); for ±0,0004 мин 3 949 202 270 and 830 133.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "9");
+    QVERIFY(window);
+    QVERIFY(RunSeriesIn(*window, "7", 100));
+    QCOMPARE(window->ShownSeries()->queue.deviation, 12.825272138757523);
+    QCOMPARE(window->ShownSeries()->idle.deviation, 0.18594514728536859);
+    const TRunsRange queue = RunsForRange(window->ShownSeries()->queue, 0.01), idle = RunsForRange(window->ShownSeries()->idle, 0.01);
+    QCOMPARE(queue.runs, 6318727);
+    QCOMPARE(queue.fewest, 4871082);
+    QCOMPARE(queue.most, 8527053);
+    QCOMPARE(idle.runs, 1331);
+    QCOMPARE(RunsForRange(window->ShownSeries()->queue, 0.0004).runs, 3949202270);
+    QCOMPARE(RunsForRange(window->ShownSeries()->idle, 0.0004).runs, 830133);
+    auto *reading = Part<QLabel>(window, "lblRunsNeeded");
+    auto *precision = Part<QLineEdit>(window, "edtPrecision");
+    precision->setText("0,01");
+    QCOMPARE(reading->text(),
+             QStringLiteral("По серии из 100 прогонов (зерно 7). Чтобы 95-процентный интервал времени в очереди сузился до ±0,010\u00A0мин, "
+                            "нужно 6\u00A0318\u00A0727 прогонов — если принять разброс серии s = 12,825\u00A0мин за истинный σ. Но s из "
+                            "100 прогонов сам неточен: с вероятностью 95\u00A0% σ лежит от 11,261 до 14,899\u00A0мин, и прогонов тогда "
+                            "нужно от 4\u00A0871\u00A0082 до 8\u00A0527\u00A0053. Чтобы 95-процентный интервал простоя продавца сузился "
+                            "до ±0,010\u00A0мин, нужно 1331 прогон — если принять разброс серии s = 0,186\u00A0мин за истинный σ. Но s из "
+                            "100 прогонов сам неточен: с вероятностью 95\u00A0% σ лежит от 0,163 до 0,216\u00A0мин, и прогонов тогда нужно "
+                            "от 1027 до 1795."));
+    // A precision finer than a thousandth is written with its own digits, not as ±0,000.
+    precision->setText("0,0004");
+    for (const QString &sentence : {
+             QStringLiteral("времени в очереди сузился до ±0,0004\u00A0мин, нужно 3\u00A0949\u00A0202\u00A0270 прогонов"),
+             QStringLiteral("простоя продавца сузился до ±0,0004\u00A0мин, нужно 830\u00A0133 прогона"),
+         })
+        QVERIFY2(reading->text().contains(sentence), qPrintable(sentence + u'\n' + reading->text()));
+}
+
 void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()
 {
     QTest::addColumn<QString>("service");
     QTest::addColumn<QString>("gaps");
     QTest::addColumn<int>("average");
     QTest::addColumn<QString>("precision");
+    QTest::addColumn<qint64>("repetitions");
     QTest::addColumn<qint64>("covered");
     QTest::addColumn<qint64>("below");
+    QTest::addColumn<qint64>("capped");
     QTest::addColumn<QStringList>("sentences");
+    QTest::addColumn<QStringList>("unsaid");
     // RunSteinCheck with n0 = 10 and 200 repetitions from seed 7, as the model made them.
-    QTest::newRow("wait at 10, 10") << "10" << "10" << 0 << "1" << qint64(182) << qint64(10)
+    QTest::newRow("wait at 10, 10") << "10" << "10" << 0 << "1" << qint64(200) << qint64(182) << qint64(10) << qint64(0)
                                     << QStringList{
                                            QStringLiteral("Интервал времени в очереди накрыл математическое ожидание, 16,04\u00A0мин, в 182 "
                                                           "повторениях из 200 — 91,0\u00A0%; доверительный интервал доли — от 86,2 до "
@@ -461,14 +685,59 @@ void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()
                                            QStringLiteral("Прогонов понадобилось: медиана — 418,5, 5-й процентиль — 157,1, 95-й — 1151,8."),
                                            QStringLiteral("Это меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже. "
                                                           "Гарантия Стейна держится на нормальности"),
-                                       };
-    QTest::newRow("idle at 6, 5") << "6" << "5" << 1 << "0.02" << qint64(168) << qint64(26)
+                                       }
+                                    << QStringList{QStringLiteral("согласуется"), QStringLiteral("Это больше")};
+    QTest::newRow("idle at 6, 5") << "6" << "5" << 1 << "0.02" << qint64(200) << qint64(168) << qint64(26) << qint64(0)
                                   << QStringList{
                                          QStringLiteral("200 повторений, каждое на своём зерне из зерна 7: первый этап — 10 прогонов"),
                                          QStringLiteral("среднее всех N ±0,020\u00A0мин."),
                                          QStringLiteral("в 168 повторениях из 200 — 84,0\u00A0%"),
                                          QStringLiteral("Прогонов понадобилось: медиана — 34,5, 5-й процентиль — 11, 95-й — 125,8."),
-                                     };
+                                     }
+                                  << QStringList{QStringLiteral("понадобилось бы больше")};
+    // Just above load 1 the wait covers 185 of 200, 92,5 %: less than 95 %, but its Wilson
+    // interval (88,0 … 95,4 %) takes them in, and the reading says no more than that.
+    QTest::newRow("wait at 10, 9") << "10" << "9" << 0 << "1" << qint64(200) << qint64(185) << qint64(10) << qint64(0)
+                                   << QStringList{
+                                          QStringLiteral("Интервал времени в очереди накрыл математическое ожидание, 26,14\u00A0мин, в 185 "
+                                                         "повторениях из 200 — 92,5\u00A0%; доверительный интервал доли — от 88,0 до "
+                                                         "95,4\u00A0%. Ниже — в 10 повторениях, выше — в 5."),
+                                          QStringLiteral("Прогонов понадобилось: медиана — 815,5, 5-й процентиль — 284,7, 95-й — 1686."),
+                                          QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их включает. Но "
+                                                         "гарантия Стейна доказана только для нормальной величины: у скошенной она может и не "
+                                                         "выполниться."),
+                                      }
+                                   << QStringList{QStringLiteral("не меньше обещанных"), QStringLiteral("весь доверительный интервал")};
+    // The idle time there covers 199 of 200, the whole Wilson interval (97,2 … 99,9 %) above
+    // 95 %; its N is mostly n0 + 1.
+    QTest::newRow("idle at 10, 9") << "10" << "9" << 1 << "0,1" << qint64(200) << qint64(199) << qint64(0) << qint64(0)
+                                   << QStringList{
+                                          QStringLiteral("Интервал простоя продавца накрыл математическое ожидание, 0,15\u00A0мин, в 199 "
+                                                         "повторениях из 200 — 99,5\u00A0%; доверительный интервал доли — от 97,2 до "
+                                                         "99,9\u00A0%. Ниже — в 0 повторениях, выше — в 1."),
+                                          QStringLiteral("Прогонов понадобилось: медиана — 11, 5-й процентиль — 11, 95-й — 34."),
+                                          QStringLiteral("Это больше обещанных 95\u00A0%: весь доверительный интервал доли выше. Но гарантия "
+                                                         "Стейна доказана только для нормальной величины"),
+                                      }
+                                   << QStringList{QStringLiteral("не меньше обещанных"), QStringLiteral("согласуется")};
+    // To ±0,03 мин the wait's second repetition would need more than a series may make
+    // (its N 1 000 000, the first's 381 192); it misses above, and the shortfall is put down
+    // to the stop at the limit, not to misses below.
+    QTest::newRow("wait at 10, 9 to ±0,03") << "10" << "9" << 0 << "0.03" << qint64(2) << qint64(1) << qint64(0) << qint64(1)
+                                            << QStringList{
+                                                   QStringLiteral("2 повторения, каждое на своём зерне из зерна 7"),
+                                                   QStringLiteral("среднее всех N ±0,030\u00A0мин."),
+                                                   QStringLiteral("в 1 повторении из 2 — 50,0\u00A0%"),
+                                                   QStringLiteral("Прогонов понадобилось: медиана — 690\u00A0596, 5-й процентиль — "
+                                                                  "381\u00A0192, 95-й — 1\u00A0000\u00A0000. В 1 повторении прогонов "
+                                                                  "понадобилось бы больше 1\u00A0000\u00A0000: там серия остановлена на "
+                                                                  "этом пределе."),
+                                                   QStringLiteral("Ниже — в 0 повторениях, выше — в 1."),
+                                                   QStringLiteral("Это меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже. "
+                                                                  "В повторениях, остановленных на пределе, прогонов меньше, чем назначила "
+                                                                  "процедура, и её гарантия к ним не относится."),
+                                               }
+                                            << QStringList{QStringLiteral("чаще ложится ниже")};
 }
 
 void IntervalComparisonWindowTest::steinsTwoStagesAreChecked()
@@ -477,32 +746,37 @@ void IntervalComparisonWindowTest::steinsTwoStagesAreChecked()
     QFETCH(QString, gaps);
     QFETCH(int, average);
     QFETCH(QString, precision);
+    QFETCH(qint64, repetitions);
     QFETCH(qint64, covered);
     QFETCH(qint64, below);
+    QFETCH(qint64, capped);
     QFETCH(QStringList, sentences);
+    QFETCH(QStringList, unsaid);
     TSeriesWindow *window = OpenSeriesWindow(*form, service, gaps);
     QVERIFY(window);
     Part<QLineEdit>(window, "edtSeed")->setText("7");
     QCOMPARE(Part<TCountEdit>(window, "edtFirstStage")->Count(), 10);
-    Part<TCountEdit>(window, "edtSteinRepetitions")->SetCount(200);
+    Part<TCountEdit>(window, "edtSteinRepetitions")->SetCount(repetitions);
     Part<QLineEdit>(window, "edtPrecision")->setText(precision);
     Part<QRadioButton>(window, average == 1 ? "rdoSteinIdle" : "rdoSteinQueue")->click();
     QVERIFY(PressAndWait(*window, "btnStein", &TSeriesWindow::steinShown));
     const TSteinFigures &shown = *window->ShownStein();
-    QCOMPARE(shown.coverage.series, 200);
+    QCOMPARE(shown.coverage.series, repetitions);
     QCOMPARE(shown.coverage.covered, covered);
     QCOMPARE(shown.coverage.below, below);
-    QCOMPARE(shown.capped, 0);
-    QCOMPARE(static_cast<qsizetype>(shown.runs.size()), 200);
+    QCOMPARE(shown.capped, capped);
+    QCOMPARE(static_cast<qsizetype>(shown.runs.size()), repetitions);
     const QString reading = Part<QLabel>(window, "lblSteinReading")->text();
     for (const QString &sentence : sentences)
         QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
+    for (const QString &words : unsaid)
+        QVERIFY2(!reading.contains(words), qPrintable(words + u'\n' + reading));
     QCOMPARE(Part<QTableWidget>(window, "tblStein")->verticalHeaderItem(0)->text(),
              AverageName(average == 0 ? TAverage::Queue : TAverage::Idle));
     QTest::mouseClick(Part<QPushButton>(window, "btnCopySteinTable"), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 4 + 200);
-    QCOMPARE(lines.last(), QStringLiteral("200\t%1").arg(shown.runs.back()));
+    QCOMPARE(lines.size(), 4 + repetitions);
+    QCOMPARE(lines.last(), QStringLiteral("%1\t%2").arg(repetitions).arg(shown.runs.back()));
 }
 
 void IntervalComparisonWindowTest::precisionOutOfRangeIsRefused()
@@ -521,6 +795,42 @@ void IntervalComparisonWindowTest::precisionOutOfRangeIsRefused()
     edit->setText("0.25");
     QVERIFY(refusal->text().isEmpty());
     QCOMPARE(PrecisionOf(edit->text()), 0.25);
+}
+
+void IntervalComparisonWindowTest::swappedBoundsMarkEachTabsFigures()
+{
+    // Figures made at 10 and 9 (load 1,1) no longer stand for 9 and 10 (load 0,91): each tab
+    // marks its own with its seed and what it made, and unmarks them once the bounds are back.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "9");
+    QVERIFY(window);
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    Part<TCountEdit>(window, "edtCompareSeries")->SetCount(21);
+    Part<TCountEdit>(window, "edtCurveSeries")->SetCount(21);
+    Part<TCountEdit>(window, "edtCurveResamples")->SetCount(199);
+    Part<TCountEdit>(window, "edtFirstStage")->SetCount(21);
+    Part<TCountEdit>(window, "edtSteinRepetitions")->SetCount(21);
+    Part<QLineEdit>(window, "edtPrecision")->setText("1");
+    QVERIFY(PressAndWait(*window, "btnCompare", &TSeriesWindow::comparisonShown));
+    QVERIFY(PressAndWait(*window, "btnCurve", &TSeriesWindow::curveShown));
+    QVERIFY(PressAndWait(*window, "btnStein", &TSeriesWindow::steinShown));
+    QCOMPARE(window->ShownStein()->firstStageRuns, 21);
+    const std::pair<const char *, QString> marks[] = {
+        {"lblCompareReading", QStringLiteral("Таблица выше и этот текст — прежние итоги (зерно 7, 21 серия по 5 прогонов)")},
+        {"lblCurveReading", QStringLiteral("Таблица, этот текст и график — прежние итоги (зерно 7, 21 серия)")},
+        {"lblSteinReading", QStringLiteral("Таблица выше и этот текст — прежние итоги (зерно 7, 21 прогон в первом этапе)")},
+    };
+    QStringList unmarked;
+    for (const auto &[reading, mark] : marks) {
+        unmarked << Part<QLabel>(window, reading)->text();
+        QVERIFY2(!unmarked.back().contains(QStringLiteral("прежние итоги")), qPrintable(unmarked.back()));
+    }
+    window->SetBounds({9, 10});
+    const QString other = QStringLiteral(": в полях или в главном окне теперь другие числа. ");
+    for (qsizetype i = 0; i < unmarked.size(); ++i)
+        QCOMPARE(Part<QLabel>(window, marks[i].first)->text(), marks[i].second + other + unmarked[i]);
+    window->SetBounds({10, 9});
+    for (qsizetype i = 0; i < unmarked.size(); ++i)
+        QCOMPARE(Part<QLabel>(window, marks[i].first)->text(), unmarked[i]);
 }
 
 QUEUE_TEST_MAIN(IntervalComparisonWindowTest)

@@ -86,6 +86,13 @@ const TStoredComparison Misses{
     {-0.16831743547212744, {-0.30509259259259264, -0.41617676860129915, -0.19400841658388612, false},
      TStoredInterval{-0.25648148148148148, -0.30679548237957799, -0.20616748058338494, false}, 0.88467371752487767},
 };
+// 10, 9 against 9, 10, 5 runs, common random numbers: loads just above and just below 1.
+const TStoredComparison NearOneFiveRuns{
+    {-17.749999999999893, {-26.108333333333331, -47.171323834965037, -5.0453428317016247, false},
+     TStoredInterval{-24.958333333333332, -40.24258825726362, -9.6740784094030463, false}, 0.94103911879562308},
+    {0.50000000000000189, {0.4194444444444444, 0.1141722125978214, 0.7247166762910674, false},
+     TStoredInterval{0.31666666666666665, -0.065736690844654444, 0.69907002417798769, false}, 0.53690897734632115},
+};
 // 10, 10 against 20 000, 10, without common numbers: the second has no exact expectation.
 const TStoredComparison NoExact{
     {std::nullopt, {361838.57944444451, 355932.81428261439, 367744.34460627462, false}, std::nullopt, std::nullopt},
@@ -198,6 +205,7 @@ private slots:
     void dependenceOnCommonNumbersSaysSo();
     void checkCountsBothIntervals();
     void checkWithoutSpreadCountsApart();
+    void checkNearLoadOneSaysWhereAnIntervalHasRoomToSpare();
     void cancelStopsTheCheck();
 };
 
@@ -305,6 +313,30 @@ void SettingsComparisonWindowTest::readingSaysWhatTheFiguresSay_data()
                               "неё. Парный интервал в 2,2 раза уже интервала Уэлча; корреляция парных средних — 0,88"),
            }
         << QStringList{QStringLiteral("; он накрывает")};
+    // The idle time's paired interval comes out wider than Welch's (0,765 against 0,611)
+    // though its runs correlate at 0,54: it has 4 degrees of freedom against Welch's 4,3,
+    // and the spreads of five runs are chance; the reading says so, not that the paired
+    // difference varied less.
+    QTest::newRow("load near 1, five runs")
+        << "10 9" << "9 10" << qint64(5) << true << 7u << &NearOneFiveRuns
+        << QStringList{
+               QStringLiteral("Первая серия — при s\u00A0=\u00A010, g\u00A0=\u00A09 на зерне 7, вторая — при s\u00A0=\u00A09, "
+                              "g\u00A0=\u00A010 на зерне 8; по 5 прогонов в каждой."),
+               QStringLiteral("Точная разность математических ожиданий — \u221217,75\u00A0мин. 95-процентный доверительный интервал "
+                              "разности по Уэлчу (серии независимы, 4,5 степени свободы): от \u221247,17 до \u22125,05\u00A0мин; он "
+                              "накрывает точную разность."),
+               QStringLiteral("С общими случайными числами (5 парных разностей, 4 степени свободы): средняя разность — "
+                              "\u221224,96\u00A0мин, интервал от \u221240,24 до \u22129,67\u00A0мин; он накрывает точную разность. "
+                              "Парный интервал в 1,4 раза уже интервала Уэлча; корреляция парных средних — 0,94: прогоны на одних "
+                              "и тех же случайных числах идут вместе"),
+               QStringLiteral("Точная разность математических ожиданий — 0,50\u00A0мин."),
+               QStringLiteral("С общими случайными числами (5 парных разностей, 4 степени свободы): средняя разность — 0,32\u00A0мин, "
+                              "интервал от \u22120,07 до 0,70\u00A0мин; он накрывает точную разность. Парный интервал в 1,3 раза "
+                              "шире интервала Уэлча, хотя корреляция парных средних — 0,54: по ней разность парных прогонов "
+                              "колеблется меньше разности независимых, но разбросы серий из 5 прогонов случайны, а степеней "
+                              "свободы у парного интервала меньше — 4 против 4,3."),
+           }
+        << QStringList{QStringLiteral("шире интервала Уэлча; корреляция"), QStringLiteral("грубо")};
     QTest::newRow("no exact value")
         << "10 10" << "20000 10" << qint64(100) << false << 7u << &NoExact
         << QStringList{
@@ -618,6 +650,36 @@ void SettingsComparisonWindowTest::checkWithoutSpreadCountsApart()
     QCOMPARE(shown->queue.independent.series, 0);
     QCOMPARE(Part<QLabel>(window, "lblSettingsCheckReading")->text(),
              QStringLiteral("Хотя бы при одних границах математическое ожидание не вычисляется: проверять интервалы разности не с чем."));
+}
+
+void SettingsComparisonWindowTest::checkNearLoadOneSaysWhereAnIntervalHasRoomToSpare()
+{
+    // RunComparisonCheck at 10, 10 (load 1) against 10, 9 (load 1,1), seed 7, 10 runs a
+    // series, 400 comparisons: the idle time's paired interval covers 389, its Wilson interval
+    // from 95,14 % wholly above 95 %; the others' take 95 % in.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
+    QVERIFY(window);
+    const TComparisonCheckFigures *shown = CheckIn(*window, "10", "9", 10, 400);
+    QVERIFY(shown);
+    QCOMPARE(shown->exactQueue, 10.095755063874606);
+    QCOMPARE(shown->exactIdle, -0.19778782586568855);
+    Compare(shown->queue.independent, {0, 373, 12, 15}, 400);
+    Compare(shown->queue.common, {0, 377, 9, 14}, 400);
+    Compare(shown->idle.independent, {0, 388, 2, 10}, 400);
+    Compare(shown->idle.common, {0, 389, 0, 11}, 400);
+    QVERIFY(shown->idle.common.ShareLow() > 0.95 && shown->idle.independent.ShareLow() < 0.95);
+    const QString reading = Part<QLabel>(window, "lblSettingsCheckReading")->text();
+    for (const QString &sentence : {
+             QStringLiteral("Время в очереди (точная разность 10,0958\u00A0мин). Интервал Уэлча накрыл точную разность в 373 из 400 — "
+                            "93,3\u00A0% (доверительный интервал доли от 90,4 до 95,3\u00A0%): это согласуется с обещанными 95\u00A0%."),
+             QStringLiteral("Простой продавца (точная разность \u22120,1978\u00A0мин). Интервал Уэлча накрыл точную разность в 388 из 400 — "
+                            "97,0\u00A0% (доверительный интервал доли от 94,8 до 98,3\u00A0%): это согласуется с обещанными 95\u00A0%. "
+                            "Парный интервал накрыл точную разность в 389 из 400 — 97,3\u00A0% (доверительный интервал доли от 95,1 "
+                            "до 98,5\u00A0%): больше 95\u00A0%, интервал здесь с запасом."),
+         })
+        QVERIFY2(reading.contains(sentence), qPrintable(sentence + u'\n' + reading));
+    QCOMPARE(reading.count(QStringLiteral("согласуется")), 3);
+    QVERIFY(!reading.contains(QStringLiteral("Ещё в")));
 }
 
 void SettingsComparisonWindowTest::cancelStopsTheCheck()

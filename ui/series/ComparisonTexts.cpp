@@ -64,6 +64,28 @@ QString PartText(std::int64_t count, const TCoverage &c)
     return PercentText(c.Checked() > 0 ? static_cast<double>(count) / static_cast<double>(c.Checked()) : 0);
 }
 
+// A predicted share of misses: one decimal, or up to three where one would read 0 for a
+// share that is not ("−0,02\u00A0%", never "0,0\u00A0%" for a prediction below zero).
+int PredictionDecimals(double share)
+{
+    int decimals = 1;
+    while (decimals < 3 && share != 0 && DecimalText(100 * share, decimals) == DecimalText(0, decimals))
+        ++decimals;
+    return decimals;
+}
+
+QString PredictionText(double share)
+{
+    return DecimalText(100 * share, PredictionDecimals(share)) + QStringLiteral("\u00A0%");
+}
+
+// Whether a prediction is below zero as its digits show it.
+bool ShownBelowZero(double share)
+{
+    const int decimals = PredictionDecimals(share);
+    return share < 0 && DecimalText(100 * share, decimals) != DecimalText(0, decimals);
+}
+
 QString AverageReading(const TIntervalComparisonFigures &f, TAverage average)
 {
     const TAverageComparison &a = ComparisonOf(f, average);
@@ -94,8 +116,8 @@ QString AverageReading(const TIntervalComparisonFigures &f, TAverage average)
         s << QStringLiteral("BCa накрыл чаще интервала по t: %1 против %2; медиана его ширины — %3.")
                  .arg(PercentText(bca.Share()), PercentText(t.Share()), WidthText(bcaWidth));
     else
-        s << QStringLiteral("BCa и интервал по t накрыли почти одинаково часто, %1 и %2: разницу проверка не различает; медиана ширины "
-                            "BCa — %3.")
+        s << QStringLiteral("BCa и интервал по t накрыли в %1 и %2 серий: доверительные интервалы этих долей пересекаются, и разницу "
+                            "проверка не различает; медиана ширины BCa — %3.")
                  .arg(PercentText(bca.Share()), PercentText(t.Share()), WidthText(bcaWidth));
 
     const TCoverage &johnson = CoverageOf(a, TIntervalMethod::Johnson);
@@ -113,11 +135,14 @@ QString AverageReading(const TIntervalComparisonFigures &f, TAverage average)
                  .arg(ShareWithRange(bt), WidthText(btWidth));
     else
         s << QStringLiteral("Бутстреп-t держит 95\u00A0%: %1; медиана его ширины — %2.").arg(ShareWithRange(bt), WidthText(btWidth));
-    // An interval with an infinite end covers for nothing: the share without them.
+    // An interval with an infinite end covers for nothing: the share without them, judged by
+    // its own interval as every share is.
     const TMethodCoverage &btm = a[TIntervalMethod::BootstrapT];
-    const std::int64_t bounded = bt.Checked() - btm.unbounded;
-    const double boundedShare =
-        bounded > 0 ? static_cast<double>(bt.covered - btm.unboundedCovered) / static_cast<double>(bounded) : 0;
+    TCoverage finite;
+    finite.series = bt.Checked() - btm.unbounded;
+    finite.covered = bt.covered - btm.unboundedCovered;
+    const std::int64_t bounded = finite.series;
+    const double boundedShare = finite.Share();
     if (btm.unbounded > 0) {
         QString text = QStringLiteral("В %1 интервал бутстрепа-t уходит в бесконечность — там больше 2,5 % повторных выборок "
                                       "состоят из одинаковых прогонов, — и накрывает даром.")
@@ -131,7 +156,7 @@ QString AverageReading(const TIntervalComparisonFigures &f, TAverage average)
                                           [&](TIntervalMethod m) { return Keeps(CoverageOf(a, m)); });
     if (othersShort && !Keeps(bt))
         s << QStringLiteral("Ни один из четырёх интервалов здесь не держит 95 %: у каждого весь доверительный интервал доли ниже.");
-    else if (othersShort && btm.unbounded > 0 && boundedShare < Promised)
+    else if (othersShort && btm.unbounded > 0 && (bounded == 0 || !Keeps(finite)))
         s << QStringLiteral("Честно 95 % здесь не держит ни один: у трёх весь доверительный интервал доли ниже, а бутстреп-t "
                             "добирает свою долю бесконечными интервалами.");
     if (t.agreed > 0)
@@ -139,6 +164,12 @@ QString AverageReading(const TIntervalComparisonFigures &f, TAverage average)
                  .arg(CountedText(t.agreed, Series, TGoverned::Prepositional),
                       t.agreed == 1 ? QStringLiteral("она не входит") : QStringLiteral("эти серии не входят"));
     return s.join(u' ');
+}
+
+// Counts in a row: "200", "2 и 3", "3, 10 и 200".
+QString AndText(const QStringList &counts)
+{
+    return counts.size() == 1 ? counts.front() : counts.mid(0, counts.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + counts.back();
 }
 
 QString ShortShare(const TCoverage &c)
@@ -262,9 +293,9 @@ QString SkewnessReading(const TIntervalComparisonFigures &f)
                                       "математического ожидания — %6, выше — %7; в сравнении вышло ниже — %8, выше — %9.")
                            .arg(AverageName(average), NumberText(a.skewness.runs),
                                 DecimalText(a.skewness.skewness, 2), DecimalText(a.skewness.error, 2),
-                                RunsText(f.runsPerSeries, TGoverned::Prepositional), PercentText(a.predicted.below),
-                                PercentText(a.predicted.above), PartText(t.below, t), PartText(t.above, t));
-        if (a.predicted.above < 0)
+                                RunsText(f.runsPerSeries, TGoverned::Prepositional), PredictionText(a.predicted.below),
+                                PredictionText(a.predicted.above), PartText(t.below, t), PartText(t.above, t));
+        if (ShownBelowZero(a.predicted.above))
             text += QStringLiteral(" Предсказание выше математического ожидания меньше нуля: при стольких прогонах приближение уже не годится.");
         s << text;
     }
@@ -356,7 +387,18 @@ QString CurveReading(const std::vector<TIntervalComparisonFigures> &points, TAve
                              : method == TIntervalMethod::Johnson ? QStringLiteral("Интервал Джонсона")
                              : method == TIntervalMethod::Bca     ? QStringLiteral("BCa")
                                                                   : QStringLiteral("Бутстреп-t");
-        if (!from)
+        // Where it falls short at the most runs but holds at some fewer, the points it misses.
+        QStringList missed;
+        for (const TIntervalComparisonFigures &p : points) {
+            const TCoverage &c = ComparisonOf(p, average)[method].coverage;
+            if (c.Checked() == 0 || !Keeps(c))
+                missed << QString::number(p.runsPerSeries);
+        }
+        if (!from && missed.size() < static_cast<qsizetype>(points.size()))
+            s << QStringLiteral("%1 не держит 95\u00A0% при %2 %3, при остальных держит.")
+                     .arg(name, AndText(missed), PluralForm(missed.back().toLongLong(), QStringLiteral("прогоне"), QStringLiteral("прогонах"),
+                                                            QStringLiteral("прогонах")));
+        else if (!from)
             s << QStringLiteral("%1 не держит 95\u00A0% даже при %2.").arg(name, RunsText(points.back().runsPerSeries, TGoverned::Prepositional));
         else if (*from == points.front().runsPerSeries)
             s << QStringLiteral("%1 держит 95\u00A0% при любом числе прогонов из показанных.").arg(name);
@@ -371,10 +413,8 @@ QString CurveReading(const std::vector<TIntervalComparisonFigures> &points, TAve
             endless << QString::number(p.runsPerSeries);
     }
     if (!endless.isEmpty()) {
-        const QString runs = endless.size() == 1 ? endless.front()
-                                                 : endless.mid(0, endless.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" и ") + endless.back();
         s << QStringLiteral("При %1 %2 большинство интервалов бутстрепа-t уходят в бесконечность и накрывают даром.")
-                 .arg(runs, PluralForm(endless.back().toLongLong(), QStringLiteral("прогоне"), QStringLiteral("прогонах"),
+                 .arg(AndText(endless), PluralForm(endless.back().toLongLong(), QStringLiteral("прогоне"), QStringLiteral("прогонах"),
                                        QStringLiteral("прогонах")));
     }
     if (first.runsPerSeries == 2)

@@ -40,9 +40,14 @@ QString CountOrHalf(double value)
     return value == std::floor(value) ? NumberText(static_cast<std::int64_t>(value)) : DecimalText(value, 1);
 }
 
+// The precision with two decimals, three below 0,1, and more where its own digits need them
+// ("±0,0004\u00A0мин", never "±0,000\u00A0мин"), up to what DecimalText writes.
 QString HalfWidthText(double h)
 {
-    return QStringLiteral("±") + DecimalText(h, h < 0.1 ? 3 : 2) + QStringLiteral("\u00A0мин");
+    int decimals = h < 0.1 ? 3 : 2;
+    while (decimals < 300 && QString::number(h, 'f', decimals).toDouble() != h)
+        ++decimals;
+    return QStringLiteral("±") + DecimalText(h, decimals) + QStringLiteral("\u00A0мин");
 }
 
 QString AverageRunsNeeded(const TSampleStatistics &s, TAverage average, double h)
@@ -152,13 +157,25 @@ QString SteinReading(const TSteinFigures &f)
     if (f.capped > 0)
         s << QStringLiteral("В %1 прогонов понадобилось бы больше %2: там серия остановлена на этом пределе.")
                  .arg(CountedText(f.capped, Repetitions, TGoverned::Prepositional), NumberText(MostSeriesRuns));
-    if (c.ShareHigh() < Promised)
-        s << QStringLiteral("Это меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже. Гарантия Стейна держится на "
-                            "нормальности: у скошенной вправо величины малый разброс первого этапа приходит вместе с малым его средним, "
-                            "прогонов назначается слишком мало, и интервал чаще ложится ниже.");
-    else
-        s << QStringLiteral("Это не меньше обещанных 95\u00A0%: доверительный интервал доли их достаёт. Но гарантия Стейна доказана только "
-                            "для нормальной величины: у скошенной она может и не выполниться.");
+    if (c.ShareHigh() < Promised) {
+        // Why it falls short: the repetitions stopped at the limit, which the guarantee does
+        // not cover; the skewness, where the misses lie mostly below.
+        QString text = QStringLiteral("Это меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже.");
+        if (f.capped > 0)
+            text += QStringLiteral(" В повторениях, остановленных на пределе, прогонов меньше, чем назначила процедура, и её гарантия к ним "
+                                   "не относится.");
+        if (c.below > c.above)
+            text += QStringLiteral(" Гарантия Стейна держится %1на нормальности: у скошенной вправо величины малый разброс первого этапа "
+                                   "приходит вместе с малым его средним, прогонов назначается слишком мало, и интервал чаще ложится ниже.")
+                        .arg(f.capped > 0 ? QStringLiteral("и ") : QString());
+        else if (f.capped == 0)
+            text += QStringLiteral(" Гарантия Стейна держится на нормальности, а среднее прогона здесь не нормально.");
+        s << text;
+    } else {
+        s << (c.ShareLow() > Promised ? QStringLiteral("Это больше обещанных 95\u00A0%: весь доверительный интервал доли выше.")
+                                      : QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их включает."))
+                 + QStringLiteral(" Но гарантия Стейна доказана только для нормальной величины: у скошенной она может и не выполниться.");
+    }
     return s.join(u' ');
 }
 

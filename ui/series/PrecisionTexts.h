@@ -32,7 +32,9 @@ extern const QStringList SteinColumns;
 extern const QStringList SteinTips;
 QStringList SteinCells(const TSteinFigures &figures);
 QString SteinRowName(const TSteinFigures &figures);
-// What the check of Stein's procedure found, and that its guarantee leans on normality.
+// What the check of Stein's procedure found against the promised 95 %, why a shortfall comes
+// (the repetitions stopped at MostSeriesRuns, the skewness), and that its guarantee leans on
+// normality.
 QString SteinReading(const TSteinFigures &figures);
 QString SteinCaption(const TSteinFigures &figures);
 QString SteinTable(const TSteinFigures &figures);

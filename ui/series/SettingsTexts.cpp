@@ -94,6 +94,30 @@ QString CorrelationText(std::optional<double> correlation)
     return QStringLiteral("корреляция парных средних — %1%2.").arg(FixedText(r, 2), why);
 }
 
+// Whether the widths go against what the correlation says of the paired difference: wider at
+// a strong positive one, narrower at a strong negative one.
+bool WidthsGoAgainst(double ratio, double r)
+{
+    return (ratio <= 1 / SameWidth && r >= 0.5) || (ratio >= SameWidth && r <= -0.5);
+}
+
+// Why the widths went that way all the same: the spreads of K runs are chance, and the paired
+// interval has K − 1 degrees of freedom against Welch's up to 2K − 2, which widens it (fewer
+// never narrow it).
+QString AgainstCorrelationText(double ratio, double r, const TDifferenceInterval &welch, const TDifferenceInterval &paired,
+                               std::int64_t runs)
+{
+    const bool wider = ratio < 1;
+    QString text = QStringLiteral("%1, хотя корреляция парных средних — %2: по ней разность парных прогонов колеблется %3 разности "
+                                  "независимых, но разбросы серий из %4 случайны")
+                       .arg(RatioText(ratio), FixedText(r, 2),
+                            wider ? QStringLiteral("меньше") : QStringLiteral("больше"), RunsText(runs, TGoverned::Genitive));
+    if (wider && welch.freedom - paired.freedom >= 0.05)
+        text += QStringLiteral(", а степеней свободы у парного интервала меньше — %1 против %2")
+                    .arg(NumberText(static_cast<std::int64_t>(std::round(paired.freedom))), FixedText(welch.freedom, 1));
+    return text + u'.';
+}
+
 QString AverageReading(const TSeriesComparisonFigures &f, TAverage average)
 {
     const TAverageDifference &d = DifferenceOf(f, average);
@@ -136,7 +160,10 @@ QString AverageReading(const TSeriesComparisonFigures &f, TAverage average)
     if (d.correlation && f.runs == 2)
         correlation = QStringLiteral("корреляция парных средних — %1, но при двух парах она всегда равна 1 или −1 и ничего не говорит.")
                           .arg(FixedText(*d.correlation, 2));
-    s << (ratio ? RatioText(*ratio) + QStringLiteral("; ") + correlation : correlation.replace(0, 1, QStringLiteral("К")));
+    if (ratio && d.correlation && f.runs > 2 && WidthsGoAgainst(*ratio, *d.correlation))
+        s << AgainstCorrelationText(*ratio, *d.correlation, w, c, f.runs);
+    else
+        s << (ratio ? RatioText(*ratio) + QStringLiteral("; ") + correlation : correlation.replace(0, 1, QStringLiteral("К")));
     return s.join(u' ');
 }
 

@@ -27,7 +27,8 @@ std::uint32_t SecondSeed(std::uint32_t seed);
 // What the comparison found, for a student, from its figures only: both settings, then for
 // each average both means, the difference and its Welch interval (with its degrees of
 // freedom), whether it contains the exact difference; with common random numbers the paired
-// interval, how many times narrower it is and the correlation behind that.
+// interval, how many times narrower it is and the correlation behind that, or why the widths
+// went against the correlation.
 QString SettingsReading(const TSeriesComparisonFigures &figures);
 
 // The comparison's copies and its part of the report: the caption of its table and of its
