@@ -54,7 +54,7 @@ std::int64_t TSampleStatistics::RunsFor(double halfWidth) const
     // The normal quantile's answer is a floor: t is larger than it for every n. From there
     // t · deviation / √n falls with n, so the first n that meets the width is the smallest.
     const double normal = std::ceil(std::pow(NormalQuantile975 * deviation / halfWidth, 2));
-    if (!(normal < 9e15))
+    if (!(normal < static_cast<double>(MostCountedRuns)))
         return std::numeric_limits<std::int64_t>::max();
     for (auto n = std::max<std::int64_t>(FewestSeriesRuns, static_cast<std::int64_t>(normal));; ++n) {
         if (StudentQuantile975(n - 1) * deviation / std::sqrt(static_cast<double>(n)) <= halfWidth)

@@ -30,6 +30,10 @@ private:
 
 // What a sample of minutes says about their mean. Minutes are never negative, so neither
 // is the interval: a lower end below 0 is cut at 0.
+// Beyond this count of runs, where a double no longer holds every whole number, the runs
+// a precision needs are not counted.
+constexpr std::int64_t MostCountedRuns = 9'000'000'000'000'000;
+
 struct TSampleStatistics
 {
     std::int64_t count = 0;
@@ -51,7 +55,8 @@ struct TSampleStatistics
     // its interval [mean, mean] is not a 95 % interval.
     bool Agrees() const { return count >= 2 && deviation == 0; }
     // Runs that would narrow the interval to ±halfWidth, were the deviation this one: the
-    // smallest n from 2 up with t(0.975, n − 1) · deviation / √n ≤ halfWidth.
+    // smallest n from 2 up with t(0.975, n − 1) · deviation / √n ≤ halfWidth; the largest
+    // std::int64_t where that is MostCountedRuns or more, or halfWidth is not above 0.
     std::int64_t RunsFor(double halfWidth) const;
 };
 

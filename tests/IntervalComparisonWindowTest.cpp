@@ -662,6 +662,31 @@ void IntervalComparisonWindowTest::runsNeededNearLoadOneRunIntoMillions()
              QStringLiteral("простоя продавца сузился до ±0,0004\u00A0мин, нужно 830\u00A0133 прогона"),
          })
         QVERIFY2(reading->text().contains(sentence), qPrintable(sentence + u'\n' + reading->text()));
+    // Beyond 9·10¹⁵ runs the model stops counting: at ±0,0000003 мин the wait needs
+    // 7 020 804 030 957 587 by s, from 5 412 309 888 709 546 by σ's lower end and more than
+    // it counts by its upper; at ±0,0000002 мин more than it counts by all three.
+    const std::int64_t uncounted = std::numeric_limits<std::int64_t>::max();
+    const TRunsRange three = RunsForRange(window->ShownSeries()->queue, 3e-7), two = RunsForRange(window->ShownSeries()->queue, 2e-7);
+    QCOMPARE(three.runs, 7020804030957587);
+    QCOMPARE(three.fewest, 5412309888709546);
+    QCOMPARE(three.most, uncounted);
+    QCOMPARE(two.fewest, uncounted);
+    QCOMPARE(MostCountedRuns, 9'000'000'000'000'000);
+    precision->setText("0,0000003");
+    QVERIFY2(reading->text().contains(QStringLiteral(
+                 "сузился до ±0,0000003\u00A0мин, нужно 7\u00A0020\u00A0804\u00A0030\u00A0957\u00A0587 прогонов — если принять разброс "
+                 "серии s = 12,825\u00A0мин за истинный σ. Но s из 100 прогонов сам неточен: с вероятностью 95\u00A0% σ лежит от 11,261 "
+                 "до 14,899\u00A0мин, и прогонов тогда нужно от 5\u00A0412\u00A0309\u00A0888\u00A0709\u00A0546 до "
+                 "9\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000 и больше.")),
+             qPrintable(reading->text()));
+    precision->setText("0,0000002");
+    QVERIFY2(reading->text().contains(QStringLiteral(
+                 "сузился до ±0,0000002\u00A0мин, нужно не меньше 9\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000 прогонов — если "
+                 "принять разброс серии s = 12,825\u00A0мин за истинный σ. Но s из 100 прогонов сам неточен: с вероятностью 95\u00A0% σ "
+                 "лежит от 11,261 до 14,899\u00A0мин, и прогонов тогда нужно в любом случае не меньше "
+                 "9\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000.")),
+             qPrintable(reading->text()));
+    QVERIFY(!reading->text().contains(QStringLiteral("неисчислимо")));
 }
 
 void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()
@@ -696,18 +721,20 @@ void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()
                                      }
                                   << QStringList{QStringLiteral("понадобилось бы больше")};
     // Just above load 1 the wait covers 185 of 200, 92,5 %: less than 95 %, but its Wilson
-    // interval (88,0 … 95,4 %) takes them in, and the reading says no more than that.
+    // interval (88,0 … 95,4 %) takes them in, and shares below 90 % too: the check cannot
+    // tell, as an interval check of that spread cannot.
     QTest::newRow("wait at 10, 9") << "10" << "9" << 0 << "1" << qint64(200) << qint64(185) << qint64(10) << qint64(0)
                                    << QStringList{
                                           QStringLiteral("Интервал времени в очереди накрыл математическое ожидание, 26,14\u00A0мин, в 185 "
                                                          "повторениях из 200 — 92,5\u00A0%; доверительный интервал доли — от 88,0 до "
                                                          "95,4\u00A0%. Ниже — в 10 повторениях, выше — в 5."),
                                           QStringLiteral("Прогонов понадобилось: медиана — 815,5, 5-й процентиль — 284,7, 95-й — 1686."),
-                                          QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их включает. Но "
-                                                         "гарантия Стейна доказана только для нормальной величины: у скошенной она может и не "
-                                                         "выполниться."),
+                                          QStringLiteral("Повторений слишком мало, чтобы судить: доверительный интервал доли включает и "
+                                                         "95\u00A0%, и доли ниже 90\u00A0%. Но гарантия Стейна доказана только для "
+                                                         "нормальной величины: у скошенной она может и не выполниться."),
                                       }
-                                   << QStringList{QStringLiteral("не меньше обещанных"), QStringLiteral("весь доверительный интервал")};
+                                   << QStringList{QStringLiteral("не меньше обещанных"), QStringLiteral("весь доверительный интервал"),
+                                                  QStringLiteral("согласуется")};
     // The idle time there covers 199 of 200, the whole Wilson interval (97,2 … 99,9 %) above
     // 95 %; its N is mostly n0 + 1.
     QTest::newRow("idle at 10, 9") << "10" << "9" << 1 << "0,1" << qint64(200) << qint64(199) << qint64(0) << qint64(0)
@@ -733,11 +760,37 @@ void IntervalComparisonWindowTest::steinsTwoStagesAreChecked_data()
                                                                   "понадобилось бы больше 1\u00A0000\u00A0000: там серия остановлена на "
                                                                   "этом пределе."),
                                                    QStringLiteral("Ниже — в 0 повторениях, выше — в 1."),
-                                                   QStringLiteral("Это меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже. "
-                                                                  "В повторениях, остановленных на пределе, прогонов меньше, чем назначила "
-                                                                  "процедура, и её гарантия к ним не относится."),
+                                                   // 1 of 2 from a sound 95 % procedure: 1 − 0,95² = 9,75 %.
+                                                   QStringLiteral("Повторений слишком мало, чтобы судить: и процедура, которая держит свои "
+                                                                  "95\u00A0%, накрывает математическое ожидание не больше чем в 1 из 2 "
+                                                                  "повторений с вероятностью 9,8\u00A0%. В повторениях, остановленных на "
+                                                                  "пределе, прогонов меньше, чем назначила процедура, и её гарантия к ним не "
+                                                                  "относится."),
                                                }
-                                            << QStringList{QStringLiteral("чаще ложится ниже")};
+                                            << QStringList{QStringLiteral("чаще ложится ниже"), QStringLiteral("Это меньше обещанных")};
+    // 17 of 20: Wilson's interval of the share (64,0 … 94,8 %) lies below 95 %, but a sound
+    // procedure covers in at most 17 of 20 in 7,5 % of checks (the binomial tail), so the
+    // check cannot tell; 3 of 3 cannot tell either, its interval reaching down to 43,9 %.
+    QTest::newRow("wait at 10, 10, 20 repetitions")
+        << "10" << "10" << 0 << "1" << qint64(20) << qint64(17) << qint64(2) << qint64(0)
+        << QStringList{QStringLiteral("в 17 повторениях из 20 — 85,0\u00A0%; доверительный интервал доли — от 64,0 до 94,8\u00A0%."),
+                       QStringLiteral("Повторений слишком мало, чтобы судить: и процедура, которая держит свои 95\u00A0%, накрывает "
+                                      "математическое ожидание не больше чем в 17 из 20 повторений с вероятностью 7,5\u00A0%.")}
+        << QStringList{QStringLiteral("Это меньше обещанных"), QStringLiteral("Гарантия Стейна держится"), QStringLiteral("остановленных")};
+    // 190 of 200 of the idle time at 5, 6 to ±0,1: Wilson's 91,0 … 97,3 % takes in 95 % and
+    // no share below 90 %.
+    QTest::newRow("idle at 5, 6") << "5" << "6" << 1 << "0,1" << qint64(200) << qint64(190) << qint64(7) << qint64(0)
+                                  << QStringList{QStringLiteral("в 190 повторениях из 200 — 95,0\u00A0%; доверительный интервал доли — от "
+                                                                "91,0 до 97,3\u00A0%. Ниже — в 7 повторениях, выше — в 3."),
+                                                 QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их "
+                                                                "включает. Но гарантия Стейна доказана только для нормальной величины")}
+                                  << QStringList{QStringLiteral("слишком мало"), QStringLiteral("Это больше")};
+    QTest::newRow("wait at 10, 10, 3 repetitions")
+        << "10" << "10" << 0 << "1" << qint64(3) << qint64(3) << qint64(0) << qint64(0)
+        << QStringList{QStringLiteral("в 3 повторениях из 3 — 100,0\u00A0%; доверительный интервал доли — от 43,9 до 100,0\u00A0%."),
+                       QStringLiteral("Повторений слишком мало, чтобы судить: доверительный интервал доли включает и 95\u00A0%, и доли ниже "
+                                      "90\u00A0%. Но гарантия Стейна доказана только для нормальной величины")}
+        << QStringList{QStringLiteral("согласуется"), QStringLiteral("Это больше")};
 }
 
 void IntervalComparisonWindowTest::steinsTwoStagesAreChecked()

@@ -54,6 +54,38 @@ int ShareDecimals(const TCoverage &c)
     return decimals;
 }
 
+// How the share stands against 95 %: how far below it, and whether the check can tell.
+QString ShareVerdict(const TCoverage &c)
+{
+    switch (ShareStanding(c)) {
+    case TShareStanding::TooFewBelow:
+        return QStringLiteral("Серий с интервалом слишком мало, чтобы судить: и интервал, который держит свои 95\u00A0%, накрывает "
+                              "математическое ожидание не больше чем в %1 из %2 с вероятностью %3.")
+            .arg(NumberText(c.covered), CountedText(c.Checked(), Series, TGoverned::Genitive),
+                 PercentText(ChanceOfSoFew(c.Checked(), c.covered)));
+    case TShareStanding::Short: {
+        const double gap = 100 * (Promised - c.Share());
+        const QString points = DecimalText(gap, gap < 1 ? 2 : 1);
+        return gap < 1 ? QStringLiteral("Это немного, на %1 процентного пункта, меньше обещанных 95 %, но весь доверительный интервал "
+                                        "доли ниже 95 %: недобор не случаен.")
+                             .arg(points)
+                       : QStringLiteral("Это на %1 процентного пункта меньше обещанных 95 %, и весь доверительный интервал доли ниже "
+                                        "95 %: недобор не случаен.")
+                             .arg(points);
+    }
+    case TShareStanding::Above:
+        return QStringLiteral("Это больше 95 %: интервал здесь с запасом.");
+    case TShareStanding::TooFewToTell:
+        return QStringLiteral("Серий с интервалом слишком мало, чтобы судить: доверительный интервал доли включает и 95 %, и доли "
+                              "ниже 90 %.");
+    case TShareStanding::Consistent:
+        break;
+    }
+    return QStringLiteral("Это согласуется с обещанными 95 %: доверительный интервал доли их включает.");
+}
+
+} // namespace
+
 // The chance of at most `covered` covering intervals among `checked` where each covers with
 // the promised 95 %: the binomial tail, summed in logarithms.
 double ChanceOfSoFew(std::int64_t checked, std::int64_t covered)
@@ -67,37 +99,17 @@ double ChanceOfSoFew(std::int64_t checked, std::int64_t covered)
     return chance;
 }
 
-// How the share stands against 95 %: how far below it, and whether the check can tell. A
-// shortfall counts where the share's interval lies below 95 % and so few covering intervals
-// would come from a sound 95 % interval in less than one check in forty; with few series
+// A shortfall counts where the share's interval lies below 95 % and so few covering intervals
+// would come from a sound 95 % interval in less than one check in forty; with few checked
 // Wilson's interval alone would say so too soon.
-QString ShareVerdict(const TCoverage &c)
+TShareStanding ShareStanding(const TCoverage &c)
 {
-    if (c.ShareHigh() < Promised) {
-        if (const double chance = ChanceOfSoFew(c.Checked(), c.covered); chance >= 0.025)
-            return QStringLiteral("Серий с интервалом слишком мало, чтобы судить: и интервал, который держит свои 95\u00A0%, накрывает "
-                                  "математическое ожидание не больше чем в %1 из %2 с вероятностью %3.")
-                .arg(NumberText(c.covered), CountedText(c.Checked(), Series, TGoverned::Genitive), PercentText(chance));
-    }
-    if (c.ShareHigh() < Promised) {
-        const double gap = 100 * (Promised - c.Share());
-        const QString points = DecimalText(gap, gap < 1 ? 2 : 1);
-        return gap < 1 ? QStringLiteral("Это немного, на %1 процентного пункта, меньше обещанных 95 %, но весь доверительный интервал "
-                                        "доли ниже 95 %: недобор не случаен.")
-                             .arg(points)
-                       : QStringLiteral("Это на %1 процентного пункта меньше обещанных 95 %, и весь доверительный интервал доли ниже "
-                                        "95 %: недобор не случаен.")
-                             .arg(points);
-    }
+    if (c.ShareHigh() < Promised)
+        return ChanceOfSoFew(c.Checked(), c.covered) >= 0.025 ? TShareStanding::TooFewBelow : TShareStanding::Short;
     if (c.ShareLow() > Promised)
-        return QStringLiteral("Это больше 95 %: интервал здесь с запасом.");
-    if (c.ShareLow() < TooWideBelow)
-        return QStringLiteral("Серий с интервалом слишком мало, чтобы судить: доверительный интервал доли включает и 95 %, и доли "
-                              "ниже 90 %.");
-    return QStringLiteral("Это согласуется с обещанными 95 %: доверительный интервал доли их включает.");
+        return TShareStanding::Above;
+    return c.ShareLow() < TooWideBelow ? TShareStanding::TooFewToTell : TShareStanding::Consistent;
 }
-
-} // namespace
 
 const QString NoCheckYet = QStringLiteral("Проверки ещё не было.");
 

@@ -43,6 +43,15 @@ QString PercentText(double share);
 // The confidence interval for a check's true share: "от 92,4 до 96,8 %", with the digits that
 // tell an end from 95 % where it lies on the other side of it ("от 94,71 до 94,99 %").
 QString ShareRangeText(const TCoverage &coverage);
+// How a check's share of covering intervals stands against the promised 95 %, as a check of
+// its size can tell: short of it (the share's interval wholly below, and so few covering
+// unlikely from a sound interval), below but too few to tell, wholly above it, taking in 95 %
+// and shares below 90 % too (too few to tell), or consistent with it.
+enum class TShareStanding { Short, TooFewBelow, Above, TooFewToTell, Consistent };
+TShareStanding ShareStanding(const TCoverage &coverage);
+// The chance that an interval which covers in 95 % of series covers in at most `covered` of
+// `checked`.
+double ChanceOfSoFew(std::int64_t checked, std::int64_t covered);
 
 QString IntervalChartName(TAverage average);
 QString IntervalChartDescription(TAverage average, const std::vector<TCheckedInterval> &intervals, double exact);

@@ -16,7 +16,8 @@ namespace {
 const TNounForms Repetitions{QStringLiteral("повторение"), QStringLiteral("повторения"), QStringLiteral("повторений"),
                              QStringLiteral("повторению"), QStringLiteral("повторении"), QStringLiteral("повторениях")};
 
-constexpr double Promised = 0.95;
+const QString CappedOutsideTheGuarantee = QStringLiteral(
+    "В повторениях, остановленных на пределе, прогонов меньше, чем назначила процедура, и её гарантия к ним не относится.");
 
 QString Genitive(TAverage average)
 {
@@ -28,10 +29,23 @@ TAverage AverageOf(const TSteinFigures &f)
     return f.average == TAverageKind::Queue ? TAverage::Queue : TAverage::Idle;
 }
 
-// A count of runs that may be beyond any series: "474", "больше 9 000 000 000 000 000 000".
-QString RunsCountText(std::int64_t runs)
+// Runs a precision needs, counted up to MostCountedRuns: "474 прогона", "не меньше
+// 9 000 000 000 000 000 прогонов".
+QString NeededRunsText(std::int64_t runs)
 {
-    return runs == std::numeric_limits<std::int64_t>::max() ? QStringLiteral("неисчислимо много") : NumberText(runs);
+    return runs < std::numeric_limits<std::int64_t>::max() ? RunsText(runs)
+                                                           : QStringLiteral("не меньше ") + RunsText(MostCountedRuns);
+}
+
+// The runs needed across σ's interval: "от 1027 до 1795", "от 5 412 309 888 709 546 до
+// 9 000 000 000 000 000 и больше", "в любом случае не меньше 9 000 000 000 000 000".
+QString NeededRunsRangeText(const TRunsRange &r)
+{
+    const std::int64_t uncounted = std::numeric_limits<std::int64_t>::max();
+    if (r.fewest == uncounted)
+        return QStringLiteral("в любом случае не меньше ") + NumberText(MostCountedRuns);
+    return QStringLiteral("от %1 до %2").arg(NumberText(r.fewest),
+                                             r.most == uncounted ? NumberText(MostCountedRuns) + QStringLiteral(" и больше") : NumberText(r.most));
 }
 
 // A percentile of whole counts: whole, or with its half.
@@ -61,11 +75,10 @@ QString AverageRunsNeeded(const TSampleStatistics &s, TAverage average, double h
     const TRunsRange r = RunsForRange(s, h);
     return QStringLiteral("Чтобы 95-процентный интервал %1 сузился до %2, нужно %3 — если принять разброс серии s = %4\u00A0мин за "
                           "истинный σ. Но s из %5 сам неточен: с вероятностью 95\u00A0% σ лежит от %6 до %7\u00A0мин, и прогонов "
-                          "тогда нужно от %8 до %9.")
-        .arg(Genitive(average), HalfWidthText(h),
-             r.runs == std::numeric_limits<std::int64_t>::max() ? QStringLiteral("неисчислимо много прогонов") : RunsText(r.runs),
-             DecimalText(s.deviation, 3), RunsText(s.count, TGoverned::Genitive), DecimalText(r.deviationLow, 3),
-             DecimalText(r.deviationHigh, 3), RunsCountText(r.fewest), RunsCountText(r.most));
+                          "тогда нужно %8.")
+        .arg(Genitive(average), HalfWidthText(h), NeededRunsText(r.runs), DecimalText(s.deviation, 3),
+             RunsText(s.count, TGoverned::Genitive), DecimalText(r.deviationLow, 3), DecimalText(r.deviationHigh, 3),
+             NeededRunsRangeText(r));
 }
 
 } // namespace
@@ -157,13 +170,13 @@ QString SteinReading(const TSteinFigures &f)
     if (f.capped > 0)
         s << QStringLiteral("В %1 прогонов понадобилось бы больше %2: там серия остановлена на этом пределе.")
                  .arg(CountedText(f.capped, Repetitions, TGoverned::Prepositional), NumberText(MostSeriesRuns));
-    if (c.ShareHigh() < Promised) {
+    const TShareStanding standing = ShareStanding(c);
+    if (standing == TShareStanding::Short) {
         // Why it falls short: the repetitions stopped at the limit, which the guarantee does
         // not cover; the skewness, where the misses lie mostly below.
         QString text = QStringLiteral("Это меньше обещанных 95\u00A0%, и весь доверительный интервал доли ниже.");
         if (f.capped > 0)
-            text += QStringLiteral(" В повторениях, остановленных на пределе, прогонов меньше, чем назначила процедура, и её гарантия к ним "
-                                   "не относится.");
+            text += u' ' + CappedOutsideTheGuarantee;
         if (c.below > c.above)
             text += QStringLiteral(" Гарантия Стейна держится %1на нормальности: у скошенной вправо величины малый разброс первого этапа "
                                    "приходит вместе с малым его средним, прогонов назначается слишком мало, и интервал чаще ложится ниже.")
@@ -171,10 +184,23 @@ QString SteinReading(const TSteinFigures &f)
         else if (f.capped == 0)
             text += QStringLiteral(" Гарантия Стейна держится на нормальности, а среднее прогона здесь не нормально.");
         s << text;
+    } else if (standing == TShareStanding::TooFewBelow) {
+        s << QStringLiteral("Повторений слишком мало, чтобы судить: и процедура, которая держит свои 95\u00A0%, накрывает "
+                            "математическое ожидание не больше чем в %1 из %2 с вероятностью %3.")
+                 .arg(NumberText(c.covered), CountedText(c.Checked(), Repetitions, TGoverned::Genitive),
+                      PercentText(ChanceOfSoFew(c.Checked(), c.covered)));
+        if (f.capped > 0)
+            s << CappedOutsideTheGuarantee;
     } else {
-        s << (c.ShareLow() > Promised ? QStringLiteral("Это больше обещанных 95\u00A0%: весь доверительный интервал доли выше.")
-                                      : QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их включает."))
-                 + QStringLiteral(" Но гарантия Стейна доказана только для нормальной величины: у скошенной она может и не выполниться.");
+        const QString verdict = standing == TShareStanding::Above
+                                    ? QStringLiteral("Это больше обещанных 95\u00A0%: весь доверительный интервал доли выше.")
+                                : standing == TShareStanding::TooFewToTell
+                                    ? QStringLiteral("Повторений слишком мало, чтобы судить: доверительный интервал доли включает и 95\u00A0%, и "
+                                                     "доли ниже 90\u00A0%.")
+                                    : QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их включает.");
+        s << verdict + QStringLiteral(" Но гарантия Стейна доказана только для нормальной величины: у скошенной она может и не выполниться.");
+        if (f.capped > 0)
+            s << CappedOutsideTheGuarantee;
     }
     return s.join(u' ');
 }
