@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -292,6 +293,15 @@ const TRow Rows[] = {
                          {QStringLiteral("нужно около %1 прогонов — больше 1\u00A0000\u00A0000, наибольшего числа прогонов серии в этом окне")
                               .arg(DecimalText(static_cast<double>(TwoDigits(needed))))},
                          {NumberText(needed)}};
+     }},
+    {"RunsNeededBeyondCounting", "100 000 000 and 1, 10 runs: more runs needed than the model counts, said as at least that",
+     [] {
+         const TSeriesFigures f = RunSeries(100'000'000, 1, 7, 10);
+         EXPECT_EQ(f.queue.RunsFor(0.5), std::numeric_limits<std::int64_t>::max());
+         return TReading{SeriesReading(f),
+                         {QStringLiteral("Чтобы сузить интервал времени в очереди до ±0,5\u00A0мин, судя по разбросу этой серии, нужно не "
+                                         "меньше 9\u00A0000\u00A0000\u00A0000\u00A0000\u00A0000 прогонов — больше 1\u00A0000\u00A0000")},
+                         {QStringLiteral("около 9"), QStringLiteral("квинтиллион")}};
      }},
     {"NarrowEnoughAlready", "3 and 10, 1000 runs: the idle interval is «и так не шире ±0,5 мин»",
      [] {

@@ -353,14 +353,18 @@ QString SeriesReading(const TSeriesFigures &f)
             return QStringLiteral("Интервал %1 и так не шире ±0,5\u00A0мин: %2\u00A0мин при %3.")
                 .arg(name, HalfText(half), RunsText(s.count, TGoverned::Prepositional));
         const std::int64_t needed = s.RunsFor(0.5);
+        // Beyond what the model counts, the count is a floor, not a rounding.
+        const QString neededText = needed == std::numeric_limits<std::int64_t>::max()
+                                       ? QStringLiteral("не меньше ") + RunsText(MostCountedRuns, TGoverned::Genitive)
+                                       : QStringLiteral("около ") + RoundedRunsText(needed);
         QString text = needed > MostSeriesRuns
-                           ? QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, судя по разбросу этой серии, нужно около %2 — больше "
+                           ? QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, судя по разбросу этой серии, нужно %2 — больше "
                                             "%3, наибольшего числа прогонов серии в этом окне; сейчас он %4\u00A0мин при %5.")
-                                 .arg(name, RoundedRunsText(needed), NumberText(MostSeriesRuns), HalfText(half),
+                                 .arg(name, neededText, NumberText(MostSeriesRuns), HalfText(half),
                                       RunsText(s.count, TGoverned::Prepositional))
-                           : QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, судя по разбросу этой серии, нужно около %2; сейчас "
+                           : QStringLiteral("Чтобы сузить интервал %1 до ±0,5\u00A0мин, судя по разбросу этой серии, нужно %2; сейчас "
                                             "он %3\u00A0мин при %4.")
-                                 .arg(name, RoundedRunsText(needed), HalfText(half), RunsText(s.count, TGoverned::Prepositional));
+                                 .arg(name, neededText, HalfText(half), RunsText(s.count, TGoverned::Prepositional));
         if (s.count < SmallSeries)
             text += QStringLiteral(" Разброс оценён всего по %1, так что это лишь прикидка.").arg(ByRunsText(s.count));
         return text;
