@@ -102,7 +102,7 @@ executable)
     echo "imports: ${dlls[*]}"
     # Windows' own DLLs are those a new Windows system has, as Wine's new prefix has each,
     # and the API sets, names that Windows itself resolves to its DLLs.
-    run cmd /c exit >/dev/null 2>&1
+    run cmd /c exit >/dev/null 2>&1 || fail "Wine could not make the check's prefix"
     system=$WINEPREFIX/drive_c/windows/system32
     for dll in "${dlls[@]}"; do
         case ${dll,,} in
