@@ -2,6 +2,7 @@
 #include "HandWorkedRun.h"
 #include "QueueTestMain.h"
 #include "Report.h"
+#include "ReportFile.h"
 #include "RunWindow.h"
 #include "RunWindowFixture.h"
 #include "CountEdit.h"
@@ -20,6 +21,9 @@
 #include <QFileDialog>
 #endif
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -190,26 +194,159 @@ TRows PdfRunRows(const QString &text)
     return rows;
 }
 
+// A report's page as one reader reads it back: its title, its visible text, its tables cell
+// by cell and its pictures decoded; `failure` says what kept it from being read, or what the
+// reader found amiss (an error the browser reported, a picture that did not decode).
+struct TPageReading
+{
+    QString title;
+    QString text;
+    QList<TRows> tables;
+    QList<QImage> pictures;
+    QString failure;
+};
+
+// The page as the toolkit's own HTML reader reads it, its pictures from their data: addresses.
+TPageReading ToolkitReading(const QString &html)
+{
+    TPageReading page;
+    QTextDocument document;
+    document.setHtml(html);
+    page.title = document.metaInformation(QTextDocument::DocumentTitle);
+    page.text = document.toRawText();
+    page.tables = HtmlTables(html);
+    const QString marker = QStringLiteral("src=\"data:image/png;base64,");
+    for (qsizetype start = html.indexOf(marker); start >= 0; start = html.indexOf(marker, start + 1)) {
+        const qsizetype from = start + marker.size();
+        QImage picture;
+        if (!picture.loadFromData(QByteArray::fromBase64(html.mid(from, html.indexOf(u'"', from) - from).toLatin1()), "PNG"))
+            page.failure = QStringLiteral("picture %1 does not load").arg(page.pictures.size() + 1);
+        page.pictures << picture;
+    }
+    return page;
+}
+
+#ifndef Q_OS_WIN
+// The system's Python, with the packages that drive Chromium, and the script that opens a
+// page in it (tests/web/read_report.py).
+const QString SystemPython = QStringLiteral("/usr/bin/python3");
+const QString PageReader = QStringLiteral(QUEUE_REPORT_READER);
+
+// The page's file as headless Chromium shows it: what read_report.py prints. A picture
+// counts only when the browser decoded it whole, at its own size, and laid it out
+// unstretched; the page is in Russian, read as UTF-8, and the browser reports no error.
+TPageReading BrowserReading(const QString &path)
+{
+    TPageReading page;
+    QProcess process;
+    process.start(SystemPython, {PageReader, path});
+    // Chromium's own waits end within a minute each; this one only guards the test.
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        page.failure = QStringLiteral("the browser did not read %1: %2").arg(path, QString::fromUtf8(process.readAllStandardError()));
+        return page;
+    }
+    QJsonParseError error;
+    const QJsonObject read = QJsonDocument::fromJson(process.readAllStandardOutput(), &error).object();
+    if (error.error != QJsonParseError::NoError) {
+        page.failure = QStringLiteral("the browser's reading is no JSON: %1").arg(error.errorString());
+        return page;
+    }
+    QStringList faults;
+    for (const QJsonValue &reported : read[u"errors"].toArray())
+        faults << QStringLiteral("the browser reported \"%1\"").arg(reported.toString());
+    if (read[u"lang"].toString() != u"ru" || read[u"charset"].toString() != u"UTF-8")
+        faults << QStringLiteral("the page is read as %1 in %2").arg(read[u"charset"].toString(), read[u"lang"].toString());
+    page.title = read[u"title"].toString();
+    page.text = read[u"text"].toString();
+    for (const QJsonValue &table : read[u"tables"].toArray()) {
+        TRows rows;
+        for (const QJsonValue &row : table.toArray()) {
+            QStringList cells;
+            for (const QJsonValue &cell : row.toArray())
+                cells << cell.toString();
+            rows << cells;
+        }
+        page.tables << rows;
+    }
+    for (const QJsonValue &value : read[u"pictures"].toArray()) {
+        const QJsonObject shown = value.toObject();
+        const QSize natural(shown[u"naturalWidth"].toInt(), shown[u"naturalHeight"].toInt());
+        const double width = shown[u"width"].toDouble();
+        const double height = shown[u"height"].toDouble();
+        QImage picture;
+        const int number = static_cast<int>(page.pictures.size()) + 1;
+        if (!shown[u"complete"].toBool() || !shown[u"decoded"].toBool() || natural.isEmpty()
+            || !picture.loadFromData(QByteArray::fromBase64(shown[u"png"].toString().toLatin1()), "PNG"))
+            faults << QStringLiteral("picture %1 is not decoded").arg(number);
+        else if (picture.size() != natural)
+            faults << QStringLiteral("picture %1 is drawn at another size than its own").arg(number);
+        // Laid out at its own proportions, to the pixel.
+        else if (std::abs(height - width * natural.height() / natural.width()) > 1)
+            faults << QStringLiteral("picture %1 (%2 x %3) is laid out at %4 x %5")
+                          .arg(number).arg(natural.width()).arg(natural.height()).arg(width).arg(height);
+        page.pictures << picture;
+    }
+    page.failure = faults.join(QStringLiteral("; "));
+    return page;
+}
+#endif
+
+// Where a picture read back differs from the window's copy of it; empty where they agree
+// pixel for pixel.
+QString PictureDifference(QImage read, const QImage &copied)
+{
+    if (read.size() != copied.size())
+        return QStringLiteral("%1 x %2, the window's %3 x %4")
+            .arg(read.width()).arg(read.height()).arg(copied.width()).arg(copied.height());
+    read.setDevicePixelRatio(copied.devicePixelRatio());
+    if (read.convertToFormat(QImage::Format_ARGB32) != copied.convertToFormat(QImage::Format_ARGB32))
+        return QStringLiteral("its pixels differ from the window's");
+    return {};
+}
+
+// The picture that the button `button` of `window` copies.
+QImage CopiedPicture(const QWidget *window, const char *button)
+{
+    QGuiApplication::clipboard()->clear();
+    Part<QPushButton>(window, button)->click();
+    return QGuiApplication::clipboard()->image();
+}
+
 } // namespace
 
-// The report of each window: what it shows, read back from its HTML, its PDF and its CSV,
-// against the model's figures; and the dialog that saves it.
+// The report of each window: what it shows, read back from its HTML (by the toolkit, and by
+// Chromium from the file the window writes), its PDF and its CSV, against the model's
+// figures; and the dialog that saves it.
 class ReportTest : public RunWindowFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void runReportHoldsTheModelsRun_data() { pageReaders(); }
     void runReportHoldsTheModelsRun();
+    void runReportHoldsItsPicturesAndSentences_data() { pageReaders(); }
     void runReportHoldsItsPicturesAndSentences();
     void runReportPdfReadsBackAsTheRun();
+    void seriesReportHoldsTheModelsFigures_data() { pageReaders(); }
     void seriesReportHoldsTheModelsFigures();
+    void seriesReportHoldsTheComparisonOnceMade_data() { pageReaders(); }
     void seriesReportHoldsTheComparisonOnceMade();
     void saveDialogWritesTheTypeChosen_data();
     void saveDialogWritesTheTypeChosen();
 
 private:
+    // A row for each reader of a report's page: the toolkit's HTML reader, and Chromium,
+    // which opens the file the window writes.
+    static void pageReaders();
+    // The report's page as the row's reader reads it back; the browser reads the file that
+    // `window` writes of it, as a save of it does.
+    TPageReading readBack(bool inBrowser, QWidget *window, const TReport &report);
+
     QTemporaryDir folder;
+    // Why Chromium cannot read the pages on this machine; empty where it can.
+    QString browserMissing;
+    int pagesWritten = 0;
 };
 
 void ReportTest::initTestCase()
@@ -218,17 +355,59 @@ void ReportTest::initTestCase()
     // of Windows is a window of the system's.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(folder.isValid());
+#ifdef Q_OS_WIN
+    browserMissing = QStringLiteral("Chromium reads the pages on Linux alone");
+#else
+    if (!QFile::exists(SystemPython)) {
+        browserMissing = QStringLiteral("the system's python3 is not on this machine");
+        return;
+    }
+    QProcess ready;
+    ready.start(SystemPython, {PageReader, QStringLiteral("--ready")});
+    QVERIFY(ready.waitForFinished(60000) && ready.exitCode() == 0);
+    browserMissing = QJsonDocument::fromJson(ready.readAllStandardOutput())[u"missing"].toString();
+#endif
+}
+
+void ReportTest::pageReaders()
+{
+    QTest::addColumn<bool>("inBrowser");
+    QTest::newRow("toolkit") << false;
+    QTest::newRow("Chromium") << true;
+}
+
+TPageReading ReportTest::readBack(bool inBrowser, QWidget *window, const TReport &report)
+{
+    if (!inBrowser)
+        return ToolkitReading(report.Html());
+#ifdef Q_OS_WIN
+    Q_UNUSED(window);
+    return {QString(), QString(), {}, {}, browserMissing};
+#else
+    const QString path = folder.filePath(QStringLiteral("page-%1.html").arg(++pagesWritten));
+    WriteReportFile(window, path, [&report] { return report; });
+    if (!QFile::exists(path))
+        return {QString(), QString(), {}, {}, QStringLiteral("%1 is not written").arg(path)};
+    return BrowserReading(path);
+#endif
 }
 
 void ReportTest::runReportHoldsTheModelsRun()
 {
+    QFETCH(bool, inBrowser);
+    if (inBrowser && !browserMissing.isEmpty())
+        QSKIP(qPrintable(browserMissing));
     TRunWindow *window = openHandWorkedRun();
     QVERIFY(window);
     const TReport report = window->Report();
     const TSimulationResult run = HandWorkedRun();
 
-    // The page: one table, its header, then every customer with the model's figures.
-    const QList<TRows> tables = HtmlTables(report.Html());
+    // The page under the window's title: one table, its header, then every customer with
+    // the model's figures.
+    const TPageReading page = readBack(inBrowser, window, report);
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    QCOMPARE(page.title, window->windowTitle());
+    const QList<TRows> &tables = page.tables;
     QCOMPARE(tables.size(), 1);
     QCOMPARE(tables[0].value(0).size(), 9);
     QString difference = RunDifference(tables[0].mid(1), run);
@@ -248,34 +427,36 @@ void ReportTest::runReportHoldsTheModelsRun()
     const QString caption = captionLines.join(u' ');
     QVERIFY2(caption.contains(QString::number(run.queueSum)), qPrintable(caption));
     QVERIFY2(caption.contains(QString::number(run.idleSum)), qPrintable(caption));
+    // The page shows the same caption above its table, the averages worked from the
+    // model's sums.
+    for (const std::int64_t sum : {run.queueSum, run.idleSum}) {
+        const QString worked = QStringLiteral("(целая часть от %1 / %2)").arg(sum).arg(AveragedCount);
+        QVERIFY2(page.text.contains(worked), qPrintable(worked));
+    }
 }
 
 void ReportTest::runReportHoldsItsPicturesAndSentences()
 {
+    QFETCH(bool, inBrowser);
+    if (inBrowser && !browserMissing.isEmpty())
+        QSKIP(qPrintable(browserMissing));
     TRunWindow *window = openHandWorkedRun();
     QVERIFY(window);
     window->Player().SetMoment(100);
-    const TReport report = window->Report();
-    const QString html = report.Html();
-    QTextDocument document;
-    document.setHtml(html);
-    const QString text = document.toRawText();
-    // The seed the run was made from, and the chart's caption at the player's moment.
+    const TPageReading page = readBack(inBrowser, window, window->Report());
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QString &text = page.text;
+    // The seed the run was made from, the chart's caption and the reading at the player's
+    // moment.
     QVERIFY2(text.contains(QStringLiteral(": %1.").arg(HandWorkedRun().seed)), qPrintable(text.left(400)));
     for (const QString &line : window->ChartCaption().split(u'\n'))
         QVERIFY2(text.contains(line), qPrintable(line));
+    for (const QString &line : Part<QLabel>(window, "lblMoment")->text().split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(text.contains(line), qPrintable(line));
     // The picture inside the page, as the window copies it, pixel for pixel.
-    const QString marker = QStringLiteral("src=\"data:image/png;base64,");
-    const qsizetype start = html.indexOf(marker);
-    QVERIFY(start >= 0);
-    const qsizetype from = start + marker.size();
-    const QByteArray png = QByteArray::fromBase64(html.mid(from, html.indexOf(u'"', from) - from).toLatin1());
-    QImage picture;
-    QVERIFY(picture.loadFromData(png, "PNG"));
-    const QImage copied = window->ChartPicture();
-    QCOMPARE(picture.size(), copied.size());
-    picture.setDevicePixelRatio(copied.devicePixelRatio());
-    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), copied.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(page.pictures.size(), 1);
+    const QString difference = PictureDifference(page.pictures[0], window->ChartPicture());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportTest::runReportPdfReadsBackAsTheRun()
@@ -305,15 +486,21 @@ void ReportTest::runReportPdfReadsBackAsTheRun()
 
 void ReportTest::seriesReportHoldsTheModelsFigures()
 {
+    QFETCH(bool, inBrowser);
+    if (inBrowser && !browserMissing.isEmpty())
+        QSKIP(qPrintable(browserMissing));
     TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
     QVERIFY(RunSeriesIn(*window, "2024", 1000));
     const TSeriesFigures &shown = *window->ShownSeries();
     const TReport report = window->Report();
+    const TPageReading page = readBack(inBrowser, window, report);
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    QCOMPARE(page.title, window->windowTitle());
 
     // The series' table, then its histograms, and the customers' table: in the page, in
     // the CSV and in the report's own tables alike.
-    const QList<TRows> tables = HtmlTables(report.Html());
+    const QList<TRows> &tables = page.tables;
     QVERIFY(tables.size() >= 3);
     QCOMPARE(tables.size(), report.Tables().size());
     for (qsizetype t = 0; t < tables.size(); ++t)
@@ -355,14 +542,16 @@ void ReportTest::seriesReportHoldsTheModelsFigures()
         }
     }
     // The captions and readings as the window shows them.
-    QTextDocument document;
-    document.setHtml(report.Html());
-    const QString text = document.toRawText();
+    const QString &text = page.text;
     QVERIFY(text.contains(Part<QLabel>(window, "lblBounds")->text()));
     QVERIFY(text.contains(SeriesCaption(shown)));
     QVERIFY(text.contains(Part<QLabel>(window, "lblSeriesReading")->text().split(u'\n').first()));
-    // The histograms and the customers' chart as pictures.
-    QCOMPARE(report.Html().count(QStringLiteral("data:image/png;base64,")), 2);
+    // The histograms and the customers' chart as pictures, as their tabs copy them.
+    QCOMPARE(page.pictures.size(), 2);
+    QString difference = PictureDifference(page.pictures[0], CopiedPicture(window, "btnCopySeriesChart"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    difference = PictureDifference(page.pictures[1], CopiedPicture(window, "btnCopyCustomersChart"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     // Whatever has not been made stays out: no dependence before one is made.
     const QString dependence = QStringLiteral("Зависимость от длительности обслуживания");
@@ -372,10 +561,10 @@ void ReportTest::seriesReportHoldsTheModelsFigures()
     // model's points.
     QVERIFY(PressAndWait(*window, "btnRunDependence", &TSeriesWindow::dependenceShown));
     const std::vector<TDependencePoint> &points = window->ShownPoints();
-    const TReport withDependence = window->Report();
-    document.setHtml(withDependence.Html());
-    QVERIFY(document.toRawText().contains(dependence));
-    const QList<TRows> after = HtmlTables(withDependence.Html());
+    const TPageReading withDependence = readBack(inBrowser, window, window->Report());
+    QVERIFY2(withDependence.failure.isEmpty(), qPrintable(withDependence.failure));
+    QVERIFY(withDependence.text.contains(dependence));
+    const QList<TRows> &after = withDependence.tables;
     const auto found = std::find_if(after.begin(), after.end(), [](const TRows &table) {
         return table.value(0).value(0) == QStringLiteral("Наибольшая длительность обслуживания s, мин");
     });
@@ -386,24 +575,29 @@ void ReportTest::seriesReportHoldsTheModelsFigures()
         QCOMPARE(row[0].toInt(), points[i].maxService);
         QVERIFY2(near(row[3], points[i].queue.mean) && near(row[7], points[i].idle.mean), qPrintable(row.join(u' ')));
     }
-    QCOMPARE(withDependence.Html().count(QStringLiteral("data:image/png;base64,")), 3);
+    QCOMPARE(withDependence.pictures.size(), 3);
+    difference = PictureDifference(withDependence.pictures[2], CopiedPicture(window, "btnCopyDependenceChart"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportTest::seriesReportHoldsTheComparisonOnceMade()
 {
+    QFETCH(bool, inBrowser);
+    if (inBrowser && !browserMissing.isEmpty())
+        QSKIP(qPrintable(browserMissing));
     TSeriesWindow *window = OpenSeriesWindow(*form, "10", "10");
     QVERIFY(window);
-    QTextDocument document;
-    const auto text = [&document](const TReport &report) {
-        document.setHtml(report.Html());
-        return document.toRawText();
-    };
     const QString comparisonCaption = QStringLiteral("Сравнение двух настроек:");
     const QString checkCaption = QStringLiteral("Проверка сравнения:");
     // Nothing made: neither the comparison nor its check.
     const TReport before = window->Report();
     QVERIFY(before.Tables().isEmpty());
-    QVERIFY(!text(before).contains(comparisonCaption) && !text(before).contains(checkCaption));
+    const TPageReading empty = readBack(inBrowser, window, before);
+    QVERIFY2(empty.failure.isEmpty(), qPrintable(empty.failure));
+    QCOMPARE(empty.title, window->windowTitle());
+    QVERIFY(empty.tables.isEmpty() && empty.pictures.isEmpty());
+    QVERIFY(empty.text.contains(Part<QLabel>(window, "lblBounds")->text()));
+    QVERIFY(!empty.text.contains(comparisonCaption) && !empty.text.contains(checkCaption));
 
     // 10, 10 against 11, 10 on seed 7, 100 runs, common random numbers, as the model made it
     // once (RunSeriesComparison, stored): the differences, both intervals, the exact
@@ -416,7 +610,9 @@ void ReportTest::seriesReportHoldsTheComparisonOnceMade()
     QVERIFY(PressAndWait(*window, "btnCompareSettings", &TSeriesWindow::settingsShown));
     const TSeriesComparisonFigures model = RunSeriesComparison({10, 10, 7}, {11, 10, 8}, 100, true);
     const TReport compared = window->Report();
-    const QList<TRows> tables = HtmlTables(compared.Html());
+    const TPageReading comparedPage = readBack(inBrowser, window, compared);
+    QVERIFY2(comparedPage.failure.isEmpty(), qPrintable(comparedPage.failure));
+    const QList<TRows> &tables = comparedPage.tables;
     // The averages' table and the customers' one, in the page and in the CSV alike.
     QCOMPARE(tables.size(), 2);
     TRows csvRows, htmlRows;
@@ -464,23 +660,14 @@ void ReportTest::seriesReportHoldsTheComparisonOnceMade()
                  qPrintable(cells.join(u' ')));
     }
     // The reading as the window shows it, and the picture as the window copies it.
-    const QString comparedText = text(compared);
+    const QString &comparedText = comparedPage.text;
     QVERIFY(comparedText.contains(comparisonCaption));
     for (const QString &paragraph : Part<QLabel>(window, "lblSettingsReading")->text().split(u'\n', Qt::SkipEmptyParts))
         QVERIFY2(comparedText.contains(paragraph), qPrintable(paragraph));
     QVERIFY(!comparedText.contains(checkCaption));
-    const QString html = compared.Html();
-    QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), 1);
-    const QString marker = QStringLiteral("src=\"data:image/png;base64,");
-    const qsizetype from = html.indexOf(marker) + marker.size();
-    QImage picture;
-    QVERIFY(picture.loadFromData(QByteArray::fromBase64(html.mid(from, html.indexOf(u'"', from) - from).toLatin1()), "PNG"));
-    QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(Part<QPushButton>(window, "btnCopySettingsChart"), Qt::LeftButton);
-    const QImage copied = QGuiApplication::clipboard()->image();
-    QCOMPARE(picture.size(), copied.size());
-    picture.setDevicePixelRatio(copied.devicePixelRatio());
-    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), copied.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(comparedPage.pictures.size(), 1);
+    const QString difference = PictureDifference(comparedPage.pictures[0], CopiedPicture(window, "btnCopySettingsChart"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 
     // The check follows, its counts the model's (RunComparisonCheck at the same bounds).
     Part<TCountEdit>(window, "edtSettingsChecks")->SetCount(60);
@@ -488,7 +675,9 @@ void ReportTest::seriesReportHoldsTheComparisonOnceMade()
     QVERIFY(PressAndWait(*window, "btnCheckSettings", &TSeriesWindow::settingsCheckShown));
     const TComparisonCheckFigures check = RunComparisonCheck(10, 10, 11, 10, 7, 10, 60);
     const TReport checked = window->Report();
-    const QList<TRows> after = HtmlTables(checked.Html());
+    const TPageReading checkedPage = readBack(inBrowser, window, checked);
+    QVERIFY2(checkedPage.failure.isEmpty(), qPrintable(checkedPage.failure));
+    const QList<TRows> &after = checkedPage.tables;
     QCOMPARE(after.size(), 3);
     QCOMPARE(after.mid(0, 2), tables);
     const TRows &rows = after[2];
@@ -505,7 +694,7 @@ void ReportTest::seriesReportHoldsTheComparisonOnceMade()
         QCOMPARE(cells[12].toLongLong(), c.above);
     }
     QCOMPARE(check.queue.independent.series, 60);
-    const QString checkedText = text(checked);
+    const QString &checkedText = checkedPage.text;
     QVERIFY(checkedText.contains(checkCaption));
     for (const QString &paragraph : Part<QLabel>(window, "lblSettingsCheckReading")->text().split(u'\n', Qt::SkipEmptyParts))
         QVERIFY2(checkedText.contains(paragraph), qPrintable(paragraph));
