@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandWorkedRun.h"
+#include "PdfText.h"
 #include "QueueTestMain.h"
 #include "Report.h"
 #include "ReportFile.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -157,25 +157,6 @@ std::optional<double> TableFigure(const QString &cell)
     bool read = false;
     const double value = QString(cell).replace(u',', u'.').toDouble(&read);
     return read ? std::optional(value) : std::nullopt;
-}
-
-// The text pdftotext reads from a PDF, its lines laid out as on the page; empty where the
-// reader is not on this machine (under Wine, say). The PDF goes in on its standard input.
-std::optional<QString> PdfText(const QByteArray &pdf)
-{
-    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (reader.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(reader, {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-"),
-                           QStringLiteral("-")});
-    if (!process.waitForStarted(60000))
-        return QString();
-    process.write(pdf);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The lines of a page's text that are a customer's row: whole numbers alone, the first of
