@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HandWorkedRun.h"
+#include "IntervalCheck.h"
+#include "IntervalComparison.h"
 #include "PdfText.h"
 #include "QueueTestMain.h"
 #include "Report.h"
@@ -311,6 +313,8 @@ private slots:
     void runReportPdfReadsBackAsTheRun();
     void seriesReportHoldsTheModelsFigures_data() { pageReaders(); }
     void seriesReportHoldsTheModelsFigures();
+    void seriesReportHoldsTheIntervalChecksOnceMade_data() { pageReaders(); }
+    void seriesReportHoldsTheIntervalChecksOnceMade();
     void seriesReportHoldsTheComparisonOnceMade_data() { pageReaders(); }
     void seriesReportHoldsTheComparisonOnceMade();
     void saveDialogWritesTheTypeChosen_data();
@@ -559,6 +563,121 @@ void ReportTest::seriesReportHoldsTheModelsFigures()
     QCOMPARE(withDependence.pictures.size(), 3);
     difference = PictureDifference(withDependence.pictures[2], CopiedPicture(window, "btnCopyDependenceChart"));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void ReportTest::seriesReportHoldsTheIntervalChecksOnceMade()
+{
+    QFETCH(bool, inBrowser);
+    if (inBrowser && !browserMissing.isEmpty())
+        QSKIP(qPrintable(browserMissing));
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
+    QVERIFY(window);
+    const QString heading = QStringLiteral("Проверка интервала");
+    // Not made: not in the report.
+    const TPageReading before = readBack(inBrowser, window, window->Report());
+    QVERIFY2(before.failure.isEmpty(), qPrintable(before.failure));
+    QVERIFY(!before.text.contains(heading));
+
+    // 400 series of 5 runs at 6, 5 on seed 7, as the model makes them.
+    Part<QLineEdit>(window, "edtSeed")->setText("7");
+    Part<TCountEdit>(window, "edtCheckSeries")->SetCount(400);
+    Part<TCountEdit>(window, "edtCheckRuns")->SetCount(5);
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
+    const TIntervalCheckFigures model = RunIntervalCheck(6, 5, 7, 5, 400);
+    const TPageReading page = readBack(inBrowser, window, window->Report());
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    QCOMPARE(page.title, window->windowTitle());
+    QVERIFY(page.text.contains(heading));
+    const auto near = [](const QString &cell, double value) {
+        const std::optional<double> read = TableFigure(cell);
+        return read && std::abs(*read - value) <= 0.5e-4;
+    };
+    // The coverage of each average: its counts, the exact expectation, the share of the
+    // series with an interval that covered it and Wilson's interval of that share.
+    QCOMPARE(page.tables.size(), 3);
+    const TRows &coverage = page.tables[0];
+    QCOMPARE(coverage.size(), 3);
+    for (int row = 0; row < 2; ++row) {
+        const QStringList &cells = coverage[row + 1];
+        const TCoverage &c = row == 0 ? model.queue : model.idle;
+        const double exact = row == 0 ? model.exact.avgQueue : model.exact.avgIdle;
+        QCOMPARE(cells.size(), 12);
+        QCOMPARE(cells[1].toLongLong(), 400);
+        QCOMPARE(cells[2].toLongLong(), c.agreed);
+        QCOMPARE(cells[3].toLongLong(), 400 - c.agreed);
+        QCOMPARE(cells[4].toLongLong(), 5);
+        QVERIFY2(near(cells[5], exact), qPrintable(cells.join(u' ')));
+        QCOMPARE(cells[6].toLongLong(), c.covered);
+        QVERIFY2(near(cells[7], static_cast<double>(c.covered) / static_cast<double>(400 - c.agreed)), qPrintable(cells.join(u' ')));
+        QVERIFY2(near(cells[8], c.ShareLow()) && near(cells[9], c.ShareHigh()), qPrintable(cells.join(u' ')));
+        QCOMPARE(cells[10].toLongLong(), c.below);
+        QCOMPARE(cells[11].toLongLong(), c.above);
+    }
+    // The first series' intervals of each average, as the model kept them: the series' seed,
+    // its mean and interval, and whether it holds the exact expectation.
+    for (int table = 1; table <= 2; ++table) {
+        const std::vector<TCheckedInterval> &kept = table == 1 ? model.queueIntervals : model.idleIntervals;
+        const double exact = table == 1 ? model.exact.avgQueue : model.exact.avgIdle;
+        const TRows &rows = page.tables[table];
+        QCOMPARE(rows.size(), static_cast<qsizetype>(KeptIntervals) + 1);
+        QCOMPARE(kept.size(), KeptIntervals);
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const QStringList &cells = rows[static_cast<qsizetype>(i) + 1];
+            const TCheckedInterval &c = kept[i];
+            QVERIFY2(cells.size() == 6 && cells[0].toULongLong() == i + 1 && cells[1].toULongLong() == c.seed && near(cells[2], c.mean),
+                     qPrintable(cells.join(u' ')));
+            if (c.agrees)
+                QVERIFY2(cells[3].isEmpty() && cells[4].isEmpty(), qPrintable(cells.join(u' ')));
+            else
+                QVERIFY2(near(cells[3], c.low) && near(cells[4], c.high)
+                             && cells[5] == (c.low <= exact && exact <= c.high ? QStringLiteral("да") : QStringLiteral("нет")),
+                         qPrintable(cells.join(u' ')));
+        }
+    }
+    // The reading as the window shows it, and the picture as the tab copies it.
+    for (const QString &paragraph : Part<QLabel>(window, "lblCheckReading")->text().split(u'\n', Qt::SkipEmptyParts))
+        QVERIFY2(page.text.contains(paragraph), qPrintable(paragraph));
+    QCOMPARE(page.pictures.size(), 1);
+    const QString difference = PictureDifference(page.pictures[0], CopiedPicture(window, "btnCopyCheckChart"));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+
+    // The four intervals follow under their tab's name: 100 series of 5 runs on the same
+    // seed, 999 resamples each, as the model compares them, a row for each average and method.
+    const QString fourHeading = QStringLiteral("Четыре интервала");
+    QVERIFY(!page.text.contains(fourHeading));
+    Part<TCountEdit>(window, "edtCompareSeries")->SetCount(100);
+    QCOMPARE(Part<TCountEdit>(window, "edtCompareRuns")->Count(), 5);
+    QCOMPARE(Part<TCountEdit>(window, "edtResamples")->Count(), 999);
+    QVERIFY(PressAndWait(*window, "btnCompare", &TSeriesWindow::comparisonShown));
+    const TIntervalComparisonFigures four = RunIntervalComparison(6, 5, 7, 5, 100, 999);
+    const TPageReading compared = readBack(inBrowser, window, window->Report());
+    QVERIFY2(compared.failure.isEmpty(), qPrintable(compared.failure));
+    QVERIFY(compared.text.contains(fourHeading));
+    QCOMPARE(compared.tables.size(), 4);
+    QCOMPARE(compared.tables.mid(0, 3), page.tables);
+    const TRows &methods = compared.tables[3];
+    QCOMPARE(methods.size(), 2 * static_cast<qsizetype>(IntervalMethods.size()) + 1);
+    for (int average = 0; average < 2; ++average) {
+        const TAverageComparison &a = average == 0 ? four.queue : four.idle;
+        const double exact = average == 0 ? four.exact.avgQueue : four.exact.avgIdle;
+        for (std::size_t method = 0; method < IntervalMethods.size(); ++method) {
+            const QStringList &cells = methods[average * static_cast<qsizetype>(IntervalMethods.size()) + static_cast<qsizetype>(method) + 1];
+            const TMethodCoverage &m = a[IntervalMethods[method]];
+            const TCoverage &c = m.coverage;
+            QCOMPARE(cells.size(), 19);
+            QVERIFY2(cells[2].toLongLong() == 100 && cells[3].toLongLong() == c.agreed && cells[5].toLongLong() == 5
+                         && near(cells[6], exact) && cells[7].toLongLong() == c.covered
+                         && near(cells[8], static_cast<double>(c.covered) / static_cast<double>(100 - c.agreed))
+                         && cells[11].toLongLong() == c.below && cells[12].toLongLong() == c.above
+                         && cells[14].toLongLong() == m.unbounded,
+                     qPrintable(cells.join(u' ')));
+            QVERIFY2(near(cells[15], a.skewness.skewness) && near(cells[16], a.skewness.error), qPrintable(cells.join(u' ')));
+        }
+    }
+    // Its reading and the skewness' as the window shows them.
+    for (const char *label : {"lblCompareReading", "lblSkewness"})
+        for (const QString &paragraph : Part<QLabel>(window, label)->text().split(u'\n', Qt::SkipEmptyParts))
+            QVERIFY2(compared.text.contains(paragraph), qPrintable(paragraph));
 }
 
 void ReportTest::seriesReportHoldsTheComparisonOnceMade()
