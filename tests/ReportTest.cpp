@@ -177,6 +177,35 @@ TRows PdfRunRows(const QString &text)
     return rows;
 }
 
+// Where the figures of a report's tables do not read back from its PDF's text: each row's
+// numbers, whole and in their order, on one line, the rows one after another; empty where
+// every one does.
+QString PdfFiguresDifference(const QString &text, const QList<TReport::TTable> &tables)
+{
+    const QStringList lines = text.split(u'\n');
+    qsizetype line = 0;
+    for (const TReport::TTable &table : tables) {
+        for (const QStringList &row : table.rows.mid(1)) {
+            QStringList numbers;
+            for (const QString &cell : row)
+                if (TableFigure(cell))
+                    numbers << cell;
+            const auto holds = [&numbers](const QString &candidate) {
+                qsizetype found = 0;
+                for (const QString &word : candidate.simplified().split(u' '))
+                    found += found < numbers.size() && word == numbers[found];
+                return found == numbers.size();
+            };
+            while (line < lines.size() && !holds(lines[line]))
+                ++line;
+            if (line == lines.size())
+                return QStringLiteral("the row \"%1\" is on no line of the PDF's after the row before").arg(row.join(u' '));
+            ++line;
+        }
+    }
+    return {};
+}
+
 // A report's page as one reader reads it back: its title, its visible text, its tables cell
 // by cell and its pictures decoded; `failure` says what kept it from being read, or what the
 // reader found amiss (an error the browser reported, a picture that did not decode).
@@ -311,6 +340,7 @@ private slots:
     void runReportHoldsItsPicturesAndSentences_data() { pageReaders(); }
     void runReportHoldsItsPicturesAndSentences();
     void runReportPdfReadsBackAsTheRun();
+    void seriesReportPdfReadsBackEveryFigure();
     void seriesReportHoldsTheModelsFigures_data() { pageReaders(); }
     void seriesReportHoldsTheModelsFigures();
     void seriesReportHoldsTheIntervalChecksOnceMade_data() { pageReaders(); }
@@ -467,6 +497,32 @@ void ReportTest::runReportPdfReadsBackAsTheRun()
         QCOMPARE(rows[k], cells);
     }
     QVERIFY(text->contains(QString::number(HandWorkedRun().seed)));
+}
+
+void ReportTest::seriesReportPdfReadsBackEveryFigure()
+{
+    // The series, the interval check, the four intervals and the two settings compared: the
+    // widest tables of all.
+    TSeriesWindow *window = OpenSeriesWindow(*form, "6", "5");
+    QVERIFY(window);
+    QVERIFY(RunSeriesIn(*window, "7", 1000));
+    Part<TCountEdit>(window, "edtCheckSeries")->SetCount(100);
+    QVERIFY(PressAndWait(*window, "btnCheck", &TSeriesWindow::checkShown));
+    Part<TCountEdit>(window, "edtCompareSeries")->SetCount(100);
+    QVERIFY(PressAndWait(*window, "btnCompare", &TSeriesWindow::comparisonShown));
+    QTest::keyClick(Part<TCountEdit>(window, "edtSecondService"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Part<TCountEdit>(window, "edtSecondService"), "7");
+    Part<TCountEdit>(window, "edtSettingsRuns")->SetCount(100);
+    QVERIFY(PressAndWait(*window, "btnCompareSettings", &TSeriesWindow::settingsShown));
+    const TReport report = window->Report();
+    QCOMPARE(report.Tables().size(), 10);
+    const std::optional<QString> text = PdfText(report.Pdf());
+    if (!text)
+        QSKIP("pdftotext is not on this machine (poppler-utils)");
+    QVERIFY(!text->isEmpty());
+    // Every row of every table, its numbers whole, as the window's tables have them.
+    const QString difference = PdfFiguresDifference(*text, report.Tables());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void ReportTest::seriesReportHoldsTheModelsFigures()
