@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A saved report's page opened in headless Chromium from its file, and what the browser made
 of it printed as one JSON object: its title, language and character set, its visible text,
-every table's rows and cells as shown, every picture as decoded (its natural size, the size it is
-laid out at, and its pixels drawn onto a canvas, as PNG in base64) and every error the
+every table's rows and cells as shown, every picture as decoded (its natural size, the size
+it is laid out at, and its pixels drawn onto a canvas, as PNG in base64) and every error the
 browser reported. Where Chromium or what drives it is missing, the object holds only
 "missing", the reason; with --ready it says no more than that.
 
