@@ -21,6 +21,11 @@ const QString PageStyle = QStringLiteral(
     "th,td{border:1px solid #888;padding:2px 6px}td{text-align:right}"
     "img{max-width:100%;height:auto}");
 
+// The PDF's tables: a smaller type, and cells that keep each figure on one line, so that a
+// table of many columns fits the page's width with its numbers whole (the narrow columns'
+// headers break within words instead).
+const QString PdfTableStyle = QStringLiteral("table{font-size:7pt}td{white-space:nowrap}");
+
 QString Escaped(const QString &text)
 {
     return text.toHtmlEscaped();
@@ -148,6 +153,7 @@ QByteArray TReport::Pdf() const
     const auto name = [](int index) { return QStringLiteral("report-picture:%1").arg(index); };
     for (qsizetype index = 0; index < pictures.size(); ++index)
         document.addResource(QTextDocument::ImageResource, QUrl(name(static_cast<int>(index))), pictures[index].image);
+    document.setDefaultStyleSheet(PdfTableStyle);
     document.setHtml(Page(name));
 
     QByteArray pdf;
