@@ -131,6 +131,7 @@ class SeriesWindowTest : public FormFixture
 private slots:
     void countsReadInTheirCase_data();
     void countsReadInTheirCase();
+    void legendWrapsWithinANarrowChart();
     void standsClearOfTheMainWindowsFields();
     void dependenceSaysWhatTheLoadIs();
     void tinySeriesCountWholeRuns();
@@ -1374,6 +1375,30 @@ void SeriesWindowTest::histogramBandStaysOnItsAxis()
     QVERIFY(!chart.IntervalBeyond().left && !chart.IntervalBeyond().right && !chart.ExactBeyond().right);
     QVERIFY(chart.BandArea().left() > chart.PlotArea().left() && chart.BandArea().right() < chart.PlotArea().right());
     QCOMPARE(chart.Legend().Entries().size(), 3);
+}
+
+void SeriesWindowTest::legendWrapsWithinANarrowChart()
+{
+    // At its narrowest a chart is narrower than the legend's longest texts, those of 2 runs
+    // at 10 and 10 whose interval and expectation lie beyond the axis: each wraps onto lines
+    // of its own within the chart, none overlaps another, and the plot starts below them.
+    const TSeriesFigures two = RunSeries(10, 10, 2024, 2);
+    THistogramChart chart;
+    chart.resize(chart.minimumSizeHint());
+    chart.SetSeries(two.queueHistogram, two.queue, two.exact->avgQueue);
+    const QFontMetricsF metrics(chart.font());
+    const QRectF area(8, 8, chart.width() - 16, 1000);
+    const TChartLegend legend = chart.Legend();
+    const QList<QRectF> places = legend.Places(metrics, area);
+    bool wrapped = false;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        QVERIFY2(places[i].left() >= area.left() && places[i].right() <= area.right(), qPrintable(legend.Entries()[i].text));
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY(!places[i].intersects(places[j]));
+        wrapped = wrapped || places[i].height() > metrics.height();
+    }
+    QVERIFY(wrapped);
+    QVERIFY(chart.PlotArea().top() > places.last().bottom());
 }
 
 QUEUE_TEST_MAIN(SeriesWindowTest)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPaintDevice>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,14 +33,20 @@ QList<QRectF> TChartLegend::Places(const QFontMetricsF &metrics, const QRectF &a
 {
     QList<QRectF> places;
     const qreal line = metrics.height();
-    qreal x = area.left(), y = area.top();
+    // A text wider than the legend itself wraps onto lines of its own, beside its sample.
+    const qreal room = std::max<qreal>(area.width() - SampleWidth - SampleGap, 1);
+    qreal x = area.left(), y = area.top(), rowBottom = area.top();
     for (const TLegendEntry &entry : entries) {
-        const qreal width = SampleWidth + SampleGap + metrics.horizontalAdvance(entry.text);
+        QSizeF text(metrics.horizontalAdvance(entry.text), line);
+        if (text.width() > room)
+            text = metrics.boundingRect(QRectF(0, 0, room, UnboundedHeight), Qt::TextWordWrap, entry.text).size();
+        const qreal width = SampleWidth + SampleGap + text.width();
         if (x > area.left() && x + width > area.right()) {
             x = area.left();
-            y += line + RowGap;
+            y = rowBottom + RowGap;
         }
-        places << QRectF(x, y, width, line);
+        places << QRectF(x, y, width, std::max(line, text.height()));
+        rowBottom = std::max(rowBottom, places.last().bottom());
         x += width + EntryGap;
     }
     return places;
@@ -61,7 +68,8 @@ void TChartLegend::Paint(QPainter &painter, const QRectF &area, const QColor &te
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const TLegendEntry &entry = entries[i];
         const QRectF place = places[i];
-        const qreal middle = place.center().y();
+        // The sample stands beside the text's first line.
+        const qreal middle = place.top() + metrics.height() / 2;
         const QRectF sample(place.left(), middle - metrics.ascent() / 3, SampleWidth, 2 * metrics.ascent() / 3);
         switch (entry.sample) {
         case TLegendEntry::TSample::Bar:
@@ -71,7 +79,7 @@ void TChartLegend::Paint(QPainter &painter, const QRectF &area, const QColor &te
             painter.fillRect(QRectF(sample.left(), grid.Snap(middle), SampleWidth, grid.Line()), entry.colour);
             break;
         case TLegendEntry::TSample::Band:
-            painter.fillRect(QRectF(sample.left(), place.top(), SampleWidth, place.height()), entry.colour);
+            painter.fillRect(QRectF(sample.left(), place.top(), SampleWidth, metrics.height()), entry.colour);
             break;
         case TLegendEntry::TSample::Point:
             painter.fillRect(QRectF(grid.Snap(sample.center().x()), sample.top(), grid.Line(), sample.height()),
@@ -84,7 +92,7 @@ void TChartLegend::Paint(QPainter &painter, const QRectF &area, const QColor &te
         }
         painter.drawText(QRectF(place.left() + SampleWidth + SampleGap, place.top(),
                                 place.width() - SampleWidth - SampleGap, place.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter, entry.text);
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, entry.text);
     }
     painter.restore();
 }

@@ -10,4 +10,6 @@ constexpr int TickLength = 4;
 constexpr int Spacing = 6;
 // The dot of a mean, on a plot and in the legend's sample.
 constexpr qreal PointRadius = 3;
+// A text laid out to its own height: the room below is never what stops it.
+constexpr qreal UnboundedHeight = 1e6;
 } // namespace ChartSizes

@@ -32,8 +32,6 @@ constexpr qreal PictureScale = 2;
 constexpr int RightRoomCharacters = 3;
 // How near the mouse a hover text stays shown.
 constexpr int HoverSlack = 4;
-// A caption laid out to its own height: the room below is never what stops it.
-constexpr qreal UnboundedHeight = 1e6;
 
 TPixelGrid GridOf(const QPainter &painter)
 {
