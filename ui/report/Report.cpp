@@ -21,10 +21,10 @@ const QString PageStyle = QStringLiteral(
     "th,td{border:1px solid #888;padding:2px 6px}td{text-align:right}"
     "img{max-width:100%;height:auto}");
 
-// The PDF's tables: a smaller type, and cells that keep each figure on one line, so that a
-// table of many columns fits the page's width with its numbers whole (the narrow columns'
-// headers break within words instead).
-const QString PdfTableStyle = QStringLiteral("table{font-size:7pt}td{white-space:nowrap}");
+// The PDF's tables: a smaller type, smaller still in the headers, and cells that keep each
+// figure on one line, so that a table of many columns fits the page's width with its numbers
+// whole (the narrowest columns' headers break within words instead).
+const QString PdfTableStyle = QStringLiteral("table{font-size:7pt}td{white-space:nowrap}th{font-size:6pt}");
 
 QString Escaped(const QString &text)
 {
@@ -163,7 +163,8 @@ QByteArray TReport::Pdf() const
     writer.setTitle(title);
     writer.setCreator(QStringLiteral("Queue"));
     writer.setResolution(PdfResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(12, 12, 12, 12),
+    // No margins of the page's own: the document's printing sets 2 cm around its text.
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
                                      QPageLayout::Millimeter));
     document.print(&writer);
     return pdf;
