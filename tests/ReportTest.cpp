@@ -531,6 +531,11 @@ void ReportTest::saveDialogWritesTheTypeChosen_data()
                                                       << QByteArray("%PDF-");
     QTest::newRow("typed without a type, CSV chosen") << QStringLiteral("run") << csv << QStringLiteral("run.csv")
                                                       << QByteArray("\xEF\xBB\xBF");
+    // The type chosen after the name replaces the one typed, as it replaces the suggested one.
+    QTest::newRow("typed as HTML, PDF chosen") << QStringLiteral("run.html") << pdf << QStringLiteral("run.pdf")
+                                               << QByteArray("%PDF-");
+    QTest::newRow("typed as PDF, CSV chosen") << QStringLiteral("run.pdf") << csv << QStringLiteral("run.csv")
+                                              << QByteArray("\xEF\xBB\xBF");
 }
 
 void ReportTest::saveDialogWritesTheTypeChosen()
@@ -589,6 +594,10 @@ void ReportTest::cancelledSaveWritesNothing()
         button->click();
         TSaveDialog dialog(window);
         QTRY_VERIFY(dialog.Find());
+        // The name it suggests, of the run's bounds, takes the type chosen.
+        QCOMPARE(dialog.Name(), QStringLiteral("Прогон s10 g10.html"));
+        dialog.ChooseType(QStringLiteral("Документ PDF"));
+        QCOMPARE(dialog.Name(), QStringLiteral("Прогон s10 g10.pdf"));
         dialog.TypeName(QDir::toNativeSeparators(cancelled.filePath(QStringLiteral("run.csv"))));
         dialog.PressCancel();
         QTRY_VERIFY(dialog.Closed());

@@ -31,7 +31,9 @@ public:
     QStringList FileTypes() const;
     // Whether it belongs to the window and keeps it from taking input while open.
     bool BlocksWindow() const;
-    // Puts `path` into its field of the file's name.
+    // What its field of the file's name holds.
+    QString Name() const;
+    // Puts `path` into that field.
     void TypeName(const QString &path);
     // Chooses the file type whose name begins with `type` in its list.
     void ChooseType(const QString &type);

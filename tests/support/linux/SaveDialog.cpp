@@ -69,6 +69,11 @@ bool TSaveDialog::BlocksWindow() const
     return shown->dialog->parentWidget() == window && shown->dialog->isModal() && QApplication::activeModalWidget() == shown->dialog;
 }
 
+QString TSaveDialog::Name() const
+{
+    return shown->dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+}
+
 void TSaveDialog::TypeName(const QString &path)
 {
     // Into the field itself, as pasted there: selectFile() leaves a field that has the focus

@@ -121,6 +121,11 @@ bool TSaveDialog::BlocksWindow() const
     return GetWindow(shown->dialog, GW_OWNER) == Owner(window) && !IsWindowEnabled(Owner(window));
 }
 
+QString TSaveDialog::Name() const
+{
+    return Text(NameField(shown->dialog));
+}
+
 void TSaveDialog::TypeName(const QString &path)
 {
     const std::wstring name = path.toStdWString();
