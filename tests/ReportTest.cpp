@@ -8,6 +8,7 @@
 #include "ReportFile.h"
 #include "RunWindow.h"
 #include "RunWindowFixture.h"
+#include "SaveDialog.h"
 #include "CountEdit.h"
 #include "Series.h"
 #include "SeriesComparison.h"
@@ -20,9 +21,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#if QT_CONFIG(filedialog)
-#include <QFileDialog>
-#endif
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -349,6 +347,7 @@ private slots:
     void seriesReportHoldsTheComparisonOnceMade();
     void saveDialogWritesTheTypeChosen_data();
     void saveDialogWritesTheTypeChosen();
+    void cancelledSaveWritesNothing();
 
 private:
     // A row for each reader of a report's page: the toolkit's HTML reader, and Chromium,
@@ -366,8 +365,7 @@ private:
 
 void ReportTest::initTestCase()
 {
-    // The toolkit's own dialog on every platform, which a test can fill in; the native one
-    // of Windows is a window of the system's.
+    // The toolkit's own dialog on Linux, which a test can fill in, not a desktop's.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QVERIFY(folder.isValid());
 #ifdef Q_OS_WIN
@@ -864,38 +862,60 @@ void ReportTest::seriesReportHoldsTheComparisonOnceMade()
 void ReportTest::saveDialogWritesTheTypeChosen_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");  // chosen in the dialog's list; none keeps the first, HTML
+    QTest::addColumn<QString>("written");
     QTest::addColumn<QByteArray>("begins");
-    QTest::newRow("html") << QStringLiteral("run.html") << QByteArray("<!DOCTYPE html>");
-    QTest::newRow("pdf") << QStringLiteral("run.pdf") << QByteArray("%PDF-");
-    QTest::newRow("csv") << QStringLiteral("run.csv") << QByteArray("\xEF\xBB\xBF");
-    QTest::newRow("typed without a type") << QStringLiteral("run") << QByteArray("<!DOCTYPE html>");
+    const QString pdf = QStringLiteral("Документ PDF");
+    const QString csv = QStringLiteral("Таблицы CSV");
+    QTest::newRow("html") << QStringLiteral("run.html") << QString() << QStringLiteral("run.html") << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("pdf") << QStringLiteral("run.pdf") << QString() << QStringLiteral("run.pdf") << QByteArray("%PDF-");
+    QTest::newRow("csv") << QStringLiteral("run.csv") << QString() << QStringLiteral("run.csv") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("typed without a type") << QStringLiteral("run") << QString() << QStringLiteral("run.html")
+                                          << QByteArray("<!DOCTYPE html>");
+    QTest::newRow("typed without a type, PDF chosen") << QStringLiteral("run") << pdf << QStringLiteral("run.pdf")
+                                                      << QByteArray("%PDF-");
+    QTest::newRow("typed without a type, CSV chosen") << QStringLiteral("run") << csv << QStringLiteral("run.csv")
+                                                      << QByteArray("\xEF\xBB\xBF");
+    // The type chosen after the name replaces the one typed, as it replaces the suggested one.
+    QTest::newRow("typed as HTML, PDF chosen") << QStringLiteral("run.html") << pdf << QStringLiteral("run.pdf")
+                                               << QByteArray("%PDF-");
+    QTest::newRow("typed as PDF, CSV chosen") << QStringLiteral("run.pdf") << csv << QStringLiteral("run.csv")
+                                              << QByteArray("\xEF\xBB\xBF");
 }
 
 void ReportTest::saveDialogWritesTheTypeChosen()
 {
-#if !QT_CONFIG(filedialog)
-    QSKIP("the toolkit has no file dialog here: the system's saves the report");
-#else
+    if (const QString missing = TSaveDialog::Unavailable(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
     QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(QString, written);
     QFETCH(QByteArray, begins);
     TRunWindow *window = openHandWorkedRun();
     QVERIFY(window);
     // The press returns with the dialog open: it waits in no event loop of its own.
     Part<QPushButton>(window, "btnSaveReport")->click();
-    QFileDialog *dialog = nullptr;
-    QTRY_VERIFY((dialog = window->findChild<QFileDialog *>()) && dialog->isVisible());
-    QCOMPARE(dialog->windowTitle(), QStringLiteral("Сохранить отчёт"));
-    QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-    QCOMPARE(dialog->nameFilters().size(), 3);
-    // A folder of the row's own, where no file of that name stands yet.
+    TSaveDialog dialog(window);
+    QTRY_VERIFY(dialog.Find());
+    QCOMPARE(dialog.Title(), QStringLiteral("Сохранить отчёт"));
+    QVERIFY(dialog.BlocksWindow());
+    const QStringList types = dialog.FileTypes();
+    QCOMPARE(types.size(), 3);
+    const QString typeNames[] = {QStringLiteral("Страница HTML ("), QStringLiteral("Документ PDF ("), QStringLiteral("Таблицы CSV (")};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(types[i].startsWith(typeNames[i]), qPrintable(types[i]));
+    // A folder of the row's own, where no file stands yet.
     QDir rowFolder(folder.path());
     QVERIFY(rowFolder.mkpath(QString::fromLatin1(QTest::currentDataTag())) && rowFolder.cd(QString::fromLatin1(QTest::currentDataTag())));
-    const QString path = rowFolder.filePath(name);
-    dialog->selectFile(path);
-    QMetaObject::invokeMethod(dialog, "accept");
-    const QString written = name.contains(u'.') ? path : path + QStringLiteral(".html");
-    QTRY_VERIFY(QFile::exists(written));
-    QFile file(written);
+    dialog.TypeName(QDir::toNativeSeparators(rowFolder.filePath(name)));
+    if (!type.isEmpty())
+        dialog.ChooseType(type);
+    dialog.PressSave();
+    const QString path = rowFolder.filePath(written);
+    QTRY_VERIFY2(QFile::exists(path), qPrintable(rowFolder.entryList(QDir::Files).join(u' ')));
+    QTRY_VERIFY(dialog.Closed());
+    QCOMPARE(rowFolder.entryList(QDir::Files), QStringList{written});
+    QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray contents = file.readAll();
     QVERIFY(contents.startsWith(begins));
@@ -903,8 +923,44 @@ void ReportTest::saveDialogWritesTheTypeChosen()
         QCOMPARE(contents, window->Report().Csv());
     if (written.endsWith(QStringLiteral(".html")))
         QCOMPARE(contents, window->Report().Html().toUtf8());
-    QTRY_VERIFY(!window->findChild<QFileDialog *>());
-#endif
+    QVERIFY(dialog.WindowTakesInput());
+}
+
+void ReportTest::cancelledSaveWritesNothing()
+{
+    if (const QString missing = TSaveDialog::Unavailable(); !missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    TRunWindow *window = openHandWorkedRun();
+    QVERIFY(window);
+    QDir cancelled(folder.path());
+    QVERIFY(cancelled.mkpath(QStringLiteral("cancelled")) && cancelled.cd(QStringLiteral("cancelled")));
+    auto *button = Part<QPushButton>(window, "btnSaveReport");
+    {
+        button->click();
+        TSaveDialog dialog(window);
+        QTRY_VERIFY(dialog.Find());
+        // The name it suggests, of the run's bounds, takes the type chosen.
+        QCOMPARE(dialog.Name(), QStringLiteral("Прогон s10 g10.html"));
+        dialog.ChooseType(QStringLiteral("Документ PDF"));
+        QCOMPARE(dialog.Name(), QStringLiteral("Прогон s10 g10.pdf"));
+        dialog.TypeName(QDir::toNativeSeparators(cancelled.filePath(QStringLiteral("run.csv"))));
+        dialog.PressCancel();
+        QTRY_VERIFY(dialog.Closed());
+        QTRY_VERIFY(dialog.WindowTakesInput());
+    }
+    // The window saves again; once that file is there, anything the cancelled dialog had
+    // sent before it would have been written too.
+    button->click();
+    TSaveDialog dialog(window);
+    QTRY_VERIFY(dialog.Find());
+    QVERIFY(dialog.BlocksWindow());
+    const QString saved = cancelled.filePath(QStringLiteral("saved.csv"));
+    dialog.TypeName(QDir::toNativeSeparators(saved));
+    dialog.PressSave();
+    QTRY_VERIFY(QFile::exists(saved));
+    QTRY_VERIFY(dialog.Closed());
+    QCOMPARE(cancelled.entryList(QDir::Files), QStringList{QStringLiteral("saved.csv")});
+    QVERIFY(dialog.WindowTakesInput());
 }
 
 QUEUE_TEST_MAIN(ReportTest)

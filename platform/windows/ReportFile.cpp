@@ -14,6 +14,7 @@
 
 #include <windows.h>
 #include <commdlg.h>
+#include <dlgs.h>
 
 #include <string>
 #include <thread>
@@ -24,6 +25,34 @@ namespace {
 // The file types as the dialog takes them: a name and its patterns, each ended by a null.
 const wchar_t FileTypes[] = L"Страница HTML (*.html)\0*.html;*.htm\0Документ PDF (*.pdf)\0*.pdf\0Таблицы CSV (*.csv)\0*.csv\0";
 const QString Suffixes[] = {QStringLiteral(".html"), QStringLiteral(".pdf"), QStringLiteral(".csv")};
+
+// A type chosen in the dialog's list replaces the type of the name in its field, as the
+// toolkit's own dialog does: the suggested name's .html, or one typed before the choice.
+// The system's dialog leaves the name as it is, so that choosing «Документ PDF» alone would
+// still save the page.
+UINT_PTR CALLBACK FollowType(HWND hook, UINT message, WPARAM, LPARAM parameter)
+{
+    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR *>(parameter)->code != CDN_TYPECHANGE)
+        return 0;
+    const auto *notice = reinterpret_cast<const OFNOTIFYW *>(parameter);
+    const DWORD type = notice->lpOFN->nFilterIndex;
+    if (type < 1 || type > 3)
+        return 0;
+    const HWND dialog = GetParent(hook);
+    std::vector<wchar_t> field(32768, L'\0');
+    if (SendMessageW(dialog, CDM_GETSPEC, WPARAM(field.size()), LPARAM(field.data())) <= 0)
+        return 0;
+    QString name = QString::fromWCharArray(field.data());
+    for (const QString &suffix : {QStringLiteral(".html"), QStringLiteral(".htm"), QStringLiteral(".pdf"), QStringLiteral(".csv")}) {
+        if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive)) {
+            name.chop(suffix.size());
+            name += Suffixes[type - 1];
+            SendMessageW(dialog, CDM_SETCONTROLTEXT, cmb13, LPARAM(name.toStdWString().c_str()));
+            break;
+        }
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -45,7 +74,9 @@ void SaveReport(QWidget *button, const QString &name, std::function<TReport()> m
         dialog.lpstrTitle = L"Сохранить отчёт";
         // A name typed without a type takes the type chosen.
         dialog.lpstrDefExt = L"html";
-        dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+        dialog.lpfnHook = FollowType;
+        dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR
+                       | OFN_HIDEREADONLY;
         if (!GetSaveFileNameW(&dialog))
             return;
         QString chosen = QString::fromWCharArray(file.data());
