@@ -939,10 +939,9 @@ void ReportTest::cancelledSaveWritesNothing()
         button->click();
         TSaveDialog dialog(window);
         QTRY_VERIFY(dialog.Find());
-        // The name it suggests, of the run's bounds, takes the type chosen.
+        // The name it suggests, of the run's bounds.
         QCOMPARE(dialog.Name(), QStringLiteral("Прогон s10 g10.html"));
         dialog.ChooseType(QStringLiteral("Документ PDF"));
-        QCOMPARE(dialog.Name(), QStringLiteral("Прогон s10 g10.pdf"));
         dialog.TypeName(QDir::toNativeSeparators(cancelled.filePath(QStringLiteral("run.csv"))));
         dialog.PressCancel();
         QTRY_VERIFY(dialog.Closed());

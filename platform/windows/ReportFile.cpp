@@ -26,32 +26,22 @@ namespace {
 const wchar_t FileTypes[] = L"Страница HTML (*.html)\0*.html;*.htm\0Документ PDF (*.pdf)\0*.pdf\0Таблицы CSV (*.csv)\0*.csv\0";
 const QString Suffixes[] = {QStringLiteral(".html"), QStringLiteral(".pdf"), QStringLiteral(".csv")};
 
-// A type chosen in the dialog's list replaces the type of the name in its field, as the
-// toolkit's own dialog does: the suggested name's .html, or one typed before the choice.
-// The system's dialog leaves the name as it is, so that choosing «Документ PDF» alone would
-// still save the page.
-UINT_PTR CALLBACK FollowType(HWND hook, UINT message, WPARAM, LPARAM parameter)
+// The name the dialog returns, of the type chosen in its list: a type chosen other than the
+// first, HTML, replaces the type the name has (the suggested name's .html, or one typed) or
+// is added where it has none; with HTML left chosen the name keeps the type typed. The
+// system's newer dialog changes the name's type with the choice itself, the older one does
+// not; a hook to do so there would bring the older one back on every Windows.
+QString NameOfType(QString name, DWORD type)
 {
-    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR *>(parameter)->code != CDN_TYPECHANGE)
-        return 0;
-    const auto *notice = reinterpret_cast<const OFNOTIFYW *>(parameter);
-    const DWORD type = notice->lpOFN->nFilterIndex;
-    if (type < 1 || type > 3)
-        return 0;
-    const HWND dialog = GetParent(hook);
-    std::vector<wchar_t> field(32768, L'\0');
-    if (SendMessageW(dialog, CDM_GETSPEC, WPARAM(field.size()), LPARAM(field.data())) <= 0)
-        return 0;
-    QString name = QString::fromWCharArray(field.data());
+    if (type < 2 || type > 3 || name.endsWith(Suffixes[type - 1], Qt::CaseInsensitive))
+        return name;
     for (const QString &suffix : {QStringLiteral(".html"), QStringLiteral(".htm"), QStringLiteral(".pdf"), QStringLiteral(".csv")}) {
         if (name.size() > suffix.size() && name.endsWith(suffix, Qt::CaseInsensitive)) {
             name.chop(suffix.size());
-            name += Suffixes[type - 1];
-            SendMessageW(dialog, CDM_SETCONTROLTEXT, cmb13, LPARAM(name.toStdWString().c_str()));
             break;
         }
     }
-    return 0;
+    return name + Suffixes[type - 1];
 }
 
 } // namespace
@@ -74,15 +64,10 @@ void SaveReport(QWidget *button, const QString &name, std::function<TReport()> m
         dialog.lpstrTitle = L"Сохранить отчёт";
         // A name typed without a type takes the type chosen.
         dialog.lpstrDefExt = L"html";
-        dialog.lpfnHook = FollowType;
-        dialog.Flags = OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR
-                       | OFN_HIDEREADONLY;
+        dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
         if (!GetSaveFileNameW(&dialog))
             return;
-        QString chosen = QString::fromWCharArray(file.data());
-        if (FormatOfName(chosen) == TReportFormat::Html && !chosen.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive)
-            && !chosen.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive) && dialog.nFilterIndex >= 2 && dialog.nFilterIndex <= 3)
-            chosen += Suffixes[dialog.nFilterIndex - 1];
+        const QString chosen = NameOfType(QString::fromWCharArray(file.data()), dialog.nFilterIndex);
         // The file is written on the program's own thread, where the window lives.
         QMetaObject::invokeMethod(qApp, [window, chosen, make] {
             if (window)
