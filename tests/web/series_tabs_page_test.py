@@ -24,7 +24,9 @@ import sys
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import page_test  # noqa: E402
-from page_test import TIMEOUT, changed_area, middle, one_window, place, text_rows, until  # noqa: E402
+from PIL import ImageChops  # noqa: E402
+from page_test import (ANDROID, CONTROLS, PHONE, PHONE_RATIO, TIMEOUT, ink, load, middle,  # noqa: E402
+                       one_window, place, text_rows, until, window_by_touch)
 from series_page_test import COPIED_WAIT  # noqa: E402
 
 # From the series window's frame at 1600 x 1000: the seed field and «Сохранить отчёт…»; the
@@ -105,10 +107,11 @@ def progress_fill(image, frame):
 
 
 class Window:
-    """The series window in `frame`, its controls pressed with the mouse or a finger."""
+    """The series window in `frame`, its controls pressed with the mouse or a finger; the
+    page drawn at `scale` screenshot pixels to one of its own."""
 
-    def __init__(self, page, frame, touch=False):
-        self.page, self.frame, self.touch = page, frame, touch
+    def __init__(self, page, frame, touch=False, scale=1):
+        self.page, self.frame, self.touch, self.scale = page, frame, touch, scale
 
     async def press(self, offset):
         point = place(self.frame, offset)
@@ -163,7 +166,7 @@ class Window:
             raise TimeoutError(f'{error}; the clipboard held {(last or "")[:200]!r}; {page.session.console[-3:]}') from None
 
     async def ended(self, name, what):
-        """The page once the progress bar is gone."""
+        """The page once the progress bar is gone (at the mouse's scale, 1)."""
         return await self.page.shot_when(name, what, lambda image: progress_fill(image, self.frame) == 0)
 
 
@@ -317,19 +320,23 @@ async def report_menu(window, check, name):
     before = await page.drawn()
     await window.press(SAVE_REPORT)
     x, y = place(window.frame, SAVE_REPORT)
-    scale = before.size[0] / await page.session.evaluate('innerWidth')
+    scale = window.scale
+    # Where the menu opens: under the button, from its left, with room for its three items;
+    # anything else the press changes (the focus, a layout settling) is left out.
+    below = tuple(round(v * scale) for v in (x - 100, y + 10, x + 150, y + 100))
     menu = None
 
     def opened(image):
         nonlocal menu
-        menu = changed_area(before, image, (0, 0, 0, 0))
-        return menu is not None and menu[3] > (y + 40) * scale
+        found = ImageChops.difference(before.crop(below), image.crop(below)).getbbox()
+        menu = found and (found[0] + below[0], found[1] + below[1], found[2] + below[0], found[3] + below[1])
+        return menu is not None and menu[3] - menu[1] > 50 * scale
     try:
         image = await page.shot_when(name, 'the report\'s menu to open', opened)
     except TimeoutError:
         check(False, f'«Сохранить отчёт…» opens its menu{" under a finger" if window.touch else ""}')
         return None
-    rows = text_rows(image, (menu[0] + 2, round((y + 12) * scale), menu[2] - 2, menu[3] - 2))
+    rows = text_rows(image, (menu[0] + 2, menu[1] + 2, menu[2] - 2, menu[3] - 2))
     check(len(rows) == 3, f'«Сохранить отчёт…» opens its menu of three{" under a finger" if window.touch else ""}',
           str(rows))
     # A nested event loop would hold the page's own turns: a timer's and two frames'.
@@ -413,8 +420,64 @@ async def by_mouse(page, check):
     await series_and_report(window, check, tables)
 
 
+async def by_touch(page, server, check):
+    """On a phone, fingers alone: the series window opened from an output field's menu, a
+    tab chosen past the tab bar's arrow, «Сравнить» tapped, then «Общие случайные числа»
+    and «Сравнить» again, each comparison read through «Копировать таблицу»; «Сохранить
+    отчёт…» tapped opens its menu, and «Страница HTML» tapped there downloads the page with
+    the comparison's table."""
+    session = page.session
+    await session.send('Emulation.setDeviceMetricsOverride', width=PHONE[0], height=PHONE[1],
+                       deviceScaleFactor=PHONE_RATIO, mobile=True)
+    await session.send('Emulation.setTouchEmulationEnabled', enabled=True, maxTouchPoints=5)
+    await session.send('Emulation.setUserAgentOverride', userAgent=ANDROID[0], platform=ANDROID[1])
+    scale = PHONE_RATIO * PHONE[0] / CONTROLS['Form1'][2]
+    await load(session, server, lambda image: ink(image, (0, 0) + image.size))
+    # A run first, so that the field's menu has its items in the colour of enabled ones.
+    x, y, w, h = CONTROLS['edt3']
+    field = tuple(round(v * scale) for v in (x + 2, y + 2, x + w - 2, y + h - 2))
+    await session.tap(*middle('Button1'))
+    await page.shot_when('tabs-phone-run', 'a tap on the button to fill the average wait',
+                         lambda image: ink(image, field) is not None)
+    frame = await window_by_touch(page, check, scale, 1, 'series window', 'tabs-phone-series-window')
+    if frame is None:
+        return
+    window = Window(page, frame, touch=True, scale=scale)
+    await window.tab(SETTINGS_TAB, scroll=3)
+    await window.press((SETTINGS['start'], FIELDS_ROW))
+    caption = lambda text: text.split('\n')[0]
+    text = await window.copied(COPY_TABLE, 'the comparison\'s table, by touch',
+                               lambda text: text.startswith('Сравнение двух настроек'))
+    check('общими случайными числами' not in caption(text),
+          'on a phone taps on the tab «Сравнение» and «Сравнить» compare two settings', repr(caption(text)))
+    await window.press(COMMON_NUMBERS)
+    await window.press((SETTINGS['start'], FIELDS_ROW))
+    try:
+        text = await window.copied(COPY_TABLE, 'the comparison\'s table with common random numbers, by touch',
+                                   lambda text: 'общими случайными числами' in caption(text))
+        check(True, 'on a phone a tap on «Общие случайные числа» compares on common random numbers')
+    except TimeoutError:
+        check(False, 'on a phone a tap on «Общие случайные числа» compares on common random numbers')
+    await page.shot('tabs-phone-settings')
+
+    await record_downloads(page)
+    rows = await report_menu(window, check, 'tabs-phone-report-menu')
+    if not rows:
+        return
+    await session.tap(*reversed(rows[0]))
+    name, report = await downloaded_report(page, check, 'the report\'s download, by touch')
+    missing = [row for row in html_rows(text) if row not in report]
+    check(name.endswith('.html') and not missing, 'on a phone a tap on «Страница HTML» downloads the report\'s page '
+          'with the comparison\'s table', f'{name}: {missing[:1]}')
+
+
+async def both(page, server, check):
+    await by_mouse(page, check)
+    await by_touch(page, server, check)
+
+
 async def main(folder):
-    return await page_test.drive(folder, lambda page, server, check: by_mouse(page, check))
+    return await page_test.drive(folder, both)
 
 
 if __name__ == '__main__':
