@@ -1043,12 +1043,29 @@ async def whole_page(page, server, check):
     await on_a_phone(page, server, check)
 
 
+def missing_characters(folder):
+    """The characters of the windows' forms that the page's font for them, Liberation Sans
+    as the build cuts it, lacks: the page has no other font to fall back on, and draws an
+    empty box for each."""
+    from fontTools.ttLib import TTFont
+    covered = TTFont(os.path.join(folder, 'fonts', 'LiberationSans-Regular.ttf')).getBestCmap()
+    texts = set()
+    for folder_name, _, files in os.walk(os.path.join(SOURCE, 'ui')):
+        for name in files:
+            if name.endswith('.ui'):
+                for string in ElementTree.parse(os.path.join(folder_name, name)).getroot().iter('string'):
+                    texts.update(string.text or '')
+    return sorted(c for c in texts if c >= ' ' and ord(c) not in covered)
+
+
 async def main(folder):
     check = Checks()
     wasm = open(os.path.join(folder, 'Queue.wasm'), 'rb').read()
     compressed = len(gzip.compress(wasm, 9))
     print(f'Queue.wasm: {len(wasm)} bytes, {compressed} compressed with gzip -9')
     check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 3.2 MB')
+    missing = missing_characters(folder)
+    check(not missing, 'the page\'s font has every character of the windows\' forms', repr(missing))
     return await drive(folder, whole_page, check)
 
 
