@@ -1043,19 +1043,34 @@ async def whole_page(page, server, check):
     await on_a_phone(page, server, check)
 
 
-def missing_characters(folder):
-    """The characters of the windows' forms that the page's font for them, Liberation Sans
-    as the build cuts it, lacks: the page has no other font to fall back on, and draws an
-    empty box for each."""
-    from fontTools.ttLib import TTFont
-    covered = TTFont(os.path.join(folder, 'fonts', 'LiberationSans-Regular.ttf')).getBestCmap()
-    texts = set()
-    for folder_name, _, files in os.walk(os.path.join(SOURCE, 'ui')):
+def program_texts():
+    """Every character of the program's window texts: the forms' strings and the string
+    literals of the windows' code, with their escapes read."""
+    characters = set()
+    for folder, _, files in os.walk(os.path.join(SOURCE, 'ui')):
         for name in files:
+            path = os.path.join(folder, name)
             if name.endswith('.ui'):
-                for string in ElementTree.parse(os.path.join(folder_name, name)).getroot().iter('string'):
-                    texts.update(string.text or '')
-    return sorted(c for c in texts if c >= ' ' and ord(c) not in covered)
+                for string in ElementTree.parse(path).getroot().iter('string'):
+                    characters.update(string.text or '')
+            elif name.endswith('.cpp'):
+                for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', open(path, encoding='utf-8').read()):
+                    characters.update(re.sub(r'\\u([0-9A-Fa-f]{4})', lambda m: chr(int(m.group(1), 16)), literal))
+    return characters
+
+
+def missing_characters(folder):
+    """The characters of the program's window texts that the page's fonts for them lack:
+    Liberation Sans as the build cuts it, with the signs it carries for what that font has
+    not. The toolkit's own fallback fonts are cut to the same characters, and the page
+    draws an empty box for each."""
+    from fontTools.ttLib import TTFont
+    covered = set()
+    for name in ('LiberationSans-Regular.ttf', 'DejaVuSans.ttf'):
+        path = os.path.join(folder, 'fonts', name)
+        if os.path.exists(path):
+            covered.update(TTFont(path).getBestCmap())
+    return sorted(c for c in program_texts() if c >= ' ' and ord(c) not in covered)
 
 
 async def main(folder):
@@ -1065,7 +1080,7 @@ async def main(folder):
     print(f'Queue.wasm: {len(wasm)} bytes, {compressed} compressed with gzip -9')
     check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 3.2 MB')
     missing = missing_characters(folder)
-    check(not missing, 'the page\'s font has every character of the windows\' forms', repr(missing))
+    check(not missing, 'the page\'s fonts have every character of the windows\' texts', repr(missing))
     return await drive(folder, whole_page, check)
 
 
