@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a web page, in headless Chromium: the page's fonts hold every character of
 the windows' texts, the page loads and shows the window in the fonts it was drawn for, a
-run made with the mouse and the keyboard fills the five fields, presses and a run's customers draw varied gaps and services, the context menu is
-the toolkit's Russian one, the run window opens and closes again, and a text that is not
-a number gives the error box, after which the program goes on; and on a phone's screen
+run made with the mouse and the keyboard fills the five fields, presses and a run's
+customers draw varied gaps and services, the context menu is the toolkit's Russian one,
+the run window opens and closes again, and a text that is not a number gives the error
+box, after which the program goes on; and on a phone's screen
 the page starts with the whole window in view, an on-screen keyboard's text reaches a
 field, and the browser keeps pinching and swiping.
 
