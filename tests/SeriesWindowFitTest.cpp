@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "CountEdit.h"
 #include "FormFixture.h"
 #include "QueueTestMain.h"
 #include "SeriesChart.h"
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -39,6 +41,7 @@ private slots:
     void frameLiesWithinTheArea();
     void everyTabsControlsShowWhole();
     void narrowWindowStacksItsCharts();
+    void lowWindowScrollsItsPartsWhole();
 
 private:
     // Opens the series window at bounds of 10 and 10, as a user does; waits for it to be
@@ -105,6 +108,46 @@ void SeriesWindowFitTest::everyTabsControlsShowWhole()
         for (TSeriesChart *chart : tabs->currentWidget()->findChildren<TSeriesChart *>())
             QVERIFY2(chart->height() >= chart->minimumSizeHint().height() && chart->width() >= chart->minimumSizeHint().width(),
                      qPrintable(tabs->tabText(i) + u' ' + chart->objectName()));
+        // Each table of figures as high as its rows: it has no scroll bar of its own.
+        for (QTableWidget *table : tabs->currentWidget()->findChildren<QTableWidget *>())
+            QVERIFY2(table->height() == table->maximumHeight(),
+                     qPrintable(QStringLiteral("%1 %2: %3 high of %4").arg(tabs->tabText(i), table->objectName())
+                                    .arg(table->height()).arg(table->maximumHeight())));
+    }
+}
+
+void SeriesWindowFitTest::lowWindowScrollsItsPartsWhole()
+{
+    // As low as it stands in a page of 1600 x 1000 beside the main window's fields, with
+    // long readings and tables: in each tab's scrolled part nothing overlaps what lies
+    // above it, and no wrapped reading is cut; the part scrolls instead.
+    TSeriesWindow *window = openSeriesWindow();
+    QVERIFY(window);
+    QVERIFY(RunSeriesIn(*window, "7", 100));
+    window->findChild<TCountEdit *>("edtCurveSeries")->SetCount(10);
+    window->findChild<TCountEdit *>("edtCurveResamples")->SetCount(199);
+    QVERIFY(PressAndWait(*window, "btnCurve", &TSeriesWindow::curveShown));
+    window->findChild<TCountEdit *>("edtCompareSeries")->SetCount(10);
+    QVERIFY(PressAndWait(*window, "btnCompare", &TSeriesWindow::comparisonShown));
+    window->resize(1000, 560);
+    auto *tabs = window->findChild<QTabWidget *>("tabs");
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QTRY_VERIFY(tabs->currentWidget()->isVisible());
+        QCoreApplication::processEvents();
+        const QWidget *content = tabs->currentWidget()->findChild<QScrollArea *>()->widget();
+        int bottom = 0;
+        for (int k = 0; k < content->layout()->count(); ++k) {
+            const QRect place = content->layout()->itemAt(k)->geometry();
+            if (place.isEmpty())
+                continue;
+            QVERIFY2(place.top() >= bottom, qPrintable(QStringLiteral("%1: item %2 from y = %3, the one above it down to %4")
+                                                           .arg(tabs->tabText(i)).arg(k).arg(place.top()).arg(bottom)));
+            bottom = place.bottom() + 1;
+        }
+        for (const QLabel *reading : content->findChildren<QLabel *>())
+            QVERIFY2(!reading->wordWrap() || reading->height() >= reading->heightForWidth(reading->width()),
+                     qPrintable(tabs->tabText(i) + u' ' + reading->objectName()));
     }
 }
 

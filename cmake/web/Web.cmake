@@ -50,6 +50,9 @@ function(queue_web_page)
     # The series window in the page: its figures for a seed, a long series cancelled.
     add_test(NAME PageTest.SeriesWindow
              COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/series_page_test.py ${PROJECT_BINARY_DIR})
+    # The series window's other tabs, its report's menu and download, by mouse and by touch.
+    add_test(NAME PageTest.SeriesTabs
+             COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/series_tabs_page_test.py ${PROJECT_BINARY_DIR})
     # A link with a seed: the stored table of its 73 customers; a bad parameter's sentence.
     add_test(NAME PageTest.Link
              COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/web/link_page_test.py ${PROJECT_BINARY_DIR})

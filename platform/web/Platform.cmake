@@ -24,4 +24,15 @@ foreach(font ${fonts})
     set_source_files_properties(${cut} PROPERTIES QT_RESOURCE_ALIAS ${name})
     list(APPEND cutFonts ${cut})
 endforeach()
+# The signs of the texts that Liberation Sans lacks (the ceiling's brackets of Stein's
+# rule), from DejaVu Sans, as a family of their own that the program falls back on.
+set(signs ${PROJECT_BINARY_DIR}/fonts/DejaVuSans.ttf)
+set(signsSource /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+if(NOT EXISTS ${signs} OR ${subset} IS_NEWER_THAN ${signs} OR ${signsSource} IS_NEWER_THAN ${signs})
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/fonts)
+    execute_process(COMMAND bash ${subset} ${signsSource} ${signs} U+2308-230B "Queue Signs"
+                    COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
+endif()
+set_source_files_properties(${signs} PROPERTIES QT_RESOURCE_ALIAS DejaVuSans.ttf)
+list(APPEND cutFonts ${signs})
 qt_add_resources(application "fonts" PREFIX "/queue-fonts" FILES ${cutFonts})

@@ -122,7 +122,10 @@ void SetUpPlatform(QApplication &application)
     // Platform.cmake), Liberation Sans for Tahoma and Liberation Serif for Times New Roman.
     for (const QString &file : QDir(QStringLiteral(":/queue-fonts")).entryList())
         QFontDatabase::addApplicationFont(QStringLiteral(":/queue-fonts/") + file);
-    QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"));
+    // A character Liberation Sans lacks comes from the signs carried with it: the toolkit's
+    // own fallback, DejaVu, is cut to the same characters (scripts/web-qt.sh).
+    QFont::insertSubstitution(QStringLiteral("Liberation Sans"), QStringLiteral("Queue Signs"));
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("Liberation Sans"), QStringLiteral("Queue Signs")});
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     // The other windows and the error box take the program's default font: Liberation Sans
     // too, at a desktop's size, rather than the embedded DejaVu, whose wider letters cut

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program as a web page, in headless Chromium: the page loads and shows the window in
-the fonts it was drawn for, a run made with the mouse and the keyboard fills the five
-fields, presses and a run's customers draw varied gaps and services, the context menu is
-the toolkit's Russian one, the run window opens and closes again, and a text that is not
-a number gives the error box, after which the program goes on; and on a phone's screen
+"""The program as a web page, in headless Chromium: the page's fonts hold every character of
+the windows' texts, the page loads and shows the window in the fonts it was drawn for, a
+run made with the mouse and the keyboard fills the five fields, presses and a run's
+customers draw varied gaps and services, the context menu is the toolkit's Russian one,
+the run window opens and closes again, and a text that is not a number gives the error
+box, after which the program goes on; and on a phone's screen
 the page starts with the whole window in view, an on-screen keyboard's text reaches a
 field, and the browser keeps pinching and swiping.
 
@@ -1043,12 +1044,44 @@ async def whole_page(page, server, check):
     await on_a_phone(page, server, check)
 
 
+def program_texts():
+    """Every character of the program's window texts: the forms' strings and the string
+    literals of the windows' code, with their escapes read."""
+    characters = set()
+    for folder, _, files in os.walk(os.path.join(SOURCE, 'ui')):
+        for name in files:
+            path = os.path.join(folder, name)
+            if name.endswith('.ui'):
+                for string in ElementTree.parse(path).getroot().iter('string'):
+                    characters.update(string.text or '')
+            elif name.endswith('.cpp'):
+                for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', open(path, encoding='utf-8').read()):
+                    characters.update(re.sub(r'\\u([0-9A-Fa-f]{4})', lambda m: chr(int(m.group(1), 16)), literal))
+    return characters
+
+
+def missing_characters(folder):
+    """The characters of the program's window texts that the page's fonts for them lack:
+    Liberation Sans as the build cuts it, with the signs it carries for what that font has
+    not. The toolkit's own fallback fonts are cut to the same characters, and the page
+    draws an empty box for each."""
+    from fontTools.ttLib import TTFont
+    covered = set()
+    for name in ('LiberationSans-Regular.ttf', 'DejaVuSans.ttf'):
+        path = os.path.join(folder, 'fonts', name)
+        if os.path.exists(path):
+            covered.update(TTFont(path).getBestCmap())
+    return sorted(c for c in program_texts() if c >= ' ' and ord(c) not in covered)
+
+
 async def main(folder):
     check = Checks()
     wasm = open(os.path.join(folder, 'Queue.wasm'), 'rb').read()
     compressed = len(gzip.compress(wasm, 9))
     print(f'Queue.wasm: {len(wasm)} bytes, {compressed} compressed with gzip -9')
     check(compressed <= MAX_COMPRESSED_WASM, 'the compressed .wasm is at most 3.2 MB')
+    missing = missing_characters(folder)
+    check(not missing, 'the page\'s fonts have every character of the windows\' texts', repr(missing))
     return await drive(folder, whole_page, check)
 
 

@@ -13,8 +13,10 @@ void SetUpFiguresTable(QTableWidget *table, const QStringList &columns, const QS
     table->setRowCount(static_cast<int>(rows.size()));
     table->setVerticalHeaderLabels(rows);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->setMaximumHeight(table->horizontalHeader()->sizeHint().height()
-                            + static_cast<int>(rows.size()) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
+    // As high as its rows, neither more nor less: it has no scroll bar of its own, so a tab
+    // short of room scrolls its part rather than squeeze the table's last rows out of view.
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
+                          + static_cast<int>(rows.size()) * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
     // The table as wide as its columns, which the window then never cuts: a scroll bar
     // across it would hide its last row.
     table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

@@ -130,6 +130,10 @@ TSeriesWindow::TSeriesWindow(QWidget *parent, TSeriesRunner *given)
         connect(job, &TWorkJob::figuresShown, this, &TSeriesWindow::FitReadings);
     for (QLabel *reading : {ui->lblSettingsReading, ui->lblSettingsCheckReading})
         reading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QScrollArea *area : ui->tabs->findChildren<QScrollArea *>()) {
+        area->installEventFilter(this);
+        area->widget()->installEventFilter(this);
+    }
     // The runs a precision needs follow the series shown and the precision typed.
     steinJob->ShowRunsNeeded(nullptr, DefaultPrecision);
     connect(seriesJob, &TWorkJob::figuresShown, this, &TSeriesWindow::edtPrecisionTextChanged);
@@ -396,10 +400,27 @@ void TSeriesWindow::resizeEvent(QResizeEvent *event)
 
 void TSeriesWindow::FitReadings()
 {
-    const QScrollArea *area = ui->settingsArea;
-    const int room = area->width() - area->verticalScrollBar()->sizeHint().width();
-    for (QLabel *reading : {ui->lblSettingsReading, ui->lblSettingsCheckReading})
-        reading->setMinimumHeight(reading->heightForWidth(room));
+    // A hidden tab's part keeps a stale size until it is shown, and is fitted then.
+    for (const QScrollArea *area : ui->tabs->findChildren<QScrollArea *>()) {
+        if (!area->isVisible())
+            continue;
+        // Less the scroll bar whether shown or not, so that it coming and going never
+        // changes the heights.
+        const int room = area->width() - area->verticalScrollBar()->sizeHint().width();
+        for (QLabel *reading : area->widget()->findChildren<QLabel *>()) {
+            if (reading->wordWrap())
+                reading->setMinimumHeight(reading->text().isEmpty() ? 0 : reading->heightForWidth(room));
+        }
+    }
+}
+
+bool TSeriesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A label's new text asks its part for a new layout (an unchanged height asks no more);
+    // a part shown or resized has new room.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        FitReadings();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSeriesWindow::ArrangeCharts()

@@ -120,6 +120,9 @@ private slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A reading of a scrolled part changed its text, or a part its size: the readings'
+    // heights follow (FitReadings).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The seed typed, or a new one where none is; empty, with the refusal shown beside the
@@ -164,8 +167,9 @@ private:
     // Charts side by side where the window is wide enough for both at their smallest, one
     // under the other (the tab's part scrolling) where it is narrow, as on a phone.
     void ArrangeCharts();
-    // The long readings of the tab «Сравнение» at their full height for the room the tab's
-    // scrolled part gives them, so that the charts under them scroll rather than cut them.
+    // The wrapped readings of every tab's scrolled part at their full height for the room
+    // the part gives them, so that the tables and charts under them scroll rather than cut
+    // or overlap them.
     void FitReadings();
     // The check is offered only where there is an exact expectation to check against.
     void OfferCheck();
