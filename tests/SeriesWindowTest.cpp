@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QPainter>
 #include <QTest>
 
 #include <cmath>
@@ -1399,6 +1400,25 @@ void SeriesWindowTest::legendWrapsWithinANarrowChart()
     }
     QVERIFY(wrapped);
     QVERIFY(chart.PlotArea().top() > places.last().bottom());
+
+    // A text that fits on its line is drawn whole: its last word is there too, not wrapped
+    // away below a line of the text's own width (the curve's «по t», «бутстреп-t»).
+    for (const QString &text : {QStringLiteral("по t"), QStringLiteral("бутстреп-t")}) {
+        const TChartLegend one({{TLegendEntry::TSample::Point, Qt::black, text}});
+        QImage image(400, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(chart.font());
+        one.Paint(painter, QRectF(0, 0, 400, 40), Qt::black);
+        painter.end();
+        const QRectF place = one.Places(QFontMetricsF(chart.font()), QRectF(0, 0, 400, 40)).first();
+        const qreal lastWord = place.right() - QFontMetricsF(chart.font()).horizontalAdvance(QStringLiteral("t"));
+        bool inked = false;
+        for (int x = qFloor(lastWord); x < qCeil(place.right()); ++x)
+            for (int y = qFloor(place.top()); y < qCeil(place.bottom()); ++y)
+                inked = inked || qGray(image.pixel(x, y)) < 128;
+        QVERIFY2(inked, qPrintable(text));
+    }
 }
 
 QUEUE_TEST_MAIN(SeriesWindowTest)

@@ -92,7 +92,10 @@ void TChartLegend::Paint(QPainter &painter, const QRectF &area, const QColor &te
         }
         painter.drawText(QRectF(place.left() + SampleWidth + SampleGap, place.top(),
                                 place.width() - SampleWidth - SampleGap, place.height()),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, entry.text);
+                         // Wrapped only where it took more than a line: a text that fits
+                         // to the last fraction of a pixel stays whole.
+                         Qt::AlignLeft | Qt::AlignTop | (place.height() > metrics.height() ? Qt::TextWordWrap : 0),
+                         entry.text);
     }
     painter.restore();
 }
