@@ -16,6 +16,8 @@ namespace {
 const TNounForms Repetitions{QStringLiteral("повторение"), QStringLiteral("повторения"), QStringLiteral("повторений"),
                              QStringLiteral("повторению"), QStringLiteral("повторении"), QStringLiteral("повторениях")};
 
+const QString NormalOnly =
+    QStringLiteral(" Но гарантия Стейна доказана только для нормальной величины: у скошенной она может и не выполниться.");
 const QString CappedOutsideTheGuarantee = QStringLiteral(
     "В повторениях, остановленных на пределе, прогонов меньше, чем назначила процедура, и её гарантия к ним не относится.");
 
@@ -186,9 +188,9 @@ QString SteinReading(const TSteinFigures &f)
         s << text;
     } else if (standing == TShareStanding::TooFewBelow) {
         s << QStringLiteral("Повторений слишком мало, чтобы судить: и процедура, которая держит свои 95\u00A0%, накрывает "
-                            "математическое ожидание не больше чем в %1 из %2 с вероятностью %3.")
+                            "математическое ожидание не больше чем в %1 из %2 с вероятностью %3.%4")
                  .arg(NumberText(c.covered), CountedText(c.Checked(), Repetitions, TGoverned::Genitive),
-                      PercentText(ChanceOfSoFew(c.Checked(), c.covered)));
+                      PercentText(ChanceOfSoFew(c.Checked(), c.covered)), NormalOnly);
         if (f.capped > 0)
             s << CappedOutsideTheGuarantee;
     } else {
@@ -198,7 +200,7 @@ QString SteinReading(const TSteinFigures &f)
                                     ? QStringLiteral("Повторений слишком мало, чтобы судить: доверительный интервал доли включает и 95\u00A0%, и "
                                                      "доли ниже 90\u00A0%.")
                                     : QStringLiteral("Это согласуется с обещанными 95\u00A0%: доверительный интервал доли их включает.");
-        s << verdict + QStringLiteral(" Но гарантия Стейна доказана только для нормальной величины: у скошенной она может и не выполниться.");
+        s << verdict + NormalOnly;
         if (f.capped > 0)
             s << CappedOutsideTheGuarantee;
     }
