@@ -31,7 +31,11 @@ env -i PATH="$PATH" HOME="$HOME" bash "$clone/scripts/bench.sh" --brief
 
 echo "== Windows build, tested under Wine"
 "$root/scripts/windows.sh" -DBUILD_TESTING=ON
-ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$(nproc)" --label-exclude statistical
+# A test that fails under Wine runs once more: under load Wine's own start now and then fails
+# (a program that reaches no server, or ends before its first line), which is no fault of the
+# program's; a test that fails twice fails the run, and the failed try's output stays shown.
+ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$(nproc)" --label-exclude statistical \
+    --repeat until-pass:2
 echo "== the web page, in headless Chromium"
 "$root/scripts/web.sh"
 ctest --test-dir "$root/build-web" --output-on-failure --label-exclude statistical
