@@ -11,8 +11,8 @@ add_link_options(-static)
 add_link_options($<$<CONFIG:Release>:-s>)
 add_compile_options($<$<CONFIG:Release>:-Os>)
 
-# The tests run under Wine, in a prefix of the build's own that they share.
-set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PROJECT_BINARY_DIR}/wine --shared)
+# The tests run under Wine, in a prefix of the build's own.
+set(CMAKE_CROSSCOMPILING_EMULATOR bash ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh ${PROJECT_BINARY_DIR}/wine)
 
 # GoogleTest for Windows, built from Debian's source of it with the tests; find_package(GTest)
 # then takes these targets (CMake looks in the redirections folder first).

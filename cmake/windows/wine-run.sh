@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program of the build under Wine: the Windows build's emulator, through
 # which CMake lists the tests and ctest runs them.
-# usage: wine-run.sh PREFIX [--shared] [--qtest] PROGRAM.exe [ARGUMENT ...]
+# usage: wine-run.sh PREFIX [--qtest] PROGRAM.exe [ARGUMENT ...]
 # PREFIX is the tests' Wine prefix, made on first use, with a home folder of its own beside
 # it (PREFIX.home), and nothing written into the user's: 64-bit, headless, with the fonts a
 # test machine can have (Times New Roman served by Liberation Serif through Wine's font
@@ -11,15 +11,11 @@
 # program substitutes nothing on Windows. The headless platform reads font files from a
 # folder instead: there the same fonts stand under the same names. With --qtest the program is a
 # Qt Test program, whose report under Wine comes only through a file: it is written there
-# and then printed. With --shared the prefix serves many programs at once, as the tests
-# that ctest runs in parallel: one Wine server stays for a minute after the last of them ends,
-# since a program started while a server shuts down cannot reach it ("a wine server seems to
-# be running, but I cannot connect to it").
+# and then printed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 prefix=$(realpath -m "$1"); shift
-shared=false qtest=false
-if [ "${1:-}" = --shared ]; then shared=true; shift; fi
+qtest=false
 if [ "${1:-}" = --qtest ]; then qtest=true; shift; fi
 
 export WINEPREFIX=$prefix WINEARCH=win64
@@ -77,11 +73,6 @@ if [ "$(cat "$prefix/ready" 2>/dev/null)" != "$stamp" ]; then
     mkdir -p "$prefix/drive_c/windows/Fonts"
     cp "$prefix/fonts"/tahoma*.ttf "$prefix/drive_c/windows/Fonts/"
     echo "$stamp" >"$prefix/ready"
-fi
-# Started under the lock, before any program of the prefix, which then all reach this one
-# server; it must not hold the lock. A server already running refuses a second.
-if $shared; then
-    wineserver -p60 9>&- 2>/dev/null || true
 fi
 flock -u 9
 exec 9>&-
