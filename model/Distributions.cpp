@@ -16,6 +16,20 @@ constexpr int MostTerms = 100000;
 
 // Φ⁻¹(p) for p in (0, 0.5]: Acklam's rational approximation (relative error below 1.2e-9),
 // refined by one step of Halley's method on Φ, which leaves a few units in the last place.
+// One step of Lentz's method for a continued fraction b0 + a1 / (b1 + a2 / (b2 + …)): with
+// the step's a and b, moves c and d on and returns the factor the fraction takes.
+double LentzStep(double a, double b, double &c, double &d)
+{
+    d = a * d + b;
+    if (std::abs(d) < Tiny)
+        d = Tiny;
+    c = b + a / c;
+    if (std::abs(c) < Tiny)
+        c = Tiny;
+    d = 1 / d;
+    return d * c;
+}
+
 double LowerNormalQuantile(double p)
 {
     constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
@@ -113,16 +127,8 @@ TTail IncompleteGamma(double a, double x, bool lower)
     }
     double b = x + 1 - a, c = 1 / Tiny, d = 1 / b, fraction = d;
     for (int i = 1; i < MostTerms; ++i) {
-        const double an = -i * (i - a);
         b += 2;
-        d = an * d + b;
-        if (std::abs(d) < Tiny)
-            d = Tiny;
-        c = b + an / c;
-        if (std::abs(c) < Tiny)
-            c = Tiny;
-        d = 1 / d;
-        const double delta = d * c;
+        const double delta = LentzStep(-i * (i - a), b, c, d);
         fraction *= delta;
         if (std::abs(delta - 1) < Epsilon)
             break;
@@ -145,24 +151,8 @@ double BetaFraction(double x, double a, double b)
     double fraction = d;
     for (int m = 1; m < MostTerms; ++m) {
         const double m2 = 2.0 * m;
-        double aa = m * (b - m) * x / ((a - 1 + m2) * (a + m2));
-        d = 1 + aa * d;
-        if (std::abs(d) < Tiny)
-            d = Tiny;
-        c = 1 + aa / c;
-        if (std::abs(c) < Tiny)
-            c = Tiny;
-        d = 1 / d;
-        fraction *= d * c;
-        aa = -(a + m) * (a + b + m) * x / ((a + m2) * (a + 1 + m2));
-        d = 1 + aa * d;
-        if (std::abs(d) < Tiny)
-            d = Tiny;
-        c = 1 + aa / c;
-        if (std::abs(c) < Tiny)
-            c = Tiny;
-        d = 1 / d;
-        const double delta = d * c;
+        fraction *= LentzStep(m * (b - m) * x / ((a - 1 + m2) * (a + m2)), 1, c, d);
+        const double delta = LentzStep(-(a + m) * (a + b + m) * x / ((a + m2) * (a + 1 + m2)), 1, c, d);
         fraction *= delta;
         if (std::abs(delta - 1) < Epsilon)
             break;
