@@ -330,18 +330,14 @@ QString ComparisonTable(const TIntervalComparisonFigures &f)
         const TAverageComparison &a = ComparisonOf(f, average);
         for (TIntervalMethod method : IntervalMethods) {
             const TMethodCoverage &m = a[method];
-            const TCoverage &c = m.coverage;
-            const bool any = c.Checked() > 0;
-            lines << QStringList{AverageName(average), MethodName(method), QString::number(c.series), QString::number(c.agreed),
-                                 QString::number(c.Checked()), QString::number(f.runsPerSeries), TableNumber(ExactOf(f, average)),
-                                 QString::number(c.covered), any ? TableNumber(c.Share()) : QString(),
-                                 any ? TableNumber(c.ShareLow()) : QString(), any ? TableNumber(c.ShareHigh()) : QString(),
-                                 QString::number(c.below), QString::number(c.above),
-                                 any && std::isfinite(m.medianWidthRatio) ? TableNumber(m.medianWidthRatio) : QString(),
+            const bool any = m.coverage.Checked() > 0;
+            lines << (QStringList{AverageName(average), MethodName(method)}
+                      + CoverageTableCells(m.coverage, f.runsPerSeries, ExactOf(f, average))
+                      + QStringList{any && std::isfinite(m.medianWidthRatio) ? TableNumber(m.medianWidthRatio) : QString(),
                                  QString::number(m.unbounded), a.skewness.error > 0 ? TableNumber(a.skewness.skewness) : QString(),
                                  a.skewness.error > 0 ? TableNumber(a.skewness.error) : QString(),
                                  a.skewness.error > 0 ? TableNumber(a.predicted.below) : QString(),
-                                 a.skewness.error > 0 ? TableNumber(a.predicted.above) : QString()}
+                                 a.skewness.error > 0 ? TableNumber(a.predicted.above) : QString()})
                          .join(u'\t');
         }
     }

@@ -297,6 +297,15 @@ QString CheckedIntervalText(TAverage average, std::size_t index, const TCheckedI
     return head + QStringLiteral(", интервал %1 — %2").arg(IntervalText(s), verdict);
 }
 
+QStringList CoverageTableCells(const TCoverage &c, std::int64_t runsPerSeries, double exact)
+{
+    const bool any = c.Checked() > 0;
+    return {QString::number(c.series), QString::number(c.agreed), QString::number(c.Checked()), QString::number(runsPerSeries),
+            TableNumber(exact), QString::number(c.covered), any ? TableNumber(c.Share()) : QString(),
+            any ? TableNumber(c.ShareLow()) : QString(), any ? TableNumber(c.ShareHigh()) : QString(), QString::number(c.below),
+            QString::number(c.above)};
+}
+
 QString CheckCaption(const TIntervalCheckFigures &f)
 {
     return QStringLiteral("Проверка интервала: %1, %2; зерно проверки %3.")
@@ -314,12 +323,7 @@ QString CheckTable(const TIntervalCheckFigures &f)
                          QStringLiteral("Доверительный интервал доли (Уилсона): до"), QStringLiteral("Ниже"), QStringLiteral("Выше")}
                  .join(u'\t');
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {
-        const TCoverage &c = CoverageOf(f, average);
-        const bool any = c.Checked() > 0;
-        lines << QStringList{AverageName(average), QString::number(c.series), QString::number(c.agreed), QString::number(c.Checked()),
-                             QString::number(f.runsPerSeries), TableNumber(ExactOf(f, average)), QString::number(c.covered),
-                             any ? TableNumber(c.Share()) : QString(), any ? TableNumber(c.ShareLow()) : QString(),
-                             any ? TableNumber(c.ShareHigh()) : QString(), QString::number(c.below), QString::number(c.above)}
+        lines << (QStringList{AverageName(average)} + CoverageTableCells(CoverageOf(f, average), f.runsPerSeries, ExactOf(f, average)))
                      .join(u'\t');
     }
     for (TAverage average : {TAverage::Queue, TAverage::Idle}) {

@@ -57,5 +57,9 @@ QString IntervalChartName(TAverage average);
 QString IntervalChartDescription(TAverage average, const std::vector<TCheckedInterval> &intervals, double exact);
 QString CheckedIntervalText(TAverage average, std::size_t index, const TCheckedInterval &interval, double exact);
 QString CheckCaption(const TIntervalCheckFigures &figures);
+// A coverage's cells in a copied table: the series (or comparisons), those whose runs all
+// agree, those with an interval, the runs in each, the exact value, the covering ones, the
+// share with its Wilson interval (empty where none has an interval), the misses below and above.
+QStringList CoverageTableCells(const TCoverage &coverage, std::int64_t runsPerSeries, double exact);
 // The check's figures and its first intervals as tab-separated text.
 QString CheckTable(const TIntervalCheckFigures &figures);

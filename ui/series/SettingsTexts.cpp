@@ -472,13 +472,7 @@ QString SettingsCheckTable(const TComparisonCheckFigures &f)
         const TDifferenceCoverage &d = average == TAverage::Queue ? f.queue : f.idle;
         const double exact = average == TAverage::Queue ? f.exactQueue : f.exactIdle;
         for (const auto &[name, c] : {std::pair{QStringLiteral("Уэлча"), &d.independent}, std::pair{QStringLiteral("парный"), &d.common}}) {
-            const bool any = c->Checked() > 0;
-            lines << QStringList{AverageName(average), name, QString::number(c->series), QString::number(c->agreed),
-                                 QString::number(c->Checked()), QString::number(f.runsPerSeries), TableNumber(exact),
-                                 QString::number(c->covered), any ? TableNumber(c->Share()) : QString(),
-                                 any ? TableNumber(c->ShareLow()) : QString(), any ? TableNumber(c->ShareHigh()) : QString(),
-                                 QString::number(c->below), QString::number(c->above)}
-                         .join(u'\t');
+            lines << (QStringList{AverageName(average), name} + CoverageTableCells(*c, f.runsPerSeries, exact)).join(u'\t');
         }
     }
     return lines.join(u'\n');
